@@ -1,0 +1,44 @@
+# The two commands a player or developer needs: `make run` and `make test`.
+# Both install what is missing first (tools/setup.sh), so they work on a fresh Debian machine.
+
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: all setup build run test test-asan bench smoke format clean
+
+all: build
+
+setup:
+	@bash tools/setup.sh
+
+build/release/build.ninja:
+	cmake --preset release
+
+build: setup build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	./build/release/snackbar $(ARGS)
+
+test: build
+	ctest --preset release -j $(JOBS)
+
+build/asan/build.ninja:
+	cmake --preset asan
+
+test-asan: setup build/asan/build.ninja
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build
+	./build/release/bench/snackbar_bench $(ARGS)
+
+# A short headless run of the game binary, as CI does it.
+smoke: build
+	./build/release/snackbar --headless --seconds 60
+
+format:
+	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,6 @@
+#include "platform/log.h"
+
+int main() {
+  platform::Log::Info("snackbar");
+  return 0;
+}
