@@ -1,0 +1,110 @@
+#pragma once
+// A scene owns its objects. Objects are created into it, built from templates, and destroyed
+// with it; an explicit Destroy takes effect at the end of the frame so nothing disappears while
+// the frame walks the component lists.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/game_object.h"
+
+namespace platform {
+
+class Scene {
+ public:
+  explicit Scene(std::string name);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  const std::string& name() const { return name_; }
+
+  GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+  // Marks the object and its children; they go at the end of the frame (at once outside one).
+  void Destroy(GameObject* object);
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  size_t objectCount() const { return objects_.size(); }
+  // A root object by name, or a path from a root ("Canvas/Hud/Gold").
+  GameObject* Find(const std::string& path) const;
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  // While a build is open, Awake and OnEnable wait until the outermost build closes, so the
+  // components of a template see each other fully set up.
+  class BuildScope {
+   public:
+    explicit BuildScope(Scene& scene);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+  bool building() const { return buildDepth_ > 0; }
+
+  // Engine internals: the frame's passes over components in creation order.
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void FlushDestroyed();
+  void BroadcastPause(bool paused);
+  void BroadcastQuit();
+  // Moves a root object with its children into another scene (the persistent host).
+  void MoveRootTo(GameObject* root, Scene& other);
+
+  // Used by GameObject.
+  void OnComponentAdded(Component* component);
+  void RemoveRoot(GameObject* object);
+  void AddRoot(GameObject* object);
+  std::vector<GameObject*>& mutableRoots() { return roots_; }
+  void AwakeAndEnable(Component* component);
+
+ private:
+  void DestroyNow(GameObject* object);
+  void Teardown();
+  void CloseBuild();
+  template <class F>
+  void ForEachComponent(F&& f);
+
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> behaviours_;  // creation order; null once destroyed
+  std::vector<Component*> pendingAwake_;
+  std::vector<GameObject*> pendingDestroy_;
+  int buildDepth_ = 0;
+  int walking_ = 0;
+  bool tearingDown_ = false;
+};
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+  for (Component* c : behaviours_) {
+    if (!c) continue;
+    if (auto* t = dynamic_cast<T*>(c)) {
+      if (includeInactive || c->isActiveAndEnabled()) return t;
+    }
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
+  std::vector<T*> out;
+  for (Component* c : behaviours_) {
+    if (!c) continue;
+    if (auto* t = dynamic_cast<T*>(c)) {
+      if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);
+    }
+  }
+  return out;
+}
+
+}  // namespace platform
