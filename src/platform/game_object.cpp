@@ -61,8 +61,6 @@ void GameObject::OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy) {
 }
 
 void GameObject::NotifyActivation(bool nowActive) {
-  // Children whose own flag is off stay inactive either way.
-  if (!activeSelf_) return;
   if (nowActive) {
     for (size_t i = 0; i < components_.size(); ++i) scene_->AwakeAndEnable(components_[i].get());
   } else {
@@ -76,7 +74,10 @@ void GameObject::NotifyActivation(bool nowActive) {
     }
   }
   auto children = transform_.children();  // hooks may re-parent
-  for (Transform* child : children) child->gameObject()->NotifyActivation(nowActive);
+  for (Transform* child : children) {
+    // A child whose own flag is off was inactive before and stays so.
+    if (child->gameObject()->activeSelf_) child->gameObject()->NotifyActivation(nowActive);
+  }
 }
 
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {

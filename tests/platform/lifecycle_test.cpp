@@ -1,0 +1,173 @@
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/templates.h"
+#include "support/engine_fixture.h"
+
+using platform::Component;
+using platform::Engine;
+using platform::GameObject;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+  void Awake() override { g_calls.push_back(tag_ + ".Awake"); }
+  void OnEnable() override { g_calls.push_back(tag_ + ".OnEnable"); }
+  void OnDisable() override { g_calls.push_back(tag_ + ".OnDisable"); }
+  void Start() override { g_calls.push_back(tag_ + ".Start"); }
+  void Update() override { g_calls.push_back(tag_ + ".Update"); }
+  void LateUpdate() override { g_calls.push_back(tag_ + ".LateUpdate"); }
+  void OnDestroy() override { g_calls.push_back(tag_ + ".OnDestroy"); }
+
+ private:
+  std::string tag_;
+};
+
+// Sees its sibling during Awake: only true if the template was complete first.
+class NeedsSibling : public Component {
+ public:
+  void Awake() override { sawSibling = GetComponent<Recorder>() != nullptr; }
+  bool sawSibling = false;
+};
+
+class LifecycleTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    g_calls.clear();
+  }
+};
+
+TEST_F(LifecycleTest, HooksRunInEngineOrder) {
+  GameObject* o = platform::CreateGameObject("o");
+  o->AddComponent<Recorder>("a");
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+  g_calls.clear();
+  StepFrames(2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Start", "a.Update", "a.LateUpdate", "a.Update",
+                                               "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivationAndSkipsUpdates) {
+  GameObject* parent = platform::CreateGameObject("parent");
+  GameObject* child = platform::CreateGameObject("child", parent);
+  parent->SetActive(false);
+  child->AddComponent<Recorder>("c");
+  StepFrames(1);
+  EXPECT_TRUE(g_calls.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+  g_calls.clear();
+  parent->SetActive(false);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnDisable"}));
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_TRUE(child->activeSelf());
+}
+
+TEST_F(LifecycleTest, TemplateComponentsAwakeAfterTheTemplateIsBuilt) {
+  platform::Templates::Register("pair", [](GameObject* parent) {
+    GameObject* o = platform::CreateGameObject("pair", parent);
+    auto* n = o->AddComponent<NeedsSibling>();
+    o->AddComponent<Recorder>("r");
+    EXPECT_FALSE(n->sawSibling);  // not awake yet while building
+    return o;
+  });
+  GameObject* o = platform::Instantiate("pair");
+  ASSERT_NE(o, nullptr);
+  EXPECT_TRUE(o->GetComponent<NeedsSibling>()->sawSibling);
+  EXPECT_EQ(platform::Instantiate("missing"), nullptr);
+  EXPECT_TRUE(LogContains("missing"));
+  platform::Templates::Clear();
+}
+
+TEST_F(LifecycleTest, DestroyInsideFrameWaitsForFrameEnd) {
+  GameObject* a = platform::CreateGameObject("a");
+  a->AddComponent<Recorder>("a");
+  struct Killer : Component {
+    GameObject* target = nullptr;
+    void Update() override {
+      if (target) platform::Destroy(target);
+      target = nullptr;
+    }
+  };
+  GameObject* k = platform::CreateGameObject("k");
+  k->AddComponent<Killer>()->target = a;
+  StepFrames(1);  // a updates before k destroys it; a's LateUpdate still runs this frame
+  EXPECT_EQ(g_calls.back(), "a.OnDestroy");
+  EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "a.LateUpdate"), g_calls.end());
+  EXPECT_EQ(Engine::Instance().activeScene().Find("a"), nullptr);
+  g_calls.clear();
+  StepFrames(1);
+  EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(LifecycleTest, ThrowingUpdateIsLoggedAndOthersStillRun) {
+  struct Thrower : Component {
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  platform::CreateGameObject("bad")->AddComponent<Thrower>();
+  platform::CreateGameObject("good")->AddComponent<Recorder>("g");
+  StepFrames(1);
+  EXPECT_TRUE(LogContains("boom"));
+  EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "g.Update"), g_calls.end());
+}
+
+TEST_F(LifecycleTest, SceneLoadReplacesObjectsButKeepsPersistentHost) {
+  auto& scenes = Engine::Instance().scenes();
+  scenes.Register("One", [](platform::Scene&) {
+    platform::CreateGameObject("one")->AddComponent<Recorder>("one");
+    GameObject* host = platform::CreateGameObject("host");
+    host->AddComponent<Recorder>("host");
+    platform::DontDestroyOnLoad(host);
+  });
+  scenes.Register("Two", [](platform::Scene&) { platform::CreateGameObject("two"); });
+  std::vector<std::string> loaded;
+  scenes.AddSceneLoadedListener([&](platform::Scene& s) { loaded.push_back(s.name()); });
+
+  scenes.LoadScene("One");
+  EXPECT_EQ(scenes.activeSceneName(), "One");
+  StepFrames(1);
+  g_calls.clear();
+  auto op = scenes.LoadSceneAsync("Two");
+  op->allowSceneActivation = false;
+  StepFrames(6);
+  EXPECT_FLOAT_EQ(op->progress, 0.9f);
+  EXPECT_EQ(scenes.activeSceneName(), "One");
+  op->allowSceneActivation = true;
+  StepFrames(1);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(scenes.activeSceneName(), "Two");
+  EXPECT_EQ(loaded, (std::vector<std::string>{"One", "Two"}));
+  EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "one.OnDestroy"), g_calls.end());
+  EXPECT_EQ(std::find(g_calls.begin(), g_calls.end(), "host.OnDestroy"), g_calls.end());
+  EXPECT_NE(Engine::Instance().persistentScene().Find("host"), nullptr);
+  g_calls.clear();
+  StepFrames(1);
+  EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "host.Update"), g_calls.end());
+}
+
+TEST_F(LifecycleTest, TransformWorldValuesFollowParents) {
+  GameObject* parent = platform::CreateGameObject("p");
+  GameObject* child = platform::CreateGameObject("c", parent);
+  parent->transform().SetLocalPosition({10, 0, 0});
+  parent->transform().SetLocalEulerAngles({0, 0, 90});
+  parent->transform().SetLocalScale({2, 2, 1});
+  child->transform().SetLocalPosition({1, 0, 0});
+  platform::Vector3 p = child->transform().position();
+  EXPECT_NEAR(p.x, 10, 1e-4);
+  EXPECT_NEAR(p.y, 2, 1e-4);
+  EXPECT_NEAR(child->transform().eulerAngles().z, 90, 1e-3);
+  // Re-parenting to the root keeps the world placement.
+  child->SetParent(nullptr);
+  EXPECT_NEAR(child->transform().localPosition().y, 2, 1e-4);
+  EXPECT_NEAR(child->transform().localScale().x, 2, 1e-4);
+  EXPECT_EQ(Engine::Instance().activeScene().roots().size(), 2u);
+}
+
+}  // namespace
