@@ -1,0 +1,106 @@
+#include "app/command_line.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(text.c_str(), &end);
+  return errno == 0 && end && *end == '\0' && std::isfinite(out);
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  auto needValue = [&](size_t& i, const std::string& flag) -> const std::string* {
+    if (i + 1 >= args.size()) {
+      cl.error = flag + " needs a value";
+      return nullptr;
+    }
+    return &args[++i];
+  };
+  for (size_t i = 0; i < args.size() && cl.error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      cl.help = true;
+    } else if (a == "--version") {
+      cl.version = true;
+    } else if (a == "--headless") {
+      cl.headless = true;
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
+    } else if (a == "--demo-ui") {
+      cl.demoUi = true;
+    } else if (a == "--seconds") {
+      if (const std::string* v = needValue(i, a)) {
+        double s;
+        if (!ParseDouble(*v, s) || s < 0) {
+          cl.error = "--seconds takes a number of seconds, not '" + *v + "'";
+        } else {
+          cl.seconds = s;
+        }
+      }
+    } else if (a == "--speed") {
+      if (const std::string* v = needValue(i, a)) {
+        double s;
+        if (!ParseDouble(*v, s) || s <= 0 || s > 1000) {
+          cl.error = "--speed takes a factor above 0 and up to 1000, not '" + *v + "'";
+        } else {
+          cl.speed = static_cast<float>(s);
+        }
+      }
+    } else if (a == "--seed") {
+      if (const std::string* v = needValue(i, a)) {
+        char* end = nullptr;
+        errno = 0;
+        unsigned long long n = std::strtoull(v->c_str(), &end, 10);
+        if (v->empty() || *end != '\0' || errno != 0 || n > 0xffffffffULL || (*v)[0] == '-') {
+          cl.error = "--seed takes a whole number from 0 to 4294967295, not '" + *v + "'";
+        } else {
+          cl.seed = static_cast<uint32_t>(n);
+        }
+      }
+    } else if (a == "--data-dir") {
+      if (const std::string* v = needValue(i, a)) cl.dataDir = *v;
+    } else if (a == "--assets") {
+      if (const std::string* v = needValue(i, a)) cl.assetsDir = *v;
+    } else if (a == "--screenshot") {
+      if (const std::string* v = needValue(i, a)) cl.screenshot = *v;
+    } else if (!a.empty() && a[0] == '-' && cl.command.empty()) {
+      cl.error = "unknown option '" + a + "' (see --help)";
+    } else {
+      cl.command.push_back(a);
+    }
+  }
+  return cl;
+}
+
+std::string UsageText() {
+  return R"(Snackbar Tycoon - an idle restaurant tycoon game.
+
+Usage: snackbar [OPTIONS]
+       snackbar COMMAND [ARGS]
+
+Options:
+  --help, -h         show this text and exit
+  --version          print the game's version and exit
+  --data-dir DIR     folder for the save file and service logs (default: per-user data folder)
+  --assets DIR       folder with the game's designer data (default: the installed assets)
+  --headless         run without a window (simulation only)
+  --seconds N        stop after N seconds of game time
+  --speed X          time scale: game seconds per real second (default 1)
+  --seed N           seed the random source, for a repeatable run
+  --autoplay         let the built-in player tap the interface
+  --screenshot FILE  render a frame offscreen to a PNG file and exit
+  --demo-ui          open the widget showcase scene instead of the game
+
+Commands:
+  (none yet)
+)";
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The game binary's options. Parsing never exits the process: it reports what it found and any
+// error, and main decides.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool autoplay = false;
+  bool demoUi = false;
+  std::optional<double> seconds;  // game seconds to run before exiting
+  float speed = 1.f;              // time scale
+  std::optional<uint32_t> seed;
+  std::string dataDir;
+  std::string assetsDir;
+  std::string screenshot;  // PNG to write, offscreen
+  std::vector<std::string> command;  // a subcommand and its arguments, e.g. {"save", "dump"}
+  std::string error;  // set when the arguments cannot be used
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();

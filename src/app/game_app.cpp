@@ -1,0 +1,41 @@
+#include "app/game_app.h"
+
+#include <cstdio>
+
+#include "core/version.h"
+#include "platform/application.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/time.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "snackbar: %s\n", message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& cl) {
+  platform::Log::Info(std::string("Snackbar Tycoon ") + GameVersion());
+  if (!cl.assetsDir.empty()) platform::Resources::SetRoot(cl.assetsDir);
+  if (cl.seed) platform::Random::Seed(*cl.seed);
+  platform::Time::SetTimeScale(cl.speed);
+
+  platform::Engine& engine = platform::Engine::Instance();
+  engine.scenes().Register("Empty", [](platform::Scene&) {});
+  engine.scenes().LoadScene("Empty");
+
+  if (!cl.headless) {
+    return Fail("the window is not available in this build yet; use --headless");
+  }
+  engine.RunHeadless(cl.seconds.value_or(60.0));
+  engine.BroadcastQuit();
+  platform::Log::Info("ran " + std::to_string(platform::Time::frameCount()) + " frames, " +
+                      std::to_string(platform::Time::time()) + " s of game time");
+  platform::Engine::Reset();
+  return 0;
+}
