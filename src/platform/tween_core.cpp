@@ -280,7 +280,12 @@ void SequenceCore::MoveChildren(double from, double to) {
 }
 
 void SequenceCore::Apply(int loop, float fraction) {
-  double t = static_cast<double>(fraction) * duration;
+  // The ends are beyond every child rather than at `duration`: children's starts and lengths
+  // are sums that need not add up to the very same number, and the last child must land.
+  constexpr double kBeyond = std::numeric_limits<double>::infinity();
+  double t = fraction >= 1.f ? kBeyond
+             : fraction <= 0.f ? -kBeyond
+                               : static_cast<double>(fraction) * duration;
   if (loop != lastLoop_ && loopType != LoopType::Yoyo) {
     // A new loop starts from the beginning: children go back to their start values, last
     // first, so each property ends at the value it had before the sequence first touched it.
