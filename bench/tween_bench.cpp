@@ -24,8 +24,12 @@ void BM_TweenFrame(benchmark::State& state) {
   for (int i = 0; i < count; ++i) {
     platform::Transform* t = objects[static_cast<size_t>(i)];
     switch (i % 4) {
-      case 0: platform::Tween::Move(t, {5, 3, 0}, 1e6f); break;
-      case 1: platform::Tween::Scale(t, 1.2f, 0.25f).SetLoops(-1, platform::LoopType::Yoyo); break;
+      case 0:
+        platform::Tween::Move(t, {5, 3, 0}, 1e6f);
+        break;
+      case 1:
+        platform::Tween::Scale(t, 1.2f, 0.25f).SetLoops(-1, platform::LoopType::Yoyo);
+        break;
       case 2:
         platform::Tween::LocalRotate(t, {0, 0, 30}, 0.2f).SetLoops(-1, platform::LoopType::Yoyo);
         break;

@@ -70,7 +70,8 @@ platform::RoutineHandle AnimationSheetManager::PlayAnimationTime(
                           std::move(onRun), std::move(onComplete), isUsingUnscaleTime);
 }
 
-void AnimationSheetManager::StopAnimation(platform::Component* mono, platform::RoutineHandle corou) {
+void AnimationSheetManager::StopAnimation(platform::Component* mono,
+                                          platform::RoutineHandle corou) {
   if (mono && corou) mono->StopRoutine(corou);
 }
 

@@ -37,13 +37,10 @@ class AnimationSheetManager {
                                                   std::function<void()> onComplete = nullptr,
                                                   bool isUsingUnscaleTime = false);
   // The whole list in `time` seconds: fps = number of sprites / time.
-  static platform::RoutineHandle PlayAnimationTime(SpriteTarget target,
-                                                   std::vector<std::string> listSpriteInput,
-                                                   float time, bool isLoop,
-                                                   platform::Component* mono,
-                                                   std::function<void(int)> onRun = nullptr,
-                                                   std::function<void()> onComplete = nullptr,
-                                                   bool isUsingUnscaleTime = false);
+  static platform::RoutineHandle PlayAnimationTime(
+      SpriteTarget target, std::vector<std::string> listSpriteInput, float time, bool isLoop,
+      platform::Component* mono, std::function<void(int)> onRun = nullptr,
+      std::function<void()> onComplete = nullptr, bool isUsingUnscaleTime = false);
   static void StopAnimation(platform::Component* mono, platform::RoutineHandle corou);
 };
 

@@ -49,8 +49,8 @@ void AnimationSpineController::InitValue(platform::Component* monoIn) {
   });
 }
 
-void AnimationSpineController::PlayAnimation(const SpineAnim& spineAnim, bool isLoop,
-                                             bool hasEvent, std::function<void()> onComplete,
+void AnimationSpineController::PlayAnimation(const SpineAnim& spineAnim, bool isLoop, bool hasEvent,
+                                             std::function<void()> onComplete,
                                              bool stopCurrentAnim) {
   if (!isInit) return;
   if (stopCurrentAnim) StopCurrentAnimation();
@@ -64,8 +64,8 @@ void AnimationSpineController::PlayAnimation(const SpineAnim& spineAnim, bool is
   if (!mono) return;
   if (hasEvent) eventAnimCorou = mono->StartRoutine(EventWatcher(currentAnim, spineAnim.eventTime));
   if (!isLoop) {
-    endAnimCorou =
-        mono->StartRoutine(EndWatcher(currentAnim, entry->animation->duration, std::move(onComplete)));
+    endAnimCorou = mono->StartRoutine(
+        EndWatcher(currentAnim, entry->animation->duration, std::move(onComplete)));
   }
 }
 

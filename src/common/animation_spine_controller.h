@@ -28,8 +28,8 @@ class AnimationSpineController : public platform::Component {
   ~AnimationSpineController() override;
 
   std::function<void(const std::string&)> OnStartAnim;
-  std::function<void(const std::string&, int)> OnEvent;        // name, event index
-  std::function<void(const std::string&, bool)> OnEndAnim;     // name, interrupted
+  std::function<void(const std::string&, int)> OnEvent;     // name, event index
+  std::function<void(const std::string&, bool)> OnEndAnim;  // name, interrupted
 
   platform::SkeletonAnimation* skeletonAnimation = nullptr;  // found by InitValue
   platform::SkeletonGraphic* skeletonGraphic = nullptr;

@@ -16,7 +16,9 @@ Transform* CustomPath::GetPoint(int order) const {
   return t->GetChild(order);
 }
 
-int CustomPath::PointCount() const { return transform() ? transform()->childCount() : 0; }
+int CustomPath::PointCount() const {
+  return transform() ? transform()->childCount() : 0;
+}
 
 Vector3 CustomPath::GetPos(Transform* startPoint, Transform* endPoint, float d) const {
   if (!startPoint || !endPoint) return transform()->position();
@@ -44,7 +46,9 @@ Vector3 CustomPath::GetPos(PointInPath point) const {
   return GetPos(GetPoint(point.pathOrder), GetPoint(point.pathOrder + 1), point.delta);
 }
 
-Vector3 CustomPath::GetPos(float totalDelta) const { return GetPos(GetInforPath(totalDelta)); }
+Vector3 CustomPath::GetPos(float totalDelta) const {
+  return GetPos(GetInforPath(totalDelta));
+}
 
 std::vector<CustomPath::PointInPath> CustomPath::DividePath(int numbSegment) const {
   std::vector<PointInPath> out;
@@ -53,7 +57,9 @@ std::vector<CustomPath::PointInPath> CustomPath::DividePath(int numbSegment) con
   out.push_back({0, 0});
   float spacing = totalLength / static_cast<float>(numbSegment);
   int i = 0, k = 0;
-  auto samples = [&](int segment) { return std::max(1, divisionSegments[static_cast<size_t>(segment)]); };
+  auto samples = [&](int segment) {
+    return std::max(1, divisionSegments[static_cast<size_t>(segment)]);
+  };
   auto at = [&] { return PointInPath{i, static_cast<float>(k) / static_cast<float>(samples(i))}; };
   // The next sample, moving to the next segment when k reaches n - 1; false at the very end.
   auto advance = [&] {

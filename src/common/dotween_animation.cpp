@@ -10,7 +10,9 @@ using platform::Vector3;
 
 namespace {
 
-float SignOf(float v) { return v < 0.f ? -1.f : 1.f; }
+float SignOf(float v) {
+  return v < 0.f ? -1.f : 1.f;
+}
 
 struct Signs {
   float x, y;

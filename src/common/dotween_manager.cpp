@@ -63,8 +63,8 @@ DOTweenManager& DOTweenManager::Instance() {
     auto* m = new DOTweenManager();
     if (!platform::Resources::Exists(kAssetName)) {
       platform::Log::Error(std::string("the tween settings asset \"") + kAssetName +
-                           "\" is missing: create " +
-                           platform::Resources::FileNameFor(kAssetName) + " in the assets");
+                           "\" is missing: create " + platform::Resources::FileNameFor(kAssetName) +
+                           " in the assets");
     } else {
       try {
         platform::Resources::LoadJson(kAssetName);  // no fields of its own: only checked
@@ -124,14 +124,13 @@ Tween DOTweenManager::TweenFillImageVelocity(TweenProperty<float> fill, float st
   return TweenFillImageVelocity(std::move(fill), target, velocity, unscaled);
 }
 
-#define SNACKBAR_PLAIN_WRAPPER(Name, T)                                                      \
-  Tween DOTweenManager::Name(TweenProperty<T> p, T target, float time, bool unscaled) {      \
-    return Timed(Tween::To(std::move(p), target, time), unscaled);                           \
-  }                                                                                          \
-  Tween DOTweenManager::Name(TweenProperty<T> p, T start, T target, float time,              \
-                             bool unscaled) {                                                \
-    if (p.setter) p.setter(start);                                                           \
-    return Name(std::move(p), target, time, unscaled);                                       \
+#define SNACKBAR_PLAIN_WRAPPER(Name, T)                                                          \
+  Tween DOTweenManager::Name(TweenProperty<T> p, T target, float time, bool unscaled) {          \
+    return Timed(Tween::To(std::move(p), target, time), unscaled);                               \
+  }                                                                                              \
+  Tween DOTweenManager::Name(TweenProperty<T> p, T start, T target, float time, bool unscaled) { \
+    if (p.setter) p.setter(start);                                                               \
+    return Name(std::move(p), target, time, unscaled);                                           \
   }
 SNACKBAR_PLAIN_WRAPPER(TweenChangeAlphaImage, float)
 SNACKBAR_PLAIN_WRAPPER(TweenColorImage, Color)
@@ -151,15 +150,14 @@ Tween DOTweenManager::TweenRunTextTime(TweenProperty<std::string> text, const st
   auto ends = std::make_shared<std::vector<size_t>>(LetterEnds(content));
   auto shown = std::make_shared<float>(0.f);
   auto set = text.setter;
-  TweenProperty<float> letters{
-      [shown] { return *shown; },
-      [shown, ends, set, content](const float& v) {
-        *shown = v;
-        auto n = static_cast<size_t>(std::floor(v + 1e-4f));
-        size_t bytes = n == 0 ? 0 : (*ends)[std::min(n, ends->size()) - 1];
-        if (set) set(content.substr(0, bytes));
-      },
-      text.target, text.owner};
+  TweenProperty<float> letters{[shown] { return *shown; },
+                               [shown, ends, set, content](const float& v) {
+                                 *shown = v;
+                                 auto n = static_cast<size_t>(std::floor(v + 1e-4f));
+                                 size_t bytes = n == 0 ? 0 : (*ends)[std::min(n, ends->size()) - 1];
+                                 if (set) set(content.substr(0, bytes));
+                               },
+                               text.target, text.owner};
   Tween t = Tween::To(std::move(letters), static_cast<float>(ends->size()), time);
   t.SetEase(platform::Ease::Linear);
   return Timed(t, unscaled);
@@ -174,8 +172,7 @@ Tween DOTweenManager::TweenRunTextVelocity(TweenProperty<std::string> text,
 
 // --- Scale ---
 
-Tween DOTweenManager::TweenScaleTime(Transform* trans, Vector3 target, float time,
-                                     bool unscaled) {
+Tween DOTweenManager::TweenScaleTime(Transform* trans, Vector3 target, float time, bool unscaled) {
   return Timed(Tween::Scale(trans, target, time), unscaled);
 }
 
@@ -191,8 +188,8 @@ Tween DOTweenManager::TweenScale(Transform* trans, float target, float time, boo
 
 Tween DOTweenManager::TweenScale(Transform* trans, float start, float target, float time,
                                  bool unscaled) {
-  return TweenScaleTime(trans, Vector3{start, start, start}, Vector3{target, target, target},
-                        time, unscaled);
+  return TweenScaleTime(trans, Vector3{start, start, start}, Vector3{target, target, target}, time,
+                        unscaled);
 }
 
 Tween DOTweenManager::TweenScaleY(Transform* trans, float target, float time, bool unscaled) {
@@ -344,9 +341,8 @@ Tween DOTweenManager::TweenJumpTime(Transform* trans, Vector3 target, float powe
   return Timed(Tween::Jump(trans, target, power, numJumps, time, isLocal), unscaled);
 }
 
-Tween DOTweenManager::TweenJumpVelocity(Transform* trans, Vector3 target, float power,
-                                        int numJumps, float velocity, bool isLocal,
-                                        bool unscaled) {
+Tween DOTweenManager::TweenJumpVelocity(Transform* trans, Vector3 target, float power, int numJumps,
+                                        float velocity, bool isLocal, bool unscaled) {
   Vector3 current = !trans ? target : (isLocal ? trans->localPosition() : trans->position());
   float time = DurationAtVelocity(Vector3::Distance(current, target), velocity);
   return TweenJumpTime(trans, target, power, numJumps, time, isLocal, unscaled);
@@ -411,7 +407,9 @@ void DOTweenManager::KillTween(Tween tween) {
   tween.Kill();
 }
 
-void DOTweenManager::KillAllTween() { Tween::KillAll(); }
+void DOTweenManager::KillAllTween() {
+  Tween::KillAll();
+}
 
 // --- Ready-made effects ---
 

@@ -42,8 +42,8 @@ class DOTweenManager {
                            bool isUsingUnscaleTime = false);
   Tween TweenFillImageVelocity(TweenProperty<float> fill, float target, float velocity,
                                bool isUsingUnscaleTime = false);
-  Tween TweenFillImageVelocity(TweenProperty<float> fill, float start, float target,
-                               float velocity, bool isUsingUnscaleTime = false);
+  Tween TweenFillImageVelocity(TweenProperty<float> fill, float start, float target, float velocity,
+                               bool isUsingUnscaleTime = false);
 
   // Opacity (0..1) and colour of an image, a text, a group and a sprite.
   Tween TweenChangeAlphaImage(TweenProperty<float> alpha, float target, float time,

@@ -10,7 +10,9 @@ namespace KVR::ActionLib {
 using platform::Vector3;
 
 namespace {
-float SignOf(float v) { return v < 0.f ? -1.f : 1.f; }
+float SignOf(float v) {
+  return v < 0.f ? -1.f : 1.f;
+}
 }  // namespace
 
 void DragFollowPath::Init() {
@@ -71,10 +73,9 @@ Vector3 DragFollowPath::ConvertDragVt(Vector3 drag) const {
 
 void DragFollowPath::MoveObject() {
   const Vector3& d = currentDragVt;
-  bool allowed = (currentDir == DirOption::Up && d.y > 0) ||
-                 (currentDir == DirOption::Down && d.y < 0) ||
-                 (currentDir == DirOption::Left && d.x < 0) ||
-                 (currentDir == DirOption::Right && d.x > 0);
+  bool allowed =
+      (currentDir == DirOption::Up && d.y > 0) || (currentDir == DirOption::Down && d.y < 0) ||
+      (currentDir == DirOption::Left && d.x < 0) || (currentDir == DirOption::Right && d.x > 0);
   if (!allowed) return;
   currentConvertDragVt = ConvertDragVt(d);
   float length = currentConvertDragVt.Magnitude();

@@ -15,7 +15,9 @@ class DrawPath : public platform::Component {
   struct LinePoints {
     std::vector<platform::Vector3> positions;
     int positionCount() const { return static_cast<int>(positions.size()); }
-    void SetPositionCount(int count) { positions.resize(static_cast<size_t>(count < 0 ? 0 : count)); }
+    void SetPositionCount(int count) {
+      positions.resize(static_cast<size_t>(count < 0 ? 0 : count));
+    }
     void SetPosition(int index, platform::Vector3 p) {
       if (index >= 0 && index < positionCount()) positions[static_cast<size_t>(index)] = p;
     }

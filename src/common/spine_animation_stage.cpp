@@ -4,15 +4,24 @@
 
 const char* AnimationStageTypeName(AnimationStageType type) {
   switch (type) {
-    case AnimationStageType::PIGGY_TYPE1_IDLE: return "PIGGY_TYPE1_IDLE";
-    case AnimationStageType::PIGGY_TYPE2_IDLE: return "PIGGY_TYPE2_IDLE";
-    case AnimationStageType::PIGGY_TYPE3_IDLE: return "PIGGY_TYPE3_IDLE";
-    case AnimationStageType::PIGGY_TYPE1_GET_COIN: return "PIGGY_TYPE1_GET_COIN";
-    case AnimationStageType::PIGGY_TYPE2_GET_COIN: return "PIGGY_TYPE2_GET_COIN";
-    case AnimationStageType::PIGGY_TYPE3_GET_COIN: return "PIGGY_TYPE3_GET_COIN";
-    case AnimationStageType::DIAMOND_TYPE1_IDLE: return "DIAMOND_TYPE1_IDLE";
-    case AnimationStageType::DIAMOND_TYPE2_IDLE: return "DIAMOND_TYPE2_IDLE";
-    case AnimationStageType::DIAMOND_TYPE3_IDLE: return "DIAMOND_TYPE3_IDLE";
+    case AnimationStageType::PIGGY_TYPE1_IDLE:
+      return "PIGGY_TYPE1_IDLE";
+    case AnimationStageType::PIGGY_TYPE2_IDLE:
+      return "PIGGY_TYPE2_IDLE";
+    case AnimationStageType::PIGGY_TYPE3_IDLE:
+      return "PIGGY_TYPE3_IDLE";
+    case AnimationStageType::PIGGY_TYPE1_GET_COIN:
+      return "PIGGY_TYPE1_GET_COIN";
+    case AnimationStageType::PIGGY_TYPE2_GET_COIN:
+      return "PIGGY_TYPE2_GET_COIN";
+    case AnimationStageType::PIGGY_TYPE3_GET_COIN:
+      return "PIGGY_TYPE3_GET_COIN";
+    case AnimationStageType::DIAMOND_TYPE1_IDLE:
+      return "DIAMOND_TYPE1_IDLE";
+    case AnimationStageType::DIAMOND_TYPE2_IDLE:
+      return "DIAMOND_TYPE2_IDLE";
+    case AnimationStageType::DIAMOND_TYPE3_IDLE:
+      return "DIAMOND_TYPE3_IDLE";
   }
   return "";
 }

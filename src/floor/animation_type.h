@@ -10,8 +10,8 @@ enum class AnimationType : int {
   Run_CarryFood = 4,      // a staff member walking with a product
   Alien_FlyinandOut = 5,  // the visitor figure
   Alien_Idle = 6,
-  Idle_Talk = 7,          // the tutorial guide
-  Idle_Sleep = 8,         // a part-time staff member whose time is up
+  Idle_Talk = 7,   // the tutorial guide
+  Idle_Sleep = 8,  // a part-time staff member whose time is up
 };
 
 const char* AnimationTypeName(AnimationType type);

@@ -25,8 +25,7 @@ class AnimationCurve {
 
   static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
   // Flat tangents at both ends: a smooth start and stop.
-  static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd,
-                                  float valueEnd);
+  static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
   static AnimationCurve Constant(float timeStart, float timeEnd, float value);
   // An array field of keys {"time", "value", "inTangent", "outTangent"}; tangents default to 0.
   static AnimationCurve Read(const ContentReader& reader, std::string_view key);

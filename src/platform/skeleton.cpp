@@ -62,7 +62,9 @@ float TrackEntry::AnimationTime() const {
   return std::min(trackTime, d);
 }
 
-bool TrackEntry::IsComplete() const { return trackTime >= animation->duration; }
+bool TrackEntry::IsComplete() const {
+  return trackTime >= animation->duration;
+}
 
 // --- Animation state ---
 

@@ -40,10 +40,14 @@ MotionWave ReadWave(const ContentReader& r) {
 float MotionChannel::Evaluate(float time, float duration) const {
   float u = (duration > 0 ? cycles * time / duration : 0.f) + phase;
   switch (wave) {
-    case MotionWave::Constant: return offset;
-    case MotionWave::Sine: return offset + amplitude * std::sin(kTwoPi * u);
-    case MotionWave::Bounce: return offset + amplitude * std::fabs(std::sin(kTwoPi * 0.5f * u));
-    case MotionWave::Curve: return offset + curve.Evaluate(time);
+    case MotionWave::Constant:
+      return offset;
+    case MotionWave::Sine:
+      return offset + amplitude * std::sin(kTwoPi * u);
+    case MotionWave::Bounce:
+      return offset + amplitude * std::fabs(std::sin(kTwoPi * 0.5f * u));
+    case MotionWave::Curve:
+      return offset + curve.Evaluate(time);
   }
   return offset;
 }
@@ -170,7 +174,8 @@ SkeletonData SkeletonData::Parse(const Json& json, const std::string& file) {
     data.skins.push_back(std::move(skin));
   }
   data.defaultSkin = r.Get<std::string>("defaultSkin", data.skins.front().name);
-  if (!data.FindSkin(data.defaultSkin)) r.Fail("defaultSkin", "no skin \"" + data.defaultSkin + "\"");
+  if (!data.FindSkin(data.defaultSkin))
+    r.Fail("defaultSkin", "no skin \"" + data.defaultSkin + "\"");
 
   if (r.Has("motions")) {
     // The shared set is read against this look's parts, so its part names must exist here.

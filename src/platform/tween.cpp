@@ -82,10 +82,10 @@ Tween& Tween::SetLink(GameObject* object) {
   return *this;
 }
 
-#define SNACKBAR_TWEEN_CALLBACK(Name, field)          \
-  Tween& Tween::Name(TweenCallback callback) {        \
+#define SNACKBAR_TWEEN_CALLBACK(Name, field)                         \
+  Tween& Tween::Name(TweenCallback callback) {                       \
     if (core_ && !core_->killed) core_->field = std::move(callback); \
-    return *this;                                     \
+    return *this;                                                    \
   }
 SNACKBAR_TWEEN_CALLBACK(OnStart, onStart)
 SNACKBAR_TWEEN_CALLBACK(OnUpdate, onUpdate)

@@ -125,9 +125,8 @@ class Tween {
   // Shakes the position around where it was and returns there. `vibrato` shakes per second,
   // `randomness` in degrees (0 to 180) of how far each direction may stray from the opposite of
   // the last one; `snapping` rounds to whole units; `fadeOut` shrinks the shakes to 0.
-  static Tween ShakePosition(Transform* t, float duration, float strength = 1.f,
-                             int vibrato = 10, float randomness = 90.f, bool snapping = false,
-                             bool fadeOut = true);
+  static Tween ShakePosition(Transform* t, float duration, float strength = 1.f, int vibrato = 10,
+                             float randomness = 90.f, bool snapping = false, bool fadeOut = true);
 
   // Kills the top-level tweens of `target` (a Transform for the shortcuts above).
   static int KillTweensOf(const void* target, bool complete = false);

@@ -283,7 +283,7 @@ void SequenceCore::Apply(int loop, float fraction) {
   // The ends are beyond every child rather than at `duration`: children's starts and lengths
   // are sums that need not add up to the very same number, and the last child must land.
   constexpr double kBeyond = std::numeric_limits<double>::infinity();
-  double t = fraction >= 1.f ? kBeyond
+  double t = fraction >= 1.f   ? kBeyond
              : fraction <= 0.f ? -kBeyond
                                : static_cast<double>(fraction) * duration;
   if (loop != lastLoop_ && loopType != LoopType::Yoyo) {

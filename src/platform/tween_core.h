@@ -101,18 +101,42 @@ class TweenCore {
 
 // Plain arithmetic on the value types a tween can animate.
 namespace tween_math {
-inline float Add(float a, float b) { return a + b; }
-inline float Sub(float a, float b) { return a - b; }
-inline float Mul(float a, float s) { return a * s; }
-inline Vector2 Add(Vector2 a, Vector2 b) { return a + b; }
-inline Vector2 Sub(Vector2 a, Vector2 b) { return a - b; }
-inline Vector2 Mul(Vector2 a, float s) { return a * s; }
-inline Vector3 Add(Vector3 a, Vector3 b) { return a + b; }
-inline Vector3 Sub(Vector3 a, Vector3 b) { return a - b; }
-inline Vector3 Mul(Vector3 a, float s) { return a * s; }
-inline Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-inline Color Sub(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-inline Color Mul(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
+inline float Add(float a, float b) {
+  return a + b;
+}
+inline float Sub(float a, float b) {
+  return a - b;
+}
+inline float Mul(float a, float s) {
+  return a * s;
+}
+inline Vector2 Add(Vector2 a, Vector2 b) {
+  return a + b;
+}
+inline Vector2 Sub(Vector2 a, Vector2 b) {
+  return a - b;
+}
+inline Vector2 Mul(Vector2 a, float s) {
+  return a * s;
+}
+inline Vector3 Add(Vector3 a, Vector3 b) {
+  return a + b;
+}
+inline Vector3 Sub(Vector3 a, Vector3 b) {
+  return a - b;
+}
+inline Vector3 Mul(Vector3 a, float s) {
+  return a * s;
+}
+inline Color Add(Color a, Color b) {
+  return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+inline Color Sub(Color a, Color b) {
+  return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
+inline Color Mul(Color a, float s) {
+  return {a.r * s, a.g * s, a.b * s, a.a * s};
+}
 }  // namespace tween_math
 
 // A tween of one value reached through a getter and a setter: every property tween is one.
@@ -221,7 +245,9 @@ class SequenceCore : public TweenCore {
   bool AppendInterval(double interval);
   bool PrependInterval(double interval);
   bool InsertCallback(double at, TweenCallback callback);
-  bool AppendCallback(TweenCallback callback) { return InsertCallback(duration, std::move(callback)); }
+  bool AppendCallback(TweenCallback callback) {
+    return InsertCallback(duration, std::move(callback));
+  }
 
   // Kills the children with the sequence.
   void KillChildren();

@@ -23,7 +23,9 @@ TweenManager& TweenManager::Instance() {
   return *manager;
 }
 
-TweenManager* TweenManager::Existing() { return g_manager.lock().get(); }
+TweenManager* TweenManager::Existing() {
+  return g_manager.lock().get();
+}
 
 void TweenManager::Setup(TweenSettings s) {
   settings = s;
@@ -158,7 +160,9 @@ size_t TweenManager::ActiveCount() const {
                                            [](const auto& t) { return !t->killed && !t->nested; }));
 }
 
-TweenLink::~TweenLink() { life_->alive = false; }
+TweenLink::~TweenLink() {
+  life_->alive = false;
+}
 
 std::shared_ptr<const TweenTargetLife> TweenLink::LifeOf(GameObject* object) {
   if (!object) return nullptr;

@@ -44,8 +44,8 @@ TweenProperty<Vector3> WorldPosition(Transform* t) {
 }
 
 TweenProperty<Vector3> LocalPosition(Transform* t) {
-  return {[t] { return t->localPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); },
-          t, t->gameObject()};
+  return {[t] { return t->localPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); }, t,
+          t->gameObject()};
 }
 
 TweenProperty<float> Axis(Transform* t, bool local, bool scale, int axis) {
@@ -106,10 +106,10 @@ Tween Tween::LocalMoveY(Transform* t, float endY, float duration) {
 
 Tween Tween::Scale(Transform* t, Vector3 end, float duration) {
   if (!t) return Missing("scale");
-  return To(TweenProperty<Vector3>{[t] { return t->localScale(); },
-                                   [t](const Vector3& v) { t->SetLocalScale(v); }, t,
-                                   t->gameObject()},
-            end, duration);
+  return To(
+      TweenProperty<Vector3>{[t] { return t->localScale(); },
+                             [t](const Vector3& v) { t->SetLocalScale(v); }, t, t->gameObject()},
+      end, duration);
 }
 
 Tween Tween::Scale(Transform* t, float uniform, float duration) {
@@ -128,17 +128,17 @@ Tween Tween::ScaleY(Transform* t, float endY, float duration) {
 
 Tween Tween::Rotate(Transform* t, Vector3 endDegrees, float duration, RotateMode mode) {
   if (!t) return Missing("rotate");
-  auto core = std::make_shared<RotationTweener>(
-      [t] { return t->eulerAngles(); }, [t](const Vector3& v) { t->SetEulerAngles(v); },
-      endDegrees, duration, mode);
+  auto core = std::make_shared<RotationTweener>([t] { return t->eulerAngles(); },
+                                                [t](const Vector3& v) { t->SetEulerAngles(v); },
+                                                endDegrees, duration, mode);
   return Register(std::move(core), t, t->gameObject());
 }
 
 Tween Tween::LocalRotate(Transform* t, Vector3 endDegrees, float duration, RotateMode mode) {
   if (!t) return Missing("rotate");
   auto core = std::make_shared<RotationTweener>(
-      [t] { return t->localEulerAngles(); },
-      [t](const Vector3& v) { t->SetLocalEulerAngles(v); }, endDegrees, duration, mode);
+      [t] { return t->localEulerAngles(); }, [t](const Vector3& v) { t->SetLocalEulerAngles(v); },
+      endDegrees, duration, mode);
   return Register(std::move(core), t, t->gameObject());
 }
 

@@ -159,7 +159,8 @@ TEST_F(SpineControllerTest, SkinsAndDrawOrderApplyAtOnce) {
 
 TEST_F(SpineControllerTest, StagesMapToAnimationNames) {
   auto* piggy = platform::CreateGameObject("piggy");
-  piggy->AddComponent<platform::SkeletonAnimation>()->SetSkeletonData(figure->skeleton()->sharedData());
+  piggy->AddComponent<platform::SkeletonAnimation>()->SetSkeletonData(
+      figure->skeleton()->sharedData());
   auto* stage = piggy->AddComponent<SpineAnimationStage>();
   stage->animationStages = {{"Idle", static_cast<int>(AnimationStageType::PIGGY_TYPE1_IDLE)},
                             {"Wave", static_cast<int>(AnimationStageType::PIGGY_TYPE1_GET_COIN)}};

@@ -57,54 +57,97 @@ TEST_F(PresetTest, PresetsLastTheirStepsAndEndWhereTheyShould) {
     float endOpacity;  // negative: not animated
   };
   const Case cases[] = {
-      {"button click, mirrored", {-1, 1, 1},
-       [](PresetTest& f) { return DOTweenAnimation::AnimationButtonClick(f.t); }, 0.21f,
-       {-1, 1, 1}, -1},
-      {"button click, upside down", {1, -2, 1},
-       [](PresetTest& f) { return DOTweenAnimation::AnimationButtonClick(f.t); }, 0.21f,
-       {1, -1, 1}, -1},
-      {"springy, mirrored", {-1, 1, 1},
-       [](PresetTest& f) { return DOTweenAnimation::AnimationButtonSpringy(f.t); }, 0.2925f,
-       {-1, 1, 0}, -1},
-      {"zoom out", {0.4f, 0.4f, 0.4f},
-       [](PresetTest& f) { return DOTweenAnimation::AnimationButtonZoomOut(f.t); }, 0.3f,
-       {1, 1, 1}, -1},
-      {"arrow up, mirrored", {-1, 1, 1},
-       [](PresetTest& f) { return DOTweenAnimation::AnimationArrowUp(f.t); }, 2.2f, {-1, 1, 0},
+      {"button click, mirrored",
+       {-1, 1, 1},
+       [](PresetTest& f) { return DOTweenAnimation::AnimationButtonClick(f.t); },
+       0.21f,
+       {-1, 1, 1},
        -1},
-      {"tag hot", {1, 1, 1},
+      {"button click, upside down",
+       {1, -2, 1},
+       [](PresetTest& f) { return DOTweenAnimation::AnimationButtonClick(f.t); },
+       0.21f,
+       {1, -1, 1},
+       -1},
+      {"springy, mirrored",
+       {-1, 1, 1},
+       [](PresetTest& f) { return DOTweenAnimation::AnimationButtonSpringy(f.t); },
+       0.2925f,
+       {-1, 1, 0},
+       -1},
+      {"zoom out",
+       {0.4f, 0.4f, 0.4f},
+       [](PresetTest& f) { return DOTweenAnimation::AnimationButtonZoomOut(f.t); },
+       0.3f,
+       {1, 1, 1},
+       -1},
+      {"arrow up, mirrored",
+       {-1, 1, 1},
+       [](PresetTest& f) { return DOTweenAnimation::AnimationArrowUp(f.t); },
+       2.2f,
+       {-1, 1, 0},
+       -1},
+      {"tag hot",
+       {1, 1, 1},
        [](PresetTest& f) { return DOTweenAnimation::AnimationTagHot(f.object, f.Opacity()); },
-       0.25f, {1, 1, 1}, 1},
-      {"show popup, time 10", {-1, 1, 1},
+       0.25f,
+       {1, 1, 1},
+       1},
+      {"show popup, time 10",
+       {-1, 1, 1},
        [](PresetTest& f) { return DOTweenAnimation::AnimationShowPopup(f.t, f.Opacity(), 10); },
-       1.f, {-1, 1, 1}, 1},
-      {"hide popup, time 10", {-1, 1, 1},
+       1.f,
+       {-1, 1, 1},
+       1},
+      {"hide popup, time 10",
+       {-1, 1, 1},
        [](PresetTest& f) { return DOTweenAnimation::AnimationPopupHide(f.t, f.Opacity(), 10); },
-       0.625f, {-0.001f, 0.001f, 1}, 0},
-      {"object show", {1, 1, 1},
+       0.625f,
+       {-0.001f, 0.001f, 1},
+       0},
+      {"object show",
+       {1, 1, 1},
        [](PresetTest& f) { return DOTweenAnimation::AnimationObjectShow(f.t, f.object, {}); },
-       0.3f, {1, 1, 1}, -1},
-      {"construction", {1, 1, 1},
+       0.3f,
+       {1, 1, 1},
+       -1},
+      {"construction",
+       {1, 1, 1},
        [](PresetTest& f) { return DOTweenAnimation::AnimationConstructionBuild(f.t, 0.2f); },
-       0.4f, {1, 1, 1}, -1},
-      {"scale to show", {1, 1, 1},
-       [](PresetTest& f) { return DOTweenManager::Instance().ScaleToShow(f.t); }, 0.4f,
-       {1, 1, 1}, -1},
-      {"scale to hide", {1, 1, 1},
-       [](PresetTest& f) { return DOTweenManager::Instance().ScaleToHide(f.t); }, 0.4f,
-       {0, 0, 0}, -1},
-      {"scale confirm", {1, 1, 1},
-       [](PresetTest& f) { return DOTweenManager::Instance().ScaleConfirm(f.t); }, 0.3f,
-       {1, 1, 1}, -1},
-      {"fall to ground", {1, 1, 1},
-       [](PresetTest& f) { return DOTweenManager::Instance().FallToGroundAnim(f.t); }, 0.25f,
-       {1, 1, 1}, -1},
+       0.4f,
+       {1, 1, 1},
+       -1},
+      {"scale to show",
+       {1, 1, 1},
+       [](PresetTest& f) { return DOTweenManager::Instance().ScaleToShow(f.t); },
+       0.4f,
+       {1, 1, 1},
+       -1},
+      {"scale to hide",
+       {1, 1, 1},
+       [](PresetTest& f) { return DOTweenManager::Instance().ScaleToHide(f.t); },
+       0.4f,
+       {0, 0, 0},
+       -1},
+      {"scale confirm",
+       {1, 1, 1},
+       [](PresetTest& f) { return DOTweenManager::Instance().ScaleConfirm(f.t); },
+       0.3f,
+       {1, 1, 1},
+       -1},
+      {"fall to ground",
+       {1, 1, 1},
+       [](PresetTest& f) { return DOTweenManager::Instance().FallToGroundAnim(f.t); },
+       0.25f,
+       {1, 1, 1},
+       -1},
   };
   for (const Case& c : cases) {
     platform::Engine::Reset();
     Fresh();
-    object->SetActive(false);  // presets that show their object must activate it
-    object->SetActive(c.name != std::string("tag hot"));
+    // The presets that show their object start from a hidden one.
+    const std::string name = c.name;
+    object->SetActive(name != "tag hot" && name != "object show");
     t->SetLocalScale(c.startScale);
     Tween tween = c.play(*this);
     EXPECT_NEAR(tween.Duration(), c.duration, 1e-5f) << c.name;
@@ -114,7 +157,9 @@ TEST_F(PresetTest, PresetsLastTheirStepsAndEndWhereTheyShould) {
     EXPECT_NEAR(s.y, c.endScale.y, 1e-6f) << c.name;
     EXPECT_NEAR(s.z, c.endScale.z, 1e-6f) << c.name;
     EXPECT_NEAR(platform::NormalizeDegrees(t->eulerAngles().z + 1e-4f), 0.f, 1e-3f) << c.name;
-    if (c.endOpacity >= 0) EXPECT_FLOAT_EQ(opacity, c.endOpacity) << c.name;
+    if (c.endOpacity >= 0) {
+      EXPECT_FLOAT_EQ(opacity, c.endOpacity) << c.name;
+    }
     EXPECT_TRUE(object->activeSelf()) << c.name;
   }
 }
@@ -198,14 +243,21 @@ TEST_F(WrapperTest, VelocityFormsTakeDistanceOverSpeed) {
   };
   t->SetPosition({1, 1, 0});
   const Case cases[] = {
-      {"move 6 at 3", [&] { return m.TweenMoveVelocity(t, {1, 7, 0}, 3); }, 2.f},
+      {"move 6 at 3",
+       [&] {
+         return m.TweenMoveVelocity(t, {1, 7, 0}, 3);
+       },
+       2.f},
       {"move nowhere", [&] { return m.TweenMoveVelocity(t, t->position(), 3); }, 0.f},
       {"move x", [&] { return m.TweenMoveVelocityX(t, 5, 2); }, 2.f},
       {"move y from a start", [&] { return m.TweenMoveVelocityY(t, 0, 3, 1.5f); }, 2.f},
       {"scale", [&] { return m.TweenScaleVelocity(t, 3, 4); }, 0.5f},
       {"float", [&] { return m.TweenFloatVelocity(10, 4, 2, nullptr); }, 3.f},
       {"fill", [&] { return m.TweenFillImageVelocity(Opacity(), 0.f, 1.f, 0.5f); }, 2.f},
-      {"jump", [&] { return m.TweenJumpVelocity(t, t->position() + Vector3{4, 0, 0}, 1, 2, 8); },
+      {"jump",
+       [&] {
+         return m.TweenJumpVelocity(t, t->position() + Vector3{4, 0, 0}, 1, 2, 8);
+       },
        0.5f},
   };
   for (const Case& c : cases) {
@@ -227,7 +279,8 @@ TEST_F(WrapperTest, StartFormsSetTheStartFirstAndRealTimeFormsIgnoreTheTimeScale
   EXPECT_EQ(t->localScale(), Vector3::zero());
   Tween paused = m.TweenMoveTime(t, {5, 0, 0}, 0.5f);
   bool called = false;
-  m.TweenDelay(0.2f, [&] { called = true; }, true);
+  m.TweenDelay(
+      0.2f, [&] { called = true; }, true);
   StepFrames(40);
   EXPECT_EQ(opacity, 0.f);
   EXPECT_EQ(t->localScale(), (Vector3{2, 2, 2}));
@@ -239,14 +292,14 @@ TEST_F(WrapperTest, StartFormsSetTheStartFirstAndRealTimeFormsIgnoreTheTimeScale
 
 TEST_F(WrapperTest, TextIsTypedLetterByLetter) {
   std::string text = "old";
-  TweenProperty<std::string> field{[&] { return text; },
-                                   [&](const std::string& s) { text = s; }, &text, object};
+  TweenProperty<std::string> field{[&] { return text; }, [&](const std::string& s) { text = s; },
+                                   &text, object};
   // 5 letters: "X", "ỉ" (three bytes), "n", space and "!"; each tag rides along with the
   // letter before it.
   const std::string content = "X\xE1\xBB\x89<color=red>n </color>!";
   std::vector<std::string> seen;
-  Tween typing = DOTweenManager::Instance().TweenRunTextVelocity(field, content, 0.1f).OnUpdate(
-      [&] {
+  Tween typing =
+      DOTweenManager::Instance().TweenRunTextVelocity(field, content, 0.1f).OnUpdate([&] {
         if (seen.empty() || seen.back() != text) seen.push_back(text);
       });
   EXPECT_NEAR(typing.Duration(), 0.5f, 1e-5f);
@@ -263,9 +316,9 @@ TEST_F(WrapperTest, TextIsTypedLetterByLetter) {
 TEST_F(WrapperTest, EasedValuesAndReadyMadeEffects) {
   EXPECT_FLOAT_EQ(DOTweenManager::TweenEasedValue(2, 4, 0.5f, 1, platform::Ease::OutQuad), 3.5f);
   EXPECT_FLOAT_EQ(DOTweenManager::TweenEasedValue(2, 4, 3, 1, platform::Ease::Linear), 4.f);
-  EXPECT_FLOAT_EQ(DOTweenManager::TweenEasedValue(
-                      0, 10, 1, 4, platform::AnimationCurve::Linear(0, 0, 1, 1)),
-                  2.5f);
+  EXPECT_FLOAT_EQ(
+      DOTweenManager::TweenEasedValue(0, 10, 1, 4, platform::AnimationCurve::Linear(0, 0, 1, 1)),
+      2.5f);
 
   DOTweenManager& m = DOTweenManager::Instance();
   float lowest = 0, highest = 0;

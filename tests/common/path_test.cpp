@@ -83,7 +83,7 @@ TEST_F(RightThenUp, InformationOfAPlaceAlongTheWholePath) {
     CustomPath::PointInPath expected;
   };
   const Case cases[] = {
-      {0.f, {0, 0}},     {1.f, {1, 1}},  {0.5f, {0, 1}},   {0.25f, {0, 0.5f}},
+      {0.f, {0, 0}},      {1.f, {1, 1}},  {0.5f, {0, 1}},       {0.25f, {0, 0.5f}},
       {0.75f, {1, 0.5f}}, {1.5f, {1, 1}}, {0.625f, {1, 0.25f}},
   };
   for (const Case& c : cases) {

@@ -123,8 +123,8 @@ TEST(AnimationCurveTest, ReadsKeysFromContentAndRejectsDisorder) {
   ASSERT_EQ(curve.length(), 2u);
   EXPECT_NEAR(curve.Evaluate(0.5f), 0.8125f, 1e-6f);
 
-  platform::Json bad = platform::Json::parse(
-      R"({"curve": [{"time": 1, "value": 0}, {"time": 0, "value": 1}]})");
+  platform::Json bad =
+      platform::Json::parse(R"({"curve": [{"time": 1, "value": 0}, {"time": 0, "value": 1}]})");
   platform::ContentReader badReader(bad, "test.json");
   try {
     AnimationCurve::Read(badReader, "curve");

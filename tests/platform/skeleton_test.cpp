@@ -105,9 +105,9 @@ class AnimationStateTest : public ::testing::Test {
 TEST_F(AnimationStateTest, LoopingAnimationReportsEventsAndEveryLoopEnd) {
   state.SetAnimation(0, "Hop", true);
   Run(2.0f);
-  const std::vector<std::string> expected = {
-      "start:Hop",    "event land:Hop", "event mid:Hop", "complete:Hop", "event land:Hop",
-      "event mid:Hop", "complete:Hop"};
+  const std::vector<std::string> expected = {"start:Hop",    "event land:Hop", "event mid:Hop",
+                                             "complete:Hop", "event land:Hop", "event mid:Hop",
+                                             "complete:Hop"};
   // The land event of the third loop falls exactly on the 2 s step.
   auto got = Whats();
   ASSERT_GE(got.size(), expected.size());
@@ -122,9 +122,8 @@ TEST_F(AnimationStateTest, ReplacingAndQueuingReportInterruptAndEnd) {
   state.SetAnimation(0, "Hop", true);
   state.ClearTracks();
   const std::vector<std::string> expected = {
-      "start:Hop",      "event land:Hop", "event mid:Hop", "complete:Hop", "interrupt:Hop",
-      "end:Hop",        "start:Lean",     "interrupt:Lean", "end:Lean",    "start:Hop",
-      "end:Hop"};
+      "start:Hop",  "event land:Hop", "event mid:Hop", "complete:Hop", "interrupt:Hop", "end:Hop",
+      "start:Lean", "interrupt:Lean", "end:Lean",      "start:Hop",    "end:Hop"};
   EXPECT_EQ(Whats(), expected);
   EXPECT_EQ(state.GetCurrent(0), nullptr);
   EXPECT_EQ(state.SetAnimation(0, "Fly", true), nullptr) << "unknown names are refused";

@@ -54,18 +54,36 @@ TEST_F(TweenTest, TransformTweensLandExactlyOnTheirTargetsAfterTheirDuration) {
     Vector3 expected;
   };
   const Case cases[] = {
-      {"move", [](Transform* x) { return Tween::Move(x, {3, -2, 0}, 0.5f); },
-       [](Transform* x) { return x->position(); }, {3, -2, 0}},
-      {"local move", [](Transform* x) { return Tween::LocalMove(x, {1, 1, 1}, 0.5f); },
-       [](Transform* x) { return x->localPosition(); }, {1, 1, 1}},
-      {"move y", [](Transform* x) { return Tween::MoveY(x, 4, 0.5f); },
-       [](Transform* x) { return x->position(); }, {0.5f, 4, 0}},
-      {"scale", [](Transform* x) { return Tween::Scale(x, 1.3f, 0.5f); },
-       [](Transform* x) { return x->localScale(); }, {1.3f, 1.3f, 1.3f}},
-      {"scale y", [](Transform* x) { return Tween::ScaleY(x, 0.2f, 0.5f); },
-       [](Transform* x) { return x->localScale(); }, {1, 0.2f, 1}},
-      {"local rotate", [](Transform* x) { return Tween::LocalRotate(x, {0, 0, -15}, 0.5f); },
-       [](Transform* x) { return x->localEulerAngles(); }, {0, 0, -15}},
+      {"move",
+       [](Transform* x) {
+         return Tween::Move(x, {3, -2, 0}, 0.5f);
+       },
+       [](Transform* x) { return x->position(); },
+       {3, -2, 0}},
+      {"local move",
+       [](Transform* x) {
+         return Tween::LocalMove(x, {1, 1, 1}, 0.5f);
+       },
+       [](Transform* x) { return x->localPosition(); },
+       {1, 1, 1}},
+      {"move y",
+       [](Transform* x) { return Tween::MoveY(x, 4, 0.5f); },
+       [](Transform* x) { return x->position(); },
+       {0.5f, 4, 0}},
+      {"scale",
+       [](Transform* x) { return Tween::Scale(x, 1.3f, 0.5f); },
+       [](Transform* x) { return x->localScale(); },
+       {1.3f, 1.3f, 1.3f}},
+      {"scale y",
+       [](Transform* x) { return Tween::ScaleY(x, 0.2f, 0.5f); },
+       [](Transform* x) { return x->localScale(); },
+       {1, 0.2f, 1}},
+      {"local rotate",
+       [](Transform* x) {
+         return Tween::LocalRotate(x, {0, 0, -15}, 0.5f);
+       },
+       [](Transform* x) { return x->localEulerAngles(); },
+       {0, 0, -15}},
   };
   for (const Case& c : cases) {
     platform::Engine::Reset();
@@ -177,11 +195,12 @@ TEST_F(TweenTest, RelativeFromAndDelay) {
 TEST_F(TweenTest, RealTimeTweensRunWhileTheGameIsPaused) {
   Time::SetTimeScale(0);
   float gameValue = 0;
-  Tween game = Tween::To<float>([&] { return gameValue; }, [&](const float& v) { gameValue = v; },
-                                1, 0.5f);
+  Tween game =
+      Tween::To<float>([&] { return gameValue; }, [&](const float& v) { gameValue = v; }, 1, 0.5f);
   Tween real = ValueTo(1, 0.5f).SetUpdate(true);
   bool called = false;
-  Tween::DelayedCall(0.3f, [&] { called = true; }, true);
+  Tween::DelayedCall(
+      0.3f, [&] { called = true; }, true);
   StepFrames(40);
   EXPECT_FALSE(real.IsActive());
   EXPECT_EQ(value, 1.f);
@@ -325,8 +344,8 @@ TEST_F(TweenTest, DestroyedTargetsAreNeverTouchedAgain) {
 TEST_F(TweenTest, CallbacksMayKillAndCreateTweensWhileTheListIsWalked) {
   float a = 0, b = 0;
   Tween late;
-  Tween other =
-      Tween::To<float>([&] { return b; }, [&](const float& v) { b = v; }, 1, 1).SetEase(Ease::Linear);
+  Tween other = Tween::To<float>([&] { return b; }, [&](const float& v) { b = v; }, 1, 1)
+                    .SetEase(Ease::Linear);
   Tween first = ValueTo(1, 0.1f).OnComplete([&] {
     other.Kill();
     Tween::KillTweensOf(t);
