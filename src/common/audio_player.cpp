@@ -23,7 +23,7 @@ struct MixerConfig {
 // The template's data: which mixer and group each side plays through.
 std::array<MixerConfig, 2> ReadMixers(int& voices) {
   std::array<MixerConfig, 2> mixers{{{"Sound", "Effects", AudioPlayer::kSoundVolumeParameter},
-                                      {"Music", "Music", AudioPlayer::kMusicVolumeParameter}}};
+                                     {"Music", "Music", AudioPlayer::kMusicVolumeParameter}}};
   voices = 8;
   const std::string_view name = AudioPlayer::kTemplateName;
   try {
@@ -83,12 +83,15 @@ void AudioPlayer::RegisterTemplate() {
   });
 }
 
-AudioPlayer* AudioPlayer::TryInstance() { return g_instance; }
+AudioPlayer* AudioPlayer::TryInstance() {
+  return g_instance;
+}
 
 AudioPlayer& AudioPlayer::Instance() {
   if (g_instance) return *g_instance;
   if (!platform::Templates::Has(std::string(kTemplateName))) RegisterTemplate();
-  platform::GameObject* object = platform::Instantiate(std::string(kTemplateName), PersistentHost());
+  platform::GameObject* object =
+      platform::Instantiate(std::string(kTemplateName), PersistentHost());
   AudioPlayer* player = object ? object->GetComponent<AudioPlayer>() : nullptr;
   if (!player) throw std::logic_error("the 'Audio player' template has no AudioPlayer");
   g_instance = player;
@@ -118,15 +121,13 @@ Audio* AudioPlayer::GetAvailableAudio(bool isMusic) {
 }
 
 void AudioPlayer::PlaySound(const AudioClip& audioClip, bool loop, bool stopAllSound,
-                            std::function<void()> onDone, bool ignoreIfPlaying,
-                            bool canStackPlay) {
+                            std::function<void()> onDone, bool ignoreIfPlaying, bool canStackPlay) {
   Play(listCurrentSound, audioClip, loop, stopAllSound, std::move(onDone), ignoreIfPlaying,
        canStackPlay, false);
 }
 
 void AudioPlayer::PlayMusic(const AudioClip& audioClip, bool loop, bool stopAllMusic,
-                            std::function<void()> onDone, bool ignoreIfPlaying,
-                            bool canStackPlay) {
+                            std::function<void()> onDone, bool ignoreIfPlaying, bool canStackPlay) {
   Play(listCurrentMusic, audioClip, loop, stopAllMusic, std::move(onDone), ignoreIfPlaying,
        canStackPlay, true);
 }
@@ -135,9 +136,8 @@ void AudioPlayer::Play(std::vector<Audio*>& list, const AudioClip& clip, bool lo
                        std::function<void()> onDone, bool ignoreIfPlaying, bool canStackPlay,
                        bool isMusic) {
   if (stopAll) StopList(list);
-  if (ignoreIfPlaying && std::any_of(list.begin(), list.end(), [&](const Audio* a) {
-        return a->NameClip() == clip.name;
-      })) {
+  if (ignoreIfPlaying && std::any_of(list.begin(), list.end(),
+                                     [&](const Audio* a) { return a->NameClip() == clip.name; })) {
     return;
   }
   Audio* aud = GetAvailableAudio(isMusic);
@@ -190,10 +190,18 @@ void AudioPlayer::StopList(std::vector<Audio*>& list) {
   for (Audio* a : all) RemoveAudio(list, a);
 }
 
-void AudioPlayer::StopSound(const std::string& name) { StopByName(listCurrentSound, name); }
-void AudioPlayer::StopMusic(const std::string& name) { StopByName(listCurrentMusic, name); }
-void AudioPlayer::StopSoundList() { StopList(listCurrentSound); }
-void AudioPlayer::StopMusicList() { StopList(listCurrentMusic); }
+void AudioPlayer::StopSound(const std::string& name) {
+  StopByName(listCurrentSound, name);
+}
+void AudioPlayer::StopMusic(const std::string& name) {
+  StopByName(listCurrentMusic, name);
+}
+void AudioPlayer::StopSoundList() {
+  StopList(listCurrentSound);
+}
+void AudioPlayer::StopMusicList() {
+  StopList(listCurrentMusic);
+}
 
 bool AudioPlayer::CheckSoundPlay(const AudioClip& aud) const {
   return std::any_of(listCurrentSound.begin(), listCurrentSound.end(),

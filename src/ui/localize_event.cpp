@@ -8,14 +8,18 @@ void LocalizeEvent::Add(const std::string& name, const std::string& value) {
   localizedString.Add(name, value);
 }
 
-void LocalizeEvent::Add(const std::string& name, int value) { localizedString.Add(name, value); }
+void LocalizeEvent::Add(const std::string& name, int value) {
+  localizedString.Add(name, value);
+}
 
-void LocalizeEvent::Refresh() { localizedString.RefreshString(); }
+void LocalizeEvent::Refresh() {
+  localizedString.RefreshString();
+}
 
 void LocalizeEvent::OnRegisterEvent() {
   if (handler_) return;
-  handler_ = localizedString.AddStringChanged(
-      [this](const std::string& text) { OnStringChanged(text); });
+  handler_ =
+      localizedString.AddStringChanged([this](const std::string& text) { OnStringChanged(text); });
 }
 
 void LocalizeEvent::OnDestroyed() {

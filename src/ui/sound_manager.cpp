@@ -33,7 +33,9 @@ SoundManager& SoundManager::Ins() {
   return *g_instance;
 }
 
-void SoundManager::ResetInstance() { g_instance.reset(); }
+void SoundManager::ResetInstance() {
+  g_instance.reset();
+}
 
 std::unique_ptr<SoundManager> SoundManager::FromJson(const platform::Json& json,
                                                      const std::string& file) {
@@ -76,4 +78,6 @@ void SoundManager::PlayMusic(const AudioClip& clip) {
   KVR::Audio::AudioPlayer::Instance().PlayMusic(clip, true, false, {}, false, false);
 }
 
-void SoundManager::StopMusic() { KVR::Audio::AudioPlayer::Instance().StopMusicList(); }
+void SoundManager::StopMusic() {
+  KVR::Audio::AudioPlayer::Instance().StopMusicList();
+}

@@ -19,7 +19,8 @@ class SoundManager {
   static SoundManager& Ins();
   static void ResetInstance();  // tests
   // Reads and validates an asset; a problem throws platform::ContentError naming the field.
-  static std::unique_ptr<SoundManager> FromJson(const platform::Json& json, const std::string& file);
+  static std::unique_ptr<SoundManager> FromJson(const platform::Json& json,
+                                                const std::string& file);
 
   std::vector<AudioPlayEventChannel*> effectChannels;
   std::vector<AudioPlayEventChannel*> musicChannels;

@@ -50,7 +50,7 @@ class AudioPlayerTest : public testing_support::EngineTest {
 TEST(VolumeToDecibels, SwitchValuesMapToMixerLevels) {
   struct Case {
     float value, db;
-  } cases[] = {{1.f, 0.f},   {0.01f, -40.f}, {0.5f, -6.0206f},     {0.f, -80.f},
+  } cases[] = {{1.f, 0.f},    {0.01f, -40.f}, {0.5f, -6.0206f},      {0.f, -80.f},
                {-1.f, -80.f}, {1e-5f, -80.f}, {std::nanf(""), -80.f}};
   for (const auto& c : cases) {
     EXPECT_NEAR(KVR::Audio::VolumeToDecibels(c.value), c.db, 1e-3f) << c.value;

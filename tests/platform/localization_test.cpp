@@ -41,7 +41,10 @@ TEST_F(LocalizationTest, FillsVariablesNestedStringsAndReferences) {
     const char* expected;
   } cases[] = {
       {"en", "greeting", {{"name", "Lan"}, {"count", "3"}}, false, "Hello Lan, you have 3 gems"},
-      {"vi", "greeting", {{"name", "Lan"}, {"count", "3"}}, false,
+      {"vi",
+       "greeting",
+       {{"name", "Lan"}, {"count", "3"}},
+       false,
        "Xin chào Lan, bạn có 3 kim cương"},
       {"en", "offline", {{"0", "1.5K"}}, false, "You earned 1.5K while you were away"},
       {"en", "received", {}, true, "You received 50 gems"},

@@ -29,14 +29,13 @@ class LocalizeEventTest : public testing_support::EngineTest {
 
   // A text object as a template would build it: the string is set before Awake.
   LocalizeEvent* MakeText(const std::string& key, std::vector<std::string>* written) {
-    return platform::Instantiate(
-               [&](platform::GameObject* parent) {
-                 auto* object = platform::CreateGameObject("Text " + key, parent);
-                 auto* localize = object->AddComponent<LocalizeEvent>();
-                 localize->localizedString.SetReference("UI", key);
-                 localize->textChange = [written](const std::string& t) { written->push_back(t); };
-                 return object;
-               })
+    return platform::Instantiate([&](platform::GameObject* parent) {
+             auto* object = platform::CreateGameObject("Text " + key, parent);
+             auto* localize = object->AddComponent<LocalizeEvent>();
+             localize->localizedString.SetReference("UI", key);
+             localize->textChange = [written](const std::string& t) { written->push_back(t); };
+             return object;
+           })
         ->GetComponent<LocalizeEvent>();
   }
 };

@@ -76,8 +76,8 @@ TEST_F(SoundManagerTest, RemoveInitLeavesChannelsSomeoneElseTookOver) {
   manager->Init();
   auto& click = ChannelAssets::Get<AudioPlayEventChannel>("Test click");
   int other = 0;
-  click.OnEventRaised = AudioPlayEventChannel::ListenerType::Bind(
-      &other, 1, [&](const AudioClip&) { ++other; });
+  click.OnEventRaised =
+      AudioPlayEventChannel::ListenerType::Bind(&other, 1, [&](const AudioClip&) { ++other; });
   manager->RemoveInit();
   click.RaiseEvent();
   EXPECT_EQ(other, 1);
