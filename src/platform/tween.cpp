@@ -143,10 +143,8 @@ bool Tween::IsTweening(const void* target) {
 // --- Sequence ---
 
 Sequence Sequence::Create() {
-  auto core = std::make_shared<SequenceCore>();
-  Tween t = Tween::Register(core, nullptr, nullptr);
-  t.SetEase(Ease::Linear);
-  return Sequence(t.shared());
+  // The timeline itself is never eased, whatever the default ease says.
+  return Sequence(Tween::Register(std::make_shared<SequenceCore>(), nullptr, nullptr).shared());
 }
 
 SequenceCore* Sequence::seq() const {
