@@ -9,6 +9,9 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/time.h"
+#ifdef SNACKBAR_HAVE_SDL
+#include "platform/sdl/mixer_audio_backend.h"
+#endif
 
 namespace {
 
@@ -29,6 +32,10 @@ int RunGame(const CommandLine& cl) {
   engine.scenes().Register("Empty", [](platform::Scene&) {});
   engine.scenes().LoadScene("Empty");
 
+#ifdef SNACKBAR_HAVE_SDL
+  // A windowed game plays sound; headless runs (CI, autoplay checks) stay on the silent backend.
+  if (!cl.headless) platform::sdl::InstallMixerAudio();
+#endif
   if (!cl.headless) {
     return Fail("the window is not available in this build yet; use --headless");
   }
