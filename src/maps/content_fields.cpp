@@ -1,5 +1,6 @@
 #include "maps/content_fields.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace map_content {
@@ -99,6 +100,32 @@ BTransform ReadBTransform(const platform::ContentReader& t) {
   out.rotation = GetVector3(t, "rotation", out.rotation);
   out.localScale = GetVector3(t, "localScale", out.localScale);
   return out;
+}
+
+Number GetNumber(const platform::ContentReader& r, std::string_view key) {
+  if (!Present(r, key)) r.Fail(key, "missing");
+  const platform::Json& value = r.json().at(std::string(key));
+  Number out;
+  if (value.is_array()) {
+    out.listData.clear();
+    for (size_t i = 0; i < value.size(); ++i) {
+      const platform::Json& group = value[i];
+      if (!group.is_number() || group.get<double>() < 0.0 || group.get<double>() >= 1000.0) {
+        r.Fail(key, "expected base-1000 groups from 0 to 999, least significant first");
+      }
+      out.listData.push_back(group.get<float>());
+    }
+    out.Convert(true);
+    return out;
+  }
+  if (!value.is_number() || !(value.get<double>() >= 0.0) || !std::isfinite(value.get<double>())) {
+    r.Fail(key,
+           std::string("expected an amount from 0 up, found ") + platform::JsonTypeName(value));
+  }
+  const double amount = value.get<double>();
+  if (amount < 1e9) return out.SetupData(static_cast<int>(amount));
+  const int power = static_cast<int>(std::floor(std::log10(amount) / 3.0));
+  return out.SetupData(power, static_cast<float>(amount / std::pow(1000.0, power)));
 }
 
 std::string GetName(const platform::ContentReader& r, std::string_view key) {

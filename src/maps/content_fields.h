@@ -10,6 +10,7 @@
 #include "maps/b_transform.h"
 #include "platform/math.h"
 #include "platform/resources.h"
+#include "values/number.h"
 
 namespace map_content {
 
@@ -28,6 +29,9 @@ std::vector<platform::Vector3> GetVector3List(const platform::ContentReader& r,
 // Missing fields take the record's defaults (no move, no turn, scale 1).
 BTransform GetBTransform(const platform::ContentReader& r, std::string_view key);
 BTransform ReadBTransform(const platform::ContentReader& transform);
+// A gold amount: a number from 0 up ("1500", "2.5e12"; beyond a billion only the top two
+// base-1000 groups are kept), or its base-1000 groups, least significant first ([500, 1]).
+Number GetNumber(const platform::ContentReader& r, std::string_view key);
 // A name of another resource (sprite, skeleton, channel, text key); empty when absent.
 std::string GetName(const platform::ContentReader& r, std::string_view key);
 

@@ -312,8 +312,7 @@ std::unique_ptr<UpgradeElementStats> ReadUpgrade(const ContentReader& r,
   s->name = NameOr(r, fallbackName);
   s->_icon = GetName(r, "_icon");
   s->_description = GetName(r, "_description");
-  s->_goldCost = r.Get<double>("_goldCost");
-  if (!(s->_goldCost >= 0.0)) r.Fail("_goldCost", "expected a price from 0 up");
+  s->_goldCost = map_content::GetNumber(r, "_goldCost");
   return s;
 }
 

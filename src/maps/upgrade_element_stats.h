@@ -4,16 +4,18 @@
 
 #include <string>
 
+#include "values/number.h"
+
 struct UpgradeElementStats {
   virtual ~UpgradeElementStats() = default;
   std::string name;
   std::string _icon;
   std::string _description;  // localised string key
-  // Gold price as authored; the upgrade list turns it into a Number when it shows the price.
-  double _goldCost = 0.0;
+  Number _goldCost;
 
   const std::string& Icon() const { return _icon; }
   const std::string& Description() const { return _description; }
+  const Number& GoldCost() const { return _goldCost; }
 };
 
 // More staff in each direct-make zone.

@@ -150,7 +150,12 @@ TEST_F(ContentErrorsTest, LayoutErrorsNameTheLayoutFileAndField) {
        [](Json& j) { j[Pointer("/upgradeElmentsList/0/kind")] = "UpgradeCook"; },
        "upgradeElmentsList[0].kind", "UpgradeCook"},
       {"negative price", [](Json& j) { j[Pointer("/upgradeElmentsList/2/_goldCost")] = -5; },
-       "upgradeElmentsList[2]._goldCost", "from 0"},
+       "upgradeElmentsList[2]._goldCost", "from 0 up"},
+      {"price group of a thousand",
+       [](Json& j) {
+         j[Pointer("/upgradeElmentsList/2/_goldCost")] = {500, 1000};
+       },
+       "upgradeElmentsList[2]._goldCost", "from 0 to 999"},
       {"upgrade for a product that does not exist",
        [](Json& j) { j[Pointer("/upgradeElmentsList/3/productType")] = 28; },
        "upgradeElmentsList[3].productType", "from -1 to 27"},

@@ -145,7 +145,7 @@ TEST_F(CatalogueTest, TemplatesMerchandiseAndHelperBuffsAreIndexedByType) {
 
 TEST_F(CatalogueTest, UpgradeIdsAreIndicesInTheirOwnMap) {
   const MapStats& town0 = *catalogue().GetLevelConfigStats(0, kDefaultOrder).mapStats;
-  ASSERT_EQ(town0.upgradeElmentsList.size(), 5u);
+  ASSERT_EQ(town0.upgradeElmentsList.size(), 6u);
   EXPECT_EQ(town0.GetUpgradeElementStatsId(town0.upgradeElmentsList[3].get()), 3);
   UpgradeGuest stranger;
   EXPECT_EQ(town0.GetUpgradeElementStatsId(&stranger), -1);
@@ -153,5 +153,5 @@ TEST_F(CatalogueTest, UpgradeIdsAreIndicesInTheirOwnMap) {
   const auto* reward = dynamic_cast<const UpgradeProductReward*>(town0.upgradeElmentsList[3].get());
   ASSERT_NE(reward, nullptr);
   EXPECT_FLOAT_EQ(reward->rateReward, 2.f);
-  EXPECT_EQ(reward->_goldCost, 8000.0);
+  EXPECT_EQ(reward->GoldCost(), Number().SetupData(8000));
 }

@@ -71,3 +71,12 @@ TEST_F(MapLayoutTest, OptionalFieldsTakeTheirDefaults) {
   EXPECT_TRUE(small->colliderStats.empty());
   EXPECT_EQ(small->conveyorManagerStats.maxGenerator, 0);
 }
+
+TEST_F(MapLayoutTest, GoldAmountsReadAsNumbers) {
+  auto map = LoadTown0();
+  // 2.5e12 keeps its top two groups; a list is taken group by group.
+  EXPECT_EQ(map->upgradeElmentsList[4]->GoldCost().listData, (std::vector<float>{0, 0, 0, 500, 2}));
+  EXPECT_EQ(map->upgradeElmentsList[4]->GoldCost().DisplayNumber(), "2.5d");
+  EXPECT_EQ(map->upgradeElmentsList[5]->GoldCost().listData, (std::vector<float>{0, 500, 2}));
+  EXPECT_EQ(map->upgradeElmentsList[1]->GoldCost().listData, (std::vector<float>{200, 1}));
+}
