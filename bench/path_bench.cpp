@@ -56,6 +56,9 @@ void BM_GridPath(benchmark::State& state) {
     benchmark::DoNotOptimize(cells.data());
   }
   state.SetItemsProcessed(state.iterations());
+  int reachable = 0;
+  for (auto [a, b] : floor.pairs) reachable += path.FindPathGrid(a, b, cells);
+  state.counters["reachable"] = static_cast<double>(reachable) / floor.pairs.size();
 }
 
 void BM_ReferencePath(benchmark::State& state) {
