@@ -2,7 +2,7 @@
 // The restaurant floor: a width x height grid of square cells, one per game. Loaded from the
 // "Grid" asset (width, height, cellSize); the cells are built from those three numbers.
 //
-// Cells are stored flat, x-major (index = x * height + y), the order the design tools list them
+// Cells are stored flat, x-major (index = x * height + y), the order the map editor lists them
 // in; the path finder works on these indices.
 
 #include <string>

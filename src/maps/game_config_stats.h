@@ -63,7 +63,8 @@ enum class UpgradeMerchandiseType : int {
 };
 inline constexpr int kUpgradeMerchandiseTypeCount = 9;
 
-struct MerchandiseValueStats {  // the design's nested `Stats`
+// Base value and step per level of a merchandise line.
+struct MerchandiseValueStats {
   float baseValue = 0.f;
   float pushPerLevel = 0.f;
 };

@@ -4,8 +4,8 @@
 // (assets/maps/<name>.json) and read-only during play, except `levelData`, which the load binds
 // to the map's saved progress.
 //
-// Fields are read directly: the design's property names equal the type names, which C++ does
-// not allow side by side in one class.
+// Fields are read directly: accessors named like their types (CameraStats() returning a
+// CameraStats) cannot share a class scope with those types in C++.
 
 #include <memory>
 #include <string>
