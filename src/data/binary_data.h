@@ -8,6 +8,8 @@ class BinaryData {
   virtual ~BinaryData() = default;
   // Fills a newly made record with its first-run defaults (only for a save that does not exist).
   virtual void SetupDefault() = 0;
+
+  bool operator==(const BinaryData&) const = default;
 };
 
 }  // namespace KVR::BinaryData

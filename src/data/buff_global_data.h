@@ -20,6 +20,8 @@ struct Buff {
   BuffType Type() const { return type; }
   float Rate() const { return rate; }
   int Time() const { return time; }
+
+  bool operator==(const Buff&) const = default;
 };
 
 struct BuffData {
@@ -31,6 +33,8 @@ struct BuffData {
   bool HasBuff() const;
   // Time left as "4M 05S" (or "1H 02M"); "00M 00S" once it has run out.
   std::string GetBuffCooldownString() const;
+
+  bool operator==(const BuffData&) const = default;
 };
 
 struct BuffGlobalData {
@@ -42,6 +46,8 @@ struct BuffGlobalData {
   BuffData& GetBuff(BuffType buffType) { return buffDatas[static_cast<size_t>(buffType)]; }
   // Starts or extends a booster: the rate is replaced, the time stacks onto a running one.
   void Buff(BuffType buffType, float rate, int time);
+
+  bool operator==(const BuffGlobalData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const BuffData& v);

@@ -15,6 +15,8 @@ struct CustomPartTimeData {
   int endTime = 0;   // seconds of duty left
   int cooldown = 0;  // seconds before a new invitation is possible
   CustomBuffType customBuffType = CustomBuffType::NONE;  // NONE: no helper
+
+  bool operator==(const CustomPartTimeData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const CustomPartTimeData& v);

@@ -11,6 +11,8 @@ struct DayRewardData {
 
   bool IsAttendance() const { return isAttendance; }
   bool IsReceive() const { return isReceive; }
+
+  bool operator==(const DayRewardData&) const = default;
 };
 
 struct DailyRewardData {
@@ -21,6 +23,8 @@ struct DailyRewardData {
 
   // Appends closed days up to seven, so the calendar can index a list cut short in the file.
   void InitDays();
+
+  bool operator==(const DailyRewardData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const DayRewardData& v);

@@ -8,6 +8,8 @@ struct FireBaseData {
 
   bool IsFetchDataRemoteConfig() const { return isFetchDataRemote; }
   void SetLoadRemoteConfig(bool fetched) { isFetchDataRemote = fetched; }
+
+  bool operator==(const FireBaseData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const FireBaseData& v);

@@ -14,6 +14,8 @@ struct LogLevelData {
   double time = 0;  // seconds played on this map
 
   double Time() const { return time; }
+
+  bool operator==(const LogLevelData&) const = default;
 };
 
 struct AlienGiftData {
@@ -24,17 +26,23 @@ struct AlienGiftData {
   void AddClaimCount() { ++claimCount; }
   void AddAppearCount() { ++appearCount; }
   void AddAppearNewMenuCount() { ++appearNewMenuCount; }
+
+  bool operator==(const AlienGiftData&) const = default;
 };
 
 struct MarketingData {
   int productType = -1;      // MachineProductType being marketed; -1 = none
   double marketingTime = 0;  // ms, the campaign's end
   double delayTime = 0;      // ms, end of the wait before the next campaign
+
+  bool operator==(const MarketingData&) const = default;
 };
 
 struct BattlePassData {
   bool isNormalReceived = false;
   bool isGoldReceived = false;
+
+  bool operator==(const BattlePassData&) const = default;
 };
 
 struct LevelData {
@@ -95,6 +103,8 @@ struct LevelData {
 
   // The line's record, made (locked, level 1) and appended when the map has none for the type.
   ProductMachineData& GetProductMachineData(int productType);
+
+  bool operator==(const LevelData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const LogLevelData& v);

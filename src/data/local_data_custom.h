@@ -98,6 +98,8 @@ class LocalDataCustom : public KVR::BinaryData::BinaryData {
   float GetBoosterDuration() const;  // ms
   float GetBoosterEffect() const;    // the revenue factor while it runs
   std::string GetBoosterTime() const;
+
+  bool operator==(const LocalDataCustom&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const LocalDataCustom& v);

@@ -7,6 +7,8 @@ struct LogData {
   int adsRewardCount = 0;  // rewarded ads shown, running total
 
   void UpdateAdsReward() { ++adsRewardCount; }
+
+  bool operator==(const LogData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const LogData& v);

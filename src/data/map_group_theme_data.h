@@ -11,6 +11,8 @@ inline constexpr int kThemeTypeCount = 3;
 
 struct ThemeData {
   ThemeType themeType = ThemeType::THEME_OUR_TOWN;
+
+  bool operator==(const ThemeData&) const = default;
 };
 
 struct MapGroupThemeData {
@@ -27,6 +29,8 @@ struct MapGroupThemeData {
   ThemeData& GetThemeData(int index) { return themeDatas[static_cast<size_t>(index)]; }
   // Moves that theme to the front, keeping the others in their order.
   void SetSelectTheme(ThemeType themeType);
+
+  bool operator==(const MapGroupThemeData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const ThemeData& v);

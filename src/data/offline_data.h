@@ -6,6 +6,8 @@
 struct OfflineData {
   double lastOnlineTime = 0;  // ms; last moment the game was seen running, 0 = never
   float minOffline = 0;       // minutes of offline revenue accumulated and not yet collected
+
+  bool operator==(const OfflineData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const OfflineData& v);

@@ -14,6 +14,8 @@ struct PiggyBankData {
   int DiamondReward() const { return diamondReward; }
   // Once per save: 10 gems for every map upgrade bought on maps with a level id above 1.
   void InitData(const std::deque<LevelData>& levelDatas);
+
+  bool operator==(const PiggyBankData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const PiggyBankData& v);

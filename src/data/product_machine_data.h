@@ -22,6 +22,8 @@ struct ProductMachineData {
   void SetExp(int value);
   bool IsUnbox(int levelUnlock) const;
   void AddUnbox(int levelUnlock) { machineUnboxs.push_back(levelUnlock); }
+
+  bool operator==(const ProductMachineData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const ProductMachineData& v);

@@ -16,6 +16,8 @@ struct Setting {
 
   bool IsEnable() const { return isEnable; }
   SettingType SettingsType() const { return settingType; }
+
+  bool operator==(const Setting&) const = default;
 };
 
 struct SettingData {
@@ -31,6 +33,8 @@ struct SettingData {
   }
   LanguageType LanguageSelect() const { return languageSelected; }
   void SetLanguageSelect(LanguageType language) { languageSelected = language; }
+
+  bool operator==(const SettingData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const Setting& v);

@@ -14,6 +14,8 @@ struct ButtonShopData {
   bool isClaimFirstTime = false;  // today's free claim used
 
   void AddClaimCount() { ++claimCount; }
+
+  bool operator==(const ButtonShopData&) const = default;
 };
 
 struct ShopData {
@@ -28,6 +30,8 @@ struct ShopData {
   ButtonShopData* GetButtonShopData(ButtonType buttonType);
   // On a new local day: the counters start again.
   void UpdateData();
+
+  bool operator==(const ShopData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const ButtonShopData& v);

@@ -6,6 +6,8 @@
 struct TutorialFreeData {
   bool isAlienFreeClaim = false;          // the first visitor gift was taken for free
   bool isItemX2RevenueFreeClaim = false;  // the first double-revenue item was taken for free
+
+  bool operator==(const TutorialFreeData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const TutorialFreeData& v);

@@ -18,6 +18,8 @@ inline constexpr int kUpgradeMerchandiseTypeCount = 9;
 
 struct UpgradeMerchandiseData {
   int level = 0;  // times bought; 0 = locked
+
+  bool operator==(const UpgradeMerchandiseData&) const = default;
 };
 
 void to_json(SaveJsonValue& j, const UpgradeMerchandiseData& v);
