@@ -1,4 +1,10 @@
 #include "data/data_events.h"
 
-// Wired to the event registry's GOLD_CHANGE channel once the registry is in the build.
-void DataEvents::RaiseGoldChange() {}
+#include "core/game_manager.h"
+
+void DataEvents::RaiseGoldChange() {
+  if (auto* channel =
+          GameManager::Instance().GetEvent<VoidEventChannel>(EventNameType::GOLD_CHANGE)) {
+    channel->RaiseEvent();
+  }
+}
