@@ -82,9 +82,9 @@ void DataManager::Setup() {
 
 void DataManager::SaveLocalData() {
   std::string error = KVR::BinaryData::BinaryDataManager::SaveData(localData, dataFileName);
-  if (!error.empty()) return;
-  ++writeCount_;
-  isDataChange = false;
+  // What is in memory is either on disk now, or still waiting for the next autosave.
+  isDataChange = !error.empty();
+  if (error.empty()) ++writeCount_;
 }
 
 void DataManager::OnApplicationPause(bool paused) {

@@ -40,8 +40,8 @@ class DataManager {
   bool IsDataChange() const { return isDataChange; }
   void SetIsDataChange(bool value) { isDataChange = value; }
 
-  // Writes the player data now. A successful write clears the dirty flag; a failed one leaves
-  // it set, so the autosave tries again.
+  // Writes the player data now. A successful write clears the dirty flag; a failed one sets
+  // it, so the autosave tries again.
   void SaveLocalData();
   // Files written by this store so far.
   int WriteCount() const { return writeCount_; }
