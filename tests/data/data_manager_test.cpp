@@ -184,9 +184,6 @@ std::vector<Damage> Damages() {
          return KVR::BinaryData::NrbfStream::WriteStringObject("Other", "Other.Record", "St", "{}");
        },
        "not a save record"},
-      {"oversized file",
-       [](const std::string& g) { return g + std::string(BinaryDataManager::kMaxFileBytes, ' '); },
-       "more than a save can be"},
   };
 }
 
@@ -228,6 +225,15 @@ TEST_F(SaveStoreTest, DamagedFilesAreKeptAndTheBackupOrANewGameLoads) {
       DataManager::ResetInstance();
     }
   }
+}
+
+TEST_F(SaveStoreTest, AnOversizedFileIsKeptUnread) {
+  WriteBytes(SavePath(), "");
+  std::filesystem::resize_file(SavePath(), BinaryDataManager::kMaxFileBytes + 1);  // sparse
+  EXPECT_EQ(Data().diamond, 0.f);
+  EXPECT_EQ(std::filesystem::file_size(folder_.path() / "data.kvr.damaged-20240301-120000"),
+            BinaryDataManager::kMaxFileBytes + 1);
+  EXPECT_TRUE(LogContains("more than a save can be"));
 }
 
 TEST_F(SaveStoreTest, ADamagedBackupIsKeptTooAndANewGameStarts) {
