@@ -40,6 +40,8 @@ DataManager& DataManager::Instance() {
     Store().reset(new DataManager());
     Store()->dataFileName = FileNameFromAsset();
     Store()->Setup();
+  } else if (!DDOL::HasInstance() || &DDOL::Instance() != Store()->host_) {
+    Store()->AttachToHost();
   }
   return *Store();
 }
@@ -53,7 +55,7 @@ bool DataManager::HasInstance() {
 }
 
 void DataManager::ResetInstance() {
-  if (Store() && DDOL::HasInstance()) {
+  if (Store() && DDOL::HasInstance() && &DDOL::Instance() == Store()->host_) {
     DDOL& host = DDOL::Instance();
     host.OnApplicationPauseE.Remove(
         Listener<bool>(Store().get(), &DataManager::OnApplicationPause));
@@ -74,7 +76,12 @@ void DataManager::SaveIfLoaded() {
 void DataManager::Setup() {
   localData = KVR::BinaryData::BinaryDataManager::LoadData<LocalDataCustom>(dataFileName);
   localData.InitData();
+  AttachToHost();
+}
+
+void DataManager::AttachToHost() {
   DDOL& host = DDOL::Instance();
+  host_ = &host;
   host.OnApplicationPauseE.Add(Listener<bool>(this, &DataManager::OnApplicationPause));
   host.OnApplicationQuitE.Add(Listener<>(this, &DataManager::OnApplicationQuit));
   autoSave_ = host.StartRoutine(AutoSave());

@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "data/local_data_custom.h"
+
+class DDOL;
 #include "platform/routine.h"
 
 class DataManager {
@@ -49,10 +51,13 @@ class DataManager {
  private:
   DataManager() = default;
   void Setup();
+  // Hooks the autosave, pause and quit onto the current host (again after an engine reset).
+  void AttachToHost();
   void OnApplicationPause(bool paused);
   void OnApplicationQuit();
   platform::Routine AutoSave();
 
   int writeCount_ = 0;
   platform::RoutineHandle autoSave_;
+  DDOL* host_ = nullptr;
 };

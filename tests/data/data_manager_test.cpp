@@ -90,6 +90,17 @@ TEST_F(SaveStoreTest, PauseAndQuitAlwaysWrite) {
   EXPECT_EQ(OnDisk().offlineData.minOffline, 12.5f);
 }
 
+TEST_F(SaveStoreTest, TheStoreHooksOntoANewHostAfterAnEngineReset) {
+  DataManager& store = DataManager::Instance();
+  platform::Engine::Reset();
+  EXPECT_EQ(&DataManager::Instance(), &store);
+  platform::Application::Pause(true);
+  EXPECT_EQ(store.WriteCount(), 1);
+  store.isDataChange = true;
+  StepSeconds(5.1);
+  EXPECT_EQ(store.WriteCount(), 2);
+}
+
 TEST_F(SaveStoreTest, EveryWriteKeepsThePreviousFileAsTheBackup) {
   DataManager& store = DataManager::Instance();
   store.LocalData().diamond = 1;
