@@ -13,6 +13,9 @@
 #include "platform/resources.h"
 #include "platform/storage.h"
 #include "platform/time.h"
+#ifdef SNACKBAR_HAVE_SDL
+#include "platform/sdl/mixer_audio_backend.h"
+#endif
 
 namespace {
 
@@ -39,6 +42,11 @@ int RunGame(const CommandLine& cl) {
   platform::Engine& engine = platform::Engine::Instance();
   engine.scenes().Register("Empty", [](platform::Scene&) {});
   engine.scenes().LoadScene("Empty");
+
+#ifdef SNACKBAR_HAVE_SDL
+  // A windowed game plays sound; headless runs (CI, autoplay checks) stay on the silent backend.
+  if (!cl.headless) platform::sdl::InstallMixerAudio();
+#endif
   if (!cl.headless) {
     return Fail("the window is not available in this build yet; use --headless");
   }
