@@ -1,13 +1,17 @@
 #include "app/game_app.h"
 
 #include <cstdio>
+#include <iostream>
 
+#include "app/save_commands.h"
 #include "core/version.h"
+#include "data/data_manager.h"
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/storage.h"
 #include "platform/time.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/mixer_audio_backend.h"
@@ -23,8 +27,15 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int RunGame(const CommandLine& cl) {
-  platform::Log::Info(std::string("Snackbar Tycoon ") + GameVersion());
   if (!cl.assetsDir.empty()) platform::Resources::SetRoot(cl.assetsDir);
+  if (!cl.dataDir.empty()) platform::Storage::SetDataFolder(cl.dataDir);
+  if (!cl.command.empty()) {
+    if (cl.command[0] == "save") {
+      return RunSaveCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
+    }
+    return Fail("unknown command '" + cl.command[0] + "' (see --help)");
+  }
+  platform::Log::Info(std::string("Snackbar Tycoon ") + GameVersion());
   if (cl.seed) platform::Random::Seed(*cl.seed);
   platform::Time::SetTimeScale(cl.speed);
 
@@ -39,10 +50,13 @@ int RunGame(const CommandLine& cl) {
   if (!cl.headless) {
     return Fail("the window is not available in this build yet; use --headless");
   }
+  // Start-up's set-up actions: the save store comes first, so every later part finds the data.
+  DataManager::Preload();
   engine.RunHeadless(cl.seconds.value_or(60.0));
   engine.BroadcastQuit();
   platform::Log::Info("ran " + std::to_string(platform::Time::frameCount()) + " frames, " +
                       std::to_string(platform::Time::time()) + " s of game time");
+  DataManager::ResetInstance();
   platform::Engine::Reset();
   return 0;
 }
