@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/application.h"
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/templates.h"
@@ -168,6 +169,30 @@ TEST_F(LifecycleTest, TransformWorldValuesFollowParents) {
   EXPECT_NEAR(child->transform().localPosition().y, 2, 1e-4);
   EXPECT_NEAR(child->transform().localScale().x, 2, 1e-4);
   EXPECT_EQ(Engine::Instance().activeScene().roots().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, PauseAndQuitReachBothScenesOnce) {
+  struct Listener : Component {
+    std::vector<std::string> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
+  };
+  auto* inScene = platform::CreateGameObject("a")->AddComponent<Listener>();
+  GameObject* hostObject = platform::CreateGameObject("host");
+  auto* host = hostObject->AddComponent<Listener>();
+  platform::DontDestroyOnLoad(hostObject);
+  platform::Application::Pause(true);
+  platform::Application::Pause(true);  // already paused: no second notice
+  platform::Application::Pause(false);
+  Engine::Instance().BroadcastQuit();
+  Engine::Instance().BroadcastQuit();
+  const std::vector<std::string> expected{"pause", "resume", "quit"};
+  EXPECT_EQ(inScene->heard, expected);
+  EXPECT_EQ(host->heard, expected);
 }
 
 }  // namespace
