@@ -62,7 +62,12 @@ void UnMask::Execute(platform::GameObject* target, float e, float delay) {
   StopRoutine(routine_);
   Block();
   // The hole lives on a screen canvas; a target in the world is found through the camera.
+  // The middle of the target, whatever its pivot.
   platform::Vector3 p = target->transform().position();
+  if (auto* rt = target->GetComponent<platform::RectTransform>()) {
+    platform::Vector2 c = rt->rect().center();
+    p = target->transform().TransformPoint({c.x, c.y, 0});
+  }
   if (!InScreenCanvas(target)) {
     if (platform::Camera* cam = platform::Camera::main()) p = cam->WorldToScreenPoint(p);
   }

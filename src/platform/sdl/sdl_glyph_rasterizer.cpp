@@ -129,11 +129,11 @@ bool SdlGlyphRasterizer::Rasterize(FontFace face, uint32_t cp, int pixelSize, in
   RectInt b = full.OpaqueBounds(0);
   if (b.empty()) return false;
   out.image = full.Cropped(b.x, b.y, b.width, b.height);
-  // The rendered line box starts left of the pen when the glyph (or its outline) does, and its
-  // top is the ascent (plus the outline) above the baseline.
-  int originX = std::min(0, minx - outline);
-  out.left = originX + b.x;
-  out.top = ascent + outline - b.y;
+  // The rendered line box starts at the pen, or left of it when the glyph does. An outlined
+  // glyph is drawn from the face's own left and top, so it sits `outline` pixels right of and
+  // below where it belongs (measured against the plain face); undo that here.
+  out.left = std::min(0, minx) + b.x - outline;
+  out.top = ascent - outline - b.y;
   out.advance = static_cast<float>(advance);
   for (size_t i = 0; i < out.image.rgba.size(); i += 4) {
     out.image.rgba[i] = out.image.rgba[i + 1] = out.image.rgba[i + 2] = 255;

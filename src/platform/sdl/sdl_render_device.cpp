@@ -128,6 +128,9 @@ void SdlRenderDevice::DrawSoftware(SDL_Texture* tex, const RenderVertex* v, cons
               x1 = std::max(q[1].position.x, q[2].position.x);
         float y0 = std::min(q[1].position.y, q[0].position.y),
               y1 = std::max(q[1].position.y, q[0].position.y);
+        // Whole pixels: neighbouring quads (9-slice pieces, spotlight panels) then meet exactly
+        // instead of leaving a seam where the software renderer rounds each one its own way.
+        x0 = std::round(x0), x1 = std::round(x1), y0 = std::round(y0), y1 = std::round(y1);
         SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         Color32 c = q[0].color;
         if (!tex) {
