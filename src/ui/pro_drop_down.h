@@ -38,7 +38,8 @@ class ProDropDown : public platform::Component, public platform::IPointerClickHa
 
   // Builds the elements; call again after changing Items.
   void BuildElements();
-  void Awake() override { BuildElements(); }
+  // Before the first frame, so code that builds the drop-down can fill it in first.
+  void Start() override { BuildElements(); }
   void OnPointerClick(platform::PointerEventData& data) override;
 
  private:
