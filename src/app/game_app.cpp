@@ -2,18 +2,23 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <thread>
 
+#include "app/save_commands.h"
 #include "core/version.h"
+#include "data/data_manager.h"
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
+#include "platform/storage.h"
 #include "platform/time.h"
 #include "scenes/demo_ui_scene.h"
-#if SNACKBAR_HAVE_SDL
+#ifdef SNACKBAR_HAVE_SDL
+#include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #endif
 
@@ -35,10 +40,11 @@ void Finish(platform::Engine& engine) {
   platform::Log::Info("ran " + std::to_string(platform::Time::frameCount()) + " frames, " +
                       std::to_string(platform::Time::time()) + " s of game time");
   platform::Graphics::Reset();
+  DataManager::ResetInstance();
   platform::Engine::Reset();
 }
 
-#if SNACKBAR_HAVE_SDL
+#ifdef SNACKBAR_HAVE_SDL
 int RunScreenshot(const CommandLine& cl, platform::Engine& engine, const std::string& scene) {
   std::string error;
   if (!platform::sdl::InstallOffscreen(kScreenshotWidth, kScreenshotHeight, &error)) return Fail(error);
@@ -79,8 +85,15 @@ int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string
 }  // namespace
 
 int RunGame(const CommandLine& cl) {
-  platform::Log::Info(std::string("Snackbar Tycoon ") + GameVersion());
   if (!cl.assetsDir.empty()) platform::Resources::SetRoot(cl.assetsDir);
+  if (!cl.dataDir.empty()) platform::Storage::SetDataFolder(cl.dataDir);
+  if (!cl.command.empty()) {
+    if (cl.command[0] == "save") {
+      return RunSaveCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
+    }
+    return Fail("unknown command '" + cl.command[0] + "' (see --help)");
+  }
+  platform::Log::Info(std::string("Snackbar Tycoon ") + GameVersion());
   if (cl.seed) platform::Random::Seed(*cl.seed);
   platform::Time::SetTimeScale(cl.speed);
 
@@ -90,14 +103,18 @@ int RunGame(const CommandLine& cl) {
   // Until the play scene exists, the window shows the widget showcase.
   std::string scene = cl.demoUi || !engine.scenes().Has("GamePlay") ? kDemoUiSceneName : "GamePlay";
 
+  // Start-up's set-up actions: the save store comes first, so every later part finds the data.
+  DataManager::Preload();
   if (cl.headless && cl.screenshot.empty()) {
     engine.scenes().LoadScene(cl.demoUi ? kDemoUiSceneName : "Empty");
     engine.RunHeadless(cl.seconds.value_or(60.0));
     Finish(engine);
     return 0;
   }
-#if SNACKBAR_HAVE_SDL
+#ifdef SNACKBAR_HAVE_SDL
   if (!cl.screenshot.empty()) return RunScreenshot(cl, engine, scene);
+  // A windowed game plays sound; headless runs (CI, autoplay checks) stay on the silent backend.
+  platform::sdl::InstallMixerAudio();
   return RunWindow(cl, engine, scene);
 #else
   return Fail("this build has no SDL backend; use --headless");

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/audio.h"
+#include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -29,6 +31,8 @@ void Engine::Reset() {
   }
   Time::Reset();
   Application::Reset();
+  AudioEngine::Reset();
+  Localization::Reset();
 }
 
 Engine::Engine()

@@ -1,0 +1,91 @@
+// Save and load of a late-game save: 21 maps, every record filled.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "data/binary_data_manager.h"
+#include "data/local_data_custom.h"
+#include "platform/storage.h"
+
+namespace {
+
+using KVR::BinaryData::BinaryDataManager;
+
+LocalDataCustom LateGameSave() {
+  LocalDataCustom d;
+  d.InitData();
+  for (int id = 0; id < 21; ++id) {
+    LevelData& l = d.CreateLevelData(id);
+    l.isBuildDone = id < 20;
+    l.isFirstStart = false;
+    l.tutorialStage = 12;
+    l.logLevelData.time = 86400.5 * (id + 1);
+    l.alienGiftData = {id * 3, id * 7, id};
+    l.marketingData = {id % 7, 63900000000000.25 + id, 63900000600000.75 + id};
+    l.battlePassData = {true, id % 2 == 0};
+    for (int k = 0; k < 12; ++k) l.UnboxStaff(k);
+    for (int k = 0; k < 24; ++k) l.UnlockUpgrade(k);
+    for (int k = 0; k < 8; ++k) l.UnboxGroup(k);
+    for (int p = 0; p < 7; ++p) {
+      ProductMachineData& line = l.GetProductMachineData(21 + p);
+      line.level = 3;
+      line.exp = 150 + p;
+      line.machineUnboxs = {1, 10, 25, 50, 100};
+    }
+    l.gold.SetupData({123, 456, 789, 12, 345, 6});
+  }
+  for (auto& m : d.upgradeMerchandiseDatas) m.level = 7;
+  d.buffGlobalData.Buff(BuffType::GOLD_BOOSTER_X5, 5, 30);
+  d.offlineData = {63899999999999.875, 95.25f};
+  d.mapCurrentId = 20;
+  d.boosterTime = 63900000300000.125;
+  d.diamond = 98765.4f;
+  return d;
+}
+
+struct Folder {
+  Folder() : path(std::filesystem::temp_directory_path() / "snackbar-save-bench") {
+    std::filesystem::create_directories(path);
+  }
+  ~Folder() { std::filesystem::remove_all(path); }
+  std::filesystem::path path;
+};
+
+// What the autosave does: JSON, pretty-print, envelope, and the flushed atomic write.
+void BM_SaveSerializeAndWrite(benchmark::State& state) {
+  LocalDataCustom data = LateGameSave();
+  Folder folder;
+  std::filesystem::path file = folder.path / "data.kvr";
+  for (auto _ : state) {
+    std::string error = BinaryDataManager::WriteText(file, JsonTool::SerializeObject(data));
+    if (!error.empty()) state.SkipWithError(error.c_str());
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_SaveSerializeAndWrite)->Unit(benchmark::kMicrosecond);
+
+// The same without the disk: the share of a save that is ours to make faster.
+void BM_SaveSerializeOnly(benchmark::State& state) {
+  LocalDataCustom data = LateGameSave();
+  for (auto _ : state) {
+    std::string bytes = BinaryDataManager::Encode({JsonTool::SerializeObject(data)});
+    benchmark::DoNotOptimize(bytes.data());
+  }
+}
+BENCHMARK(BM_SaveSerializeOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveReadAndParse(benchmark::State& state) {
+  Folder folder;
+  std::filesystem::path file = folder.path / "data.kvr";
+  BinaryDataManager::WriteText(file, JsonTool::SerializeObject(LateGameSave()));
+  for (auto _ : state) {
+    LocalDataCustom data;
+    std::string problem = BinaryDataManager::TryReadData(file, data);
+    if (!problem.empty()) state.SkipWithError(problem.c_str());
+    benchmark::DoNotOptimize(data.diamond);
+  }
+}
+BENCHMARK(BM_SaveReadAndParse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The save file's inner text: a record as JSON, pretty-printed the way the game has always
+// written it (FormatJson), and back.
+
+#include <string>
+#include <string_view>
+
+#include "data/save_json.h"
+
+class JsonTool {
+ public:
+  // Compact JSON of the record (fields in declaration order), then FormatJson.
+  template <class T>
+  static std::string SerializeObject(const T& obj) {
+    SaveJsonValue j;
+    to_json(j, obj);
+    return FormatJson(j.dump(-1, ' ', false, SaveJsonValue::error_handler_t::replace));
+  }
+
+  // A record whose fields take the values present in `st`; absent fields keep T's defaults.
+  // Text that is not JSON, not an object, or holds a field of the wrong type throws
+  // SaveDataError.
+  template <class T>
+  static T DeserializeObject(std::string_view st) {
+    SaveJsonValue j = Parse(st);
+    if (!j.is_object()) {
+      throw SaveDataError(
+          "", std::string("the text holds ") + SaveJson::TypeName(j) + ", not a record");
+    }
+    T obj{};
+    SaveJson::ReadValue(j, obj);
+    return obj;
+  }
+
+  // Re-indents compact JSON: a newline and four spaces per level after every ',', '{' and '['
+  // outside strings, a space after ':', closing brackets on their own line. A quote toggles the
+  // in-string state unless an odd number of backslashes comes right before it.
+  static std::string FormatJson(std::string_view str);
+
+  // Parses save text; throws SaveDataError saying where the text stops being JSON.
+  static SaveJsonValue Parse(std::string_view st);
+};

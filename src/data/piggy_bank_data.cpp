@@ -1,0 +1,22 @@
+#include "data/piggy_bank_data.h"
+
+#include "data/level_data.h"
+
+void PiggyBankData::InitData(const std::deque<LevelData>& levelDatas) {
+  if (isUpdateData) return;
+  isUpdateData = true;
+  int upgrades = 0;
+  for (const LevelData& level : levelDatas) {
+    if (level.levelId > 1) upgrades += level.GetUnlockUpgradeSize();
+  }
+  diamondReward = 10 * upgrades;
+}
+
+void to_json(SaveJsonValue& j, const PiggyBankData& v) {
+  j = {{"diamondReward", v.diamondReward}, {"isUpdateData", v.isUpdateData}};
+}
+
+void from_json(const SaveJsonValue& j, PiggyBankData& v) {
+  SaveJson::Read(j, "diamondReward", v.diamondReward);
+  SaveJson::Read(j, "isUpdateData", v.isUpdateData);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A text bound to a localised string with named variables. Whenever the string changes (a
+// Refresh, a language switch, the service finishing its start) the new text goes to
+// textChange.
+//
+// textChange is a setter so any text element can take it: a Text component is wired with
+//   localize->textChange = [text](const std::string& s) { text->SetText(s); };
+
+#include <functional>
+#include <string>
+
+#include "core/game_event_base.h"
+#include "platform/localization.h"
+
+class LocalizeEvent : public GameEventBase {
+ public:
+  platform::LocalizedString localizedString;
+  std::function<void(const std::string&)> textChange;
+
+  // Set a variable of the string (a nested string, a text or a number); the text is
+  // re-rendered by the next Refresh.
+  void Add(const std::string& name, const platform::LocalizedString& value);
+  void Add(const std::string& name, const std::string& value);
+  void Add(const std::string& name, const char* value) { Add(name, std::string(value)); }
+  void Add(const std::string& name, int value);
+  void Refresh();
+
+  // The last text written (empty before the first).
+  const std::string& text() const { return text_; }
+
+  void OnRegisterEvent() override;
+
+ protected:
+  void OnDestroyed() override;
+
+ private:
+  void OnStringChanged(const std::string& text);
+
+  std::string text_;
+  int handler_ = 0;
+};

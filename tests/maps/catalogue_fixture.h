@@ -1,0 +1,37 @@
+#pragma once
+// Points the resources at the small test catalogue (tests/fixtures/content) for one test.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "maps/map_manager.h"
+#include "platform/resources.h"
+
+namespace maps_test {
+
+inline std::filesystem::path ContentRoot() {
+  return std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "content";
+}
+
+class CatalogueTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldRoot_ = platform::Resources::Root();
+    platform::Resources::SetRoot(ContentRoot());
+    MapManager::ResetInstance();
+  }
+  void TearDown() override {
+    MapManager::ResetInstance();
+    platform::Resources::SetRoot(oldRoot_);
+  }
+  MapManager& catalogue() { return MapManager::Instance(); }
+
+ private:
+  std::filesystem::path oldRoot_;
+};
+
+inline const ThemeOrder kDefaultOrder = {ThemeType::THEME_OUR_TOWN, ThemeType::THEME_JAPAN,
+                                         ThemeType::THEME_NORWAY};
+
+}  // namespace maps_test

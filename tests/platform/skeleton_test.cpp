@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/skeleton_animation.h"
+#include "support/engine_fixture.h"
+
+using platform::AnimationState;
+using platform::Json;
+using platform::SkeletonData;
+using platform::TrackEntry;
+
+namespace {
+
+// Two parts; "Hop" bounces the body twice per second and swaps the head at 0.5 s, "Lean"
+// tilts the body and draws the head behind it.
+const char* kLook = R"({
+  "parts": [{"name": "body", "position": [0, 1]}, {"name": "head", "position": [0, 2], "scale": [0.5, 0.5]}],
+  "skins": {
+    "Front": {"sprites": {"body": "body_f", "head": "head_f", "head_blink": "blink_f"}},
+    "Back": {"sprites": {"body": "body_b", "head": "head_b"}, "drawOrder": ["head", "body"]}
+  },
+  "animations": {
+    "Hop": {"duration": 1, "motions": [
+        {"part": "body", "property": "y", "wave": "bounce", "amplitude": 0.5, "cycles": 2},
+        {"part": "head", "property": "scaleX", "wave": "constant", "offset": 0.25}],
+      "attachments": [{"part": "head", "keys": [{"time": 0.5, "name": "head_blink"}]}],
+      "events": [{"name": "land", "time": 0}, {"name": "mid", "time": 0.5}]},
+    "Lean": {"duration": 2, "speed": 2, "motions": [
+        {"part": "body", "property": "rotation", "wave": "constant", "offset": 10},
+        {"part": "body", "property": "y", "wave": "constant", "offset": -0.25}],
+      "drawOrder": ["head", "body"]}
+  }
+})";
+
+std::shared_ptr<const SkeletonData> Look() {
+  return std::make_shared<SkeletonData>(SkeletonData::Parse(Json::parse(kLook), "look.json"));
+}
+
+TEST(SkeletonDataTest, BadLooksNameTheFieldAtFault) {
+  struct Case {
+    const char* json;
+    const char* field;
+  };
+  const Case cases[] = {
+      {R"({"parts": [], "skins": {"F": {"sprites": {}}}})", "parts"},
+      {R"({"parts": [{"name": "a"}, {"name": "a"}], "skins": {"F": {"sprites": {}}}})",
+       "parts[1].name"},
+      {R"({"parts": [{"name": "a"}], "skins": {"F": {"sprites": {}}}, "defaultSkin": "B"})",
+       "defaultSkin"},
+      {R"({"parts": [{"name": "a"}], "skins": {"F": {"sprites": {}}},
+           "animations": {"X": {"duration": 1, "motions": [{"part": "b", "property": "y"}]}}})",
+       "animations.X.motions[0].part"},
+      {R"({"parts": [{"name": "a"}], "skins": {"F": {"sprites": {}}},
+           "animations": {"X": {"duration": 1, "motions": [{"part": "a", "property": "z"}]}}})",
+       "animations.X.motions[0].property"},
+      {R"({"parts": [{"name": "a"}], "skins": {"F": {"sprites": {}}},
+           "animations": {"X": {"duration": 0}}})",
+       "animations.X.duration"},
+  };
+  for (const Case& c : cases) {
+    try {
+      SkeletonData::Parse(Json::parse(c.json), "bad.json");
+      ADD_FAILURE() << "accepted: " << c.json;
+    } catch (const platform::ContentError& e) {
+      EXPECT_EQ(e.field(), c.field) << e.what();
+      EXPECT_EQ(e.file(), "bad.json");
+    }
+  }
+}
+
+struct Notice {
+  std::string what;
+  std::string anim;
+};
+
+class AnimationStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state.AddStartListener([this](TrackEntry& e) { log.push_back({"start", e.name()}); });
+    state.AddInterruptListener([this](TrackEntry& e) { log.push_back({"interrupt", e.name()}); });
+    state.AddEndListener([this](TrackEntry& e) { log.push_back({"end", e.name()}); });
+    state.AddCompleteListener([this](TrackEntry& e) { log.push_back({"complete", e.name()}); });
+    state.AddEventListener([this](TrackEntry& e, const platform::EventData& ev) {
+      log.push_back({"event " + ev.name, e.name()});
+    });
+  }
+  std::vector<std::string> Whats() const {
+    std::vector<std::string> out;
+    for (const auto& n : log) out.push_back(n.what + ":" + n.anim);
+    return out;
+  }
+  void Run(float seconds, float dt = 0.1f) {
+    for (float t = 0; t < seconds - 1e-4f; t += dt) state.Update(dt);
+  }
+
+  std::shared_ptr<const SkeletonData> data = Look();
+  AnimationState state{data};
+  std::vector<Notice> log;
+};
+
+TEST_F(AnimationStateTest, LoopingAnimationReportsEventsAndEveryLoopEnd) {
+  state.SetAnimation(0, "Hop", true);
+  Run(2.0f);
+  const std::vector<std::string> expected = {"start:Hop",    "event land:Hop", "event mid:Hop",
+                                             "complete:Hop", "event land:Hop", "event mid:Hop",
+                                             "complete:Hop"};
+  // The land event of the third loop falls exactly on the 2 s step.
+  auto got = Whats();
+  ASSERT_GE(got.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(got.begin(), got.begin() + expected.size()), expected);
+}
+
+TEST_F(AnimationStateTest, ReplacingAndQueuingReportInterruptAndEnd) {
+  state.SetAnimation(0, "Hop", false);
+  state.AddAnimation(0, "Lean", true, 0);  // after Hop's first loop
+  Run(1.2f);
+  EXPECT_EQ(state.GetCurrent(0)->name(), "Lean");
+  state.SetAnimation(0, "Hop", true);
+  state.ClearTracks();
+  const std::vector<std::string> expected = {
+      "start:Hop",  "event land:Hop", "event mid:Hop", "complete:Hop", "interrupt:Hop", "end:Hop",
+      "start:Lean", "interrupt:Lean", "end:Lean",      "start:Hop",    "end:Hop"};
+  EXPECT_EQ(Whats(), expected);
+  EXPECT_EQ(state.GetCurrent(0), nullptr);
+  EXPECT_EQ(state.SetAnimation(0, "Fly", true), nullptr) << "unknown names are refused";
+}
+
+TEST_F(AnimationStateTest, ListenersMayStartAnimationsWhileBeingTold) {
+  state.AddCompleteListener([this](TrackEntry& e) {
+    if (e.name() == "Hop") state.SetAnimation(0, "Lean", true);
+  });
+  state.SetAnimation(0, "Hop", false);
+  Run(1.0f);
+  EXPECT_EQ(state.GetCurrent(0)->name(), "Lean");
+  auto got = Whats();
+  EXPECT_EQ(got.back(), "start:Lean");
+}
+
+class SkeletonAnimationTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    figure = platform::CreateGameObject("guest")->AddComponent<platform::SkeletonAnimation>();
+    figure->SetSkeletonData(Look());
+    figure->sortingOrder = 100;
+  }
+  platform::Vector3 Local(const char* part) {
+    return figure->PartObject(part)->transform().localPosition();
+  }
+  platform::SkeletonAnimation* figure = nullptr;
+};
+
+TEST_F(SkeletonAnimationTest, PartsFollowTheMotionOnTheirChildObjects) {
+  ASSERT_NE(figure->PartObject("body"), nullptr);
+  EXPECT_EQ(figure->PartObject("body")->transform().parent(), figure->transform());
+  EXPECT_EQ(Local("body").y, 1.f) << "setup pose before anything plays";
+
+  figure->state()->SetAnimation(0, "Hop", true);
+  StepSeconds(0.25);  // bounce: 0.5 * |sin(pi * 2 * 0.25)| = 0.5
+  EXPECT_NEAR(Local("body").y, 1.5f, 0.02f);
+  EXPECT_EQ(figure->parts()[1].sprite, "head_f");
+  EXPECT_NEAR(figure->PartObject("head")->transform().localScale().x, 0.75f, 1e-6f);
+  StepSeconds(0.3);
+  EXPECT_EQ(figure->parts()[1].sprite, "blink_f") << "attachment key at 0.5 s";
+
+  // A higher track overrides what it animates and keeps the rest.
+  figure->state()->SetAnimation(1, "Lean", true);
+  StepFrames(1);
+  EXPECT_NEAR(Local("body").y, 0.75f, 1e-5f);
+  EXPECT_NEAR(figure->PartObject("body")->transform().localEulerAngles().z, 10.f, 1e-5f);
+  EXPECT_NEAR(figure->PartObject("head")->transform().localScale().x, 0.75f, 1e-6f);
+  // Drawn head first: the figure's order plus the place in the draw order.
+  EXPECT_EQ(figure->parts()[1].sortingOrder, 100);
+  EXPECT_EQ(figure->parts()[0].sortingOrder, 101);
+}
+
+TEST_F(SkeletonAnimationTest, PlaybackSpeedAndTimeScaleStretchTime) {
+  platform::TrackEntry* lean = figure->state()->SetAnimation(0, "Lean", false);
+  figure->state()->timeScale = 0.5f;
+  StepSeconds(1.0);  // speed 2 x time scale 0.5: one second of animation
+  EXPECT_NEAR(lean->trackTime, 1.f, 0.02f);
+  EXPECT_FALSE(lean->IsComplete());
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/channel_assets.h"
+#include "core/game_manager.h"
+#include "platform/engine.h"
+#include "platform/templates.h"
+#include "support/engine_fixture.h"
+#include "ui/localize_event.h"
+
+namespace {
+
+class LocalizeEventTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ChannelAssets::Reset();
+    GameManager::ResetInstance();
+    platform::Localization::Instance().SetFolder(
+        (std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "localization").string());
+    platform::Localization::Instance().SetSystemLanguage("en");
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    GameManager::ResetInstance();
+    ChannelAssets::Reset();
+  }
+
+  // A text object as a template would build it: the string is set before Awake.
+  LocalizeEvent* MakeText(const std::string& key, std::vector<std::string>* written) {
+    return platform::Instantiate([&](platform::GameObject* parent) {
+             auto* object = platform::CreateGameObject("Text " + key, parent);
+             auto* localize = object->AddComponent<LocalizeEvent>();
+             localize->localizedString.SetReference("UI", key);
+             localize->textChange = [written](const std::string& t) { written->push_back(t); };
+             return object;
+           })
+        ->GetComponent<LocalizeEvent>();
+  }
+};
+
+TEST_F(LocalizeEventTest, LanguageSwitchReRendersEveryBoundText) {
+  std::vector<std::string> goldTexts, greetingTexts, rewardTexts;
+  LocalizeEvent* gold = MakeText("gold", &goldTexts);
+  LocalizeEvent* greeting = MakeText("greeting", &greetingTexts);
+  greeting->Add("name", "Lan");
+  greeting->Add("count", 4);
+  LocalizeEvent* reward = MakeText("received", &rewardTexts);
+  platform::LocalizedString gems("UI", "gems_amount");
+  gems.Add("amount", 20);
+  reward->Add("reward", gems);
+
+  // Made before the service is ready: the texts arrive with it.
+  EXPECT_TRUE(goldTexts.empty());
+  StepFrames(1);
+  EXPECT_EQ(gold->text(), "Gold");
+  EXPECT_EQ(greeting->text(), "Hello Lan, you have 4 gems");
+  EXPECT_EQ(reward->text(), "You received 20 gems");
+
+  platform::Localization::Instance().SetSelectedLocale(1);
+  EXPECT_EQ(goldTexts.back(), "Vàng");
+  EXPECT_EQ(greetingTexts.back(), "Xin chào Lan, bạn có 4 kim cương");
+  EXPECT_EQ(rewardTexts.back(), "Bạn nhận được 20 kim cương");
+  EXPECT_EQ(goldTexts.size(), 2u);
+  EXPECT_EQ(rewardTexts.size(), 2u);
+}
+
+TEST_F(LocalizeEventTest, NewVariablesShowAfterRefresh) {
+  platform::Localization::Instance().InitializeNow();
+  std::vector<std::string> texts;
+  LocalizeEvent* offline = MakeText("offline", &texts);
+  offline->Add("0", "10K");
+  offline->Refresh();
+  EXPECT_EQ(offline->text(), "You earned 10K while you were away");
+  offline->Add("0", "12K");
+  EXPECT_EQ(offline->text(), "You earned 10K while you were away");
+  offline->Refresh();
+  EXPECT_EQ(texts.back(), "You earned 12K while you were away");
+}
+
+TEST_F(LocalizeEventTest, TextsOfAnUnloadedSceneAreNotWrittenAgain) {
+  platform::Localization::Instance().InitializeNow();
+  std::vector<std::string> texts;
+  MakeText("gold", &texts);
+  ASSERT_EQ(texts.size(), 1u);
+
+  platform::Engine::Instance().scenes().Register("Next", [](platform::Scene&) {});
+  platform::Engine::Instance().scenes().LoadScene("Next");
+  platform::Localization::Instance().SetSelectedLocale(1);
+  EXPECT_EQ(texts.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <string>
+
+#include "common/audio_player.h"
+#include "core/channel_assets.h"
+#include "platform/audio_silent_backend.h"
+#include "support/engine_fixture.h"
+#include "ui/sound_manager.h"
+
+using KVR::Audio::AudioPlayer;
+
+namespace {
+
+class SoundManagerTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ChannelAssets::Reset();
+    SoundManager::ResetInstance();
+    auto backend = std::make_unique<platform::SilentAudioBackend>(16);
+    backend_ = backend.get();
+    platform::AudioEngine::Instance().SetBackend(std::move(backend));
+    platform::PcmSound pcm;
+    pcm.samples.assign(22050, 0);
+    platform::AudioEngine::Instance().AddClip("test_click", pcm);
+    platform::AudioEngine::Instance().AddClip("test_song", pcm);
+  }
+  void TearDown() override {
+    SoundManager::ResetInstance();
+    ChannelAssets::Reset();
+    EngineTest::TearDown();
+  }
+
+  std::unique_ptr<SoundManager> Make() {
+    return SoundManager::FromJson(platform::Json::parse(R"({
+      "effectChannels": [{"channel": "Test click", "clip": "test_click"}],
+      "musicChannels": [{"channel": "Test music", "clip": "test_song"}]
+    })"),
+                                  "test");
+  }
+
+  platform::SilentAudioBackend* backend_ = nullptr;
+};
+
+TEST_F(SoundManagerTest, RaisedChannelsPlayThroughThePlayerOnlyWhileInitialised) {
+  auto manager = Make();
+  auto& click = ChannelAssets::Get<AudioPlayEventChannel>("Test click");
+  auto& music = ChannelAssets::Get<AudioPlayEventChannel>("Test music");
+  EXPECT_EQ(click.clip.name, "test_click");
+
+  click.RaiseEvent();  // nobody assigned yet: nothing happens
+  EXPECT_TRUE(backend_->PlayedClips().empty());
+
+  manager->Init();
+  manager->Init();
+  for (int i = 0; i < 3; ++i) click.RaiseEvent();
+  music.RaiseEvent();
+  music.RaiseEvent();
+  AudioPlayer& player = AudioPlayer::Instance();
+  EXPECT_EQ(player.listCurrentSound.size(), 3u);  // effects overlap
+  ASSERT_EQ(player.listCurrentMusic.size(), 1u);  // the track restarted
+  EXPECT_EQ(player.listCurrentMusic[0]->NameClip(), "test_song");
+  EXPECT_EQ(player.listCurrentMusic[0]->source->outputAudioMixerGroup, player.audioMixerGroups[1]);
+
+  manager->StopMusic();
+  EXPECT_TRUE(player.listCurrentMusic.empty());
+
+  manager->RemoveInit();
+  EXPECT_FALSE(manager->isInit);
+  size_t played = backend_->PlayedClips().size();
+  click.RaiseEvent();
+  EXPECT_EQ(backend_->PlayedClips().size(), played);
+}
+
+TEST_F(SoundManagerTest, RemoveInitLeavesChannelsSomeoneElseTookOver) {
+  auto manager = Make();
+  manager->Init();
+  auto& click = ChannelAssets::Get<AudioPlayEventChannel>("Test click");
+  int other = 0;
+  click.OnEventRaised =
+      AudioPlayEventChannel::ListenerType::Bind(&other, 1, [&](const AudioClip&) { ++other; });
+  manager->RemoveInit();
+  click.RaiseEvent();
+  EXPECT_EQ(other, 1);
+}
+
+TEST_F(SoundManagerTest, AssetProblemsNameTheField) {
+  try {
+    SoundManager::FromJson(platform::Json::parse(R"({"effectChannels": [{"clip": "x"}]})"),
+                           "sound_manager.json");
+    FAIL() << "accepted a channel without a name";
+  } catch (const platform::ContentError& e) {
+    EXPECT_EQ(e.field(), "effectChannels[0].channel");
+  }
+}
+
+// The shipped table must name clips the game actually has, or a sound is silently missing.
+TEST_F(SoundManagerTest, ShippedChannelsNameShippedClips) {
+  SoundManager& manager = SoundManager::Ins();
+  EXPECT_GE(manager.effectChannels.size(), 11u);
+  EXPECT_GE(manager.musicChannels.size(), 2u);
+  platform::AudioEngine& audio = platform::AudioEngine::Instance();
+  for (auto* channel : manager.effectChannels) {
+    ASSERT_TRUE(audio.HasClip(channel->clip.name)) << channel->name();
+    EXPECT_LT(audio.ClipLength(channel->clip.name), 2.f) << channel->name();
+  }
+  for (auto* channel : manager.musicChannels) {
+    ASSERT_TRUE(audio.HasClip(channel->clip.name)) << channel->name();
+    EXPECT_GE(audio.ClipLength(channel->clip.name), 8.f) << channel->name();
+    EXPECT_LE(audio.ClipLength(channel->clip.name), 30.f) << channel->name();
+  }
+  EXPECT_EQ(CountLog(platform::LogLevel::Error), 0);
+}
+
+}  // namespace
