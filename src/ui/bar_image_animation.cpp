@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/value_tween.h"
+#include "platform/tween.h"
 
 void BarImageAnimation::Awake() {
   if (!black) black = GetComponent<platform::Image>();
@@ -15,20 +15,23 @@ void BarImageAnimation::SetFill(float v) {
 }
 
 void BarImageAnimation::ForceChangeFill(float value) {
-  StopRoutine(tween_);
+  if (black) platform::Tween::KillTweensOf(black);
   SetFill(value);
 }
 
 void BarImageAnimation::ForceFill(float value) { ForceChangeFill(std::clamp(value, 0.f, 1.f)); }
 
 void BarImageAnimation::AnimationChangeFill(float value, float time) {
-  StopRoutine(tween_);
-  float from = black ? black->fillAmount : fill;
-  tween_ = StartValueTween(this, from, value, time, [this](float v) {
-    if (black) black->fillAmount = v;
+  if (!black) {
+    SetFill(value);
+    return;
+  }
+  platform::Tween::KillTweensOf(black);
+  platform::Tween::Float(black->fillAmount, value, time, [this](float v) {
+    black->fillAmount = v;
     if (icon) icon->fillAmount = 1 - v;
     fill = v;
-  });
+  }).SetTarget(black).SetLink(gameObject());
 }
 
 void BarImageAnimation::AnimationFill(float value, float time) {

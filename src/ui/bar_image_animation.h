@@ -4,7 +4,6 @@
 
 #include "platform/component.h"
 #include "platform/image.h"
-#include "platform/routine.h"
 #include "ui/bar_mode.h"
 
 class BarImageAnimation : public platform::Component {
@@ -21,7 +20,4 @@ class BarImageAnimation : public platform::Component {
   void SetFill(float value);
 
   void Awake() override;
-
- private:
-  platform::RoutineHandle tween_;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/rect_transform.h"
-#include "ui/value_tween.h"
+#include "platform/tween.h"
 
 platform::Vector2 BarScaleAnimation::GetModePivot() const {
   switch (barMode) {
@@ -51,15 +51,20 @@ void BarScaleAnimation::SetFill(float v) {
 }
 
 void BarScaleAnimation::ForceChangeFill(float value) {
-  StopRoutine(tween_);
+  if (fillObject) platform::Tween::KillTweensOf(&fillObject->transform());
   SetFill(value);
 }
 
 void BarScaleAnimation::ForceFill(float value) { ForceChangeFill(std::clamp(value, kMinFill, 1.f)); }
 
 void BarScaleAnimation::AnimationChangeFill(float value, float time) {
-  StopRoutine(tween_);
-  tween_ = StartValueTween(this, fill, value, time, [this](float v) { SetFill(v); });
+  if (!fillObject) {
+    SetFill(value);
+    return;
+  }
+  platform::Transform* target = &fillObject->transform();
+  platform::Tween::KillTweensOf(target);
+  platform::Tween::Float(fill, value, time, [this](float v) { SetFill(v); }).SetTarget(target).SetLink(gameObject());
 }
 
 void BarScaleAnimation::AnimationFill(float value, float time) {

@@ -6,7 +6,6 @@
 
 #include "platform/component.h"
 #include "platform/game_object.h"
-#include "platform/routine.h"
 #include "ui/bar_mode.h"
 
 class BarScaleAnimation : public platform::Component {
@@ -18,7 +17,8 @@ class BarScaleAnimation : public platform::Component {
   platform::GameObject* fillMaxObject = nullptr;  // optional
   float fill = 1;
 
-  // Tweens to v over t seconds; AnimationFill clamps v to [1e-4, 1] first.
+  // Tweens to v over t seconds (a tween of the fill object: a new one replaces it);
+  // AnimationFill clamps v to [1e-4, 1] first.
   void AnimationFill(float value, float time);
   void AnimationChangeFill(float value, float time);
   // Sets v at once; ForceFill clamps to [1e-4, 1] first.
@@ -33,5 +33,4 @@ class BarScaleAnimation : public platform::Component {
 
  private:
   bool Horizontal() const { return barMode == BarMode::HORIZONTAL_RIGHT || barMode == BarMode::HORIZONTAL_LEFT; }
-  platform::RoutineHandle tween_;
 };

@@ -1,9 +1,9 @@
 #include "ui/button_animation_kinds.h"
 
-#include "ui/button_presets.h"
+#include "common/dotween_animation.h"
 
 void ButtonAnimationClick::PlayClick() {
-  if (enableAnimation) button_presets::AnimationButtonClick(transform());
+  if (enableAnimation) DOTweenAnimation::AnimationButtonClick(transform());
 }
 
 void ButtonAnimationClick::OnClickUp() {
@@ -33,7 +33,7 @@ void ButtonAnimationChangeObject::OnChangeInteractable() {
 }
 
 void SpringyButtonAnimation::OnClickUp() {
-  if (enableAnimation) button_presets::AnimationButtonSpringy(transform());
+  if (enableAnimation) DOTweenAnimation::AnimationButtonSpringy(transform());
   CallButtonEvent();
   CallEventChannel();
 }

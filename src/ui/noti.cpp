@@ -1,6 +1,7 @@
 #include "ui/noti.h"
 
-#include "ui/button_presets.h"
+#include "common/dotween_animation.h"
+#include "platform/tween.h"
 
 void Noti::OnRegisterEvent() {
   if (!canvasGroup) canvasGroup = GetComponent<platform::CanvasGroup>();
@@ -21,13 +22,13 @@ bool Noti::IsPlay() const { return canvasGroup && canvasGroup->alpha > 0; }
 void Noti::PlayNoti() {
   StopNoti();
   Show(true);
-  button_presets::ArrowBounce(transform(), 0.5f);
+  DOTweenAnimation::AnimationArrowUp(transform()).SetDelay(0.5f).SetLoops(-1, platform::LoopType::Restart);
   notiTween = true;
 }
 
 void Noti::StopNoti() {
   if (!IsPlay()) return;
-  button_presets::KillArrowBounce(transform());
+  platform::Tween::KillTweensOf(transform());
   notiTween = false;
   transform()->SetLocalScale(restScale);
   transform()->SetLocalEulerAngles(restRotation);

@@ -9,7 +9,7 @@
 class Noti : public GameEventBase {
  public:
   platform::CanvasGroup* canvasGroup = nullptr;
-  bool notiTween = false;  // the bounce is running
+  bool notiTween = false;  // the bounce is running (its tween targets this transform)
   platform::Vector3 restScale{1, 1, 1};
   platform::Vector3 restRotation;
 

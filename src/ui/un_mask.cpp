@@ -4,33 +4,9 @@
 #include "platform/engine.h"
 #include "platform/canvas_walker.h"
 #include "platform/sprite_renderer.h"
-#include "platform/time.h"
-#include "ui/value_tween.h"
+#include "platform/tween.h"
 
 namespace {
-
-platform::Routine CloseIn(UnMask* self, platform::Vector2 from, platform::Vector2 to, float delay) {
-  if (delay > 0) co_await platform::WaitForSeconds{delay};
-  // Fade in together with the closing.
-  StartValueTween(self, self->canvasGroup ? self->canvasGroup->alpha : 1.f, 1.f, 0.2f, [self](float a) {
-    if (self->canvasGroup) self->canvasGroup->alpha = a;
-  });
-  float t = 0;
-  while (t < self->speed) {
-    float k = t / self->speed;
-    float e = 1 - (1 - k) * (1 - k);
-    self->UpdateBorder(from + (to - from) * e);
-    co_await platform::NextFrame{};
-    t += platform::Time::deltaTime();
-  }
-  self->UpdateBorder(to);
-  if (self->maskImage) self->maskImage->raycastTarget = false;
-}
-
-platform::Routine CallLater(float seconds, std::function<void()> f) {
-  co_await platform::WaitForSeconds{seconds};
-  if (f) f();
-}
 
 bool RendersInCameraSpace(const platform::GameObject* target) {
   platform::Canvas* root = nullptr;
@@ -59,7 +35,7 @@ void UnMask::Block() {
 
 void UnMask::Execute(platform::GameObject* target, float e, float delay) {
   if (!target || !mask) return;
-  StopRoutine(routine_);
+  platform::Tween::KillTweensOf(this);
   Block();
   // The hole lives on a screen canvas; a target in the world is found through the camera.
   // The middle of the target, whatever its pivot.
@@ -87,24 +63,37 @@ void UnMask::Execute(platform::GameObject* target, float e, float delay) {
   }
   platform::Vector2 start = size * s, end = size * e;
   UpdateBorder(start);
-  routine_ = StartRoutine(CloseIn(this, start, end, delay));
+  platform::Tween::Float(0, 1, speed, [this, start, end](float k) { UpdateBorder(start + (end - start) * k); })
+      .SetDelay(delay)
+      .SetTarget(this)
+      .SetLink(gameObject())
+      .OnStart([this] {
+        if (!canvasGroup) return;
+        platform::CanvasGroup* group = canvasGroup;
+        platform::Tween::Float(group->alpha, 1, 0.2f, [group](float a) { group->alpha = a; })
+            .SetTarget(this)
+            .SetLink(gameObject());
+      })
+      .OnComplete([this] {
+        // Closed in: taps reach the target through the hole.
+        if (maskImage) maskImage->raycastTarget = false;
+      });
 }
 
 void UnMask::CameraMove(float y, float duration, std::function<void()> onComplete) {
   Block();
   if (platform::Camera* cam = platform::Camera::main()) {
     platform::Transform* t = cam->transform();
-    float from = t->position().y;
-    StartValueTween(this, from, y, duration, [t](float v) {
+    platform::Tween::Float(t->position().y, y, duration, [t](float v) {
       platform::Vector3 p = t->position();
       t->SetPosition({p.x, v, p.z});
-    });
+    }).SetTarget(this).SetLink(gameObject());
   }
-  StartRoutine(CallLater(duration + 0.1f, std::move(onComplete)));
+  platform::Tween::DelayedCall(duration + 0.1f, std::move(onComplete)).SetTarget(this).SetLink(gameObject());
 }
 
 void UnMask::RemoveUnmask() {
-  StopRoutine(routine_);
+  platform::Tween::KillTweensOf(this);
   if (mobileTouchCamera) mobileTouchCamera->SetEnabled(true);
   if (canvasGroup) {
     canvasGroup->alpha = 0;

@@ -16,7 +16,6 @@
 #include "platform/canvas.h"
 #include "platform/image.h"
 #include "platform/rect_transform.h"
-#include "platform/routine.h"
 #include "platform/touch_camera.h"
 
 class UnMask : public platform::Component {
@@ -53,5 +52,4 @@ class UnMask : public platform::Component {
  private:
   void Block();
   static inline UnMask* instance_ = nullptr;
-  platform::RoutineHandle routine_;
 };

@@ -51,9 +51,19 @@ class ButtonTest : public testing_support::GraphicsTest {
 
 TEST_F(ButtonTest, TapClicksThenRaisesTheChannel) {
   auto* b = Make<ButtonAnimationClick>();
-  Tap(kOn);
+  Press(kOn);
+  StepFrames(1);
+  EXPECT_LT(b->transform()->localScale().x, 1);  // squashed by the press animation
+  Release(kOn);
   EXPECT_EQ(log, (std::vector<std::string>{"enter", "click", "channel"}));
   EXPECT_FALSE(b->isPointerDown);
+  StepSeconds(0.4);
+  EXPECT_NEAR(b->transform()->localScale().x, 1, 1e-5);  // and back at rest
+  b->enableAnimation = false;
+  Press(kOn);
+  StepFrames(1);
+  EXPECT_FLOAT_EQ(b->transform()->localScale().x, 1);
+  Release(kOn);
 }
 
 TEST_F(ButtonTest, SlidingOffCancelsAndSlidingBackRestoresTheClick) {

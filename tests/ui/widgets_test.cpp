@@ -104,7 +104,8 @@ TEST_F(WidgetsTest, MarkerIsHiddenAtFirstAndReturnsToRestWhenStopped) {
   noti->PlayNoti();
   EXPECT_TRUE(noti->IsPlay());
   EXPECT_FLOAT_EQ(group->alpha, 1);
-  o->transform().SetLocalScale({2, 0.5f, 1});  // mid-bounce
+  StepSeconds(0.55);  // the bounce starts after half a second
+  EXPECT_NE(o->transform().localScale(), (platform::Vector3{1.5f, 1.5f, 1}));
   noti->SetStatsNoti(false);
   EXPECT_FALSE(noti->IsPlay());
   EXPECT_EQ(o->transform().localScale(), (platform::Vector3{1.5f, 1.5f, 1}));
