@@ -4,25 +4,21 @@
 #include <charconv>
 
 #include "data/data_manager.h"
+#include "maps/camera_auto_scale.h"
 #include "floor/grid_path.h"
 #include "maps/map_manager.h"
 #include "maps/theme_order.h"
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/text.h"
 #include "platform/templates.h"
+#include "platform/touch_camera.h"
 #include "platform/tween.h"
 #include "services/remote_config_source.h"
 #include "ui/popup_animation_base.h"
 #include "ui/sound_manager.h"
 #include "values/time_utils.h"
-#if __has_include("maps/camera_auto_scale.h")
-#define SNACKBAR_LOADER_HAS_RENDER 1
-#include "maps/camera_auto_scale.h"
-#include "platform/camera.h"
-#include "platform/text.h"
-#include "platform/touch_camera.h"
-#endif
 
 using platform::GameObject;
 
@@ -98,7 +94,6 @@ void MapLoadManager::LoadMap() {
 }
 
 void MapLoadManager::FrameCamera() {
-#ifdef SNACKBAR_LOADER_HAS_RENDER
   if (!cameraAutoScale) return;
   const ::CameraStats& stats = mapStats->cameraStats;
   cameraAutoScale->boundaryMax = stats.boundaryMax;
@@ -118,7 +113,6 @@ void MapLoadManager::FrameCamera() {
             5));
       },
       2));
-#endif
 }
 
 void MapLoadManager::RegisterGeneratorObject(std::function<void()> event) {
@@ -425,8 +419,6 @@ void MapLoadManager::ReportConfigurationError(const platform::ContentError& erro
   configurationError_ = error.what();
   platform::Log::Error("The map cannot be loaded: " + configurationError_);
   StopAllRoutines();
-#ifdef SNACKBAR_LOADER_HAS_RENDER
   if (errorText) errorText->text = "The map cannot be loaded.\n" + configurationError_;
-#endif
   if (errorPanel) errorPanel->SetActive(true);
 }

@@ -67,7 +67,7 @@ class MapLoadManager : public GameEventBase {
   std::vector<AudioPlayEventChannel*> musicBackgrounds;
   std::vector<std::string> objectCanvasGenerators;  // template names of the interface panels
 
-  MapGroupStats* mapGroupStats = nullptr;
+  ::MapGroupStats* mapGroupStats = nullptr;
   const ::LevelConfigStats* levelConfigStats = nullptr;
   ::MapStats* mapStats = nullptr;
 
