@@ -15,6 +15,7 @@
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/engine.h"
+#include "platform/sprite_renderer.h"
 #include "platform/templates.h"
 #include "platform/time.h"
 #include "ui/sound_manager.h"
@@ -36,6 +37,11 @@ class LoaderTest : public save_testing::SaveStoreTest {
         return platform::CreateGameObject(floor, parent);
       });
     }
+    platform::Templates::Register("Decoration", [](platform::GameObject* parent) {
+      platform::GameObject* o = platform::CreateGameObject("Decoration", parent);
+      o->AddComponent<platform::SpriteRenderer>();
+      return o;
+    });
   }
   void TearDown() override {
     MapManager::ResetInstance();
@@ -75,8 +81,9 @@ class LoaderTest : public save_testing::SaveStoreTest {
   // Frame numbers at which the registry's void events were raised, from now on.
   void RecordEvent(EventNameType type) {
     GameManager::Instance().RegisterEvent(
-        type, Listener<>::Bind(this, static_cast<std::uintptr_t>(type),
-                               [this, type] { raised_.push_back({type, Frame()}); }));
+        type, Listener<>::Bind(this, static_cast<std::uintptr_t>(type), [this, type] {
+          raised_.push_back({type, Frame()});
+        }));
   }
   struct Raised {
     EventNameType type;

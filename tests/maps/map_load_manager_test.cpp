@@ -127,10 +127,11 @@ TEST_F(LoaderTest, TheLoadingOrNewMapScreenCoversTheLoadUntilTheGameStarts) {
     EXPECT_EQ(driver_->nextMap->activeSelf(), c.nextMapShown);
     EXPECT_EQ(driver_->loading->activeSelf(), !c.nextMapShown);
     StepFrames(1);
-    while (FrameOf(E::START_GAME) < 0) {
+    for (int i = 0; i < 600 && FrameOf(E::START_GAME) < 0; ++i) {
       EXPECT_TRUE(driver_->loading->activeSelf() || driver_->nextMap->activeSelf());
       StepFrames(1);
     }
+    ASSERT_GE(FrameOf(E::START_GAME), 0) << driver_->ConfigurationError();
     EXPECT_FALSE(driver_->loading->activeSelf());
     EXPECT_FALSE(driver_->nextMap->activeSelf());
   }
@@ -170,19 +171,32 @@ TEST_F(LoaderTest, GeneratorsFollowTheLayoutInKindOrderAndSkipForeignCharacters)
   });
   StepUntilStarted();
   const std::vector<std::string> expected = {
-      "stage:Tap the guest",   "stage:Open the first line",
-      "auto:Tip jar",          "guest:Guest A",
-      "guest:Guest B",         "beltguest:Belt guest",
-      "pos:Seat 1",            "pos:Seat 2",
-      "group:Table 1",         "line:Kitchen/Burger line",
-      "staff:Kitchen/Cook 1",  "staff:Kitchen/Cook 2",
-      "parttime:Helper",       "line:Back kitchen/Drinks line",
-      "staff:Back kitchen/Chef", "table:Pass",
-      "line:Belt/Sushi line",  "beltcook:Belt cook",
-      "cashier:Till",          "decor:plant0",
-      "decor:window1",         "floor:FloorTown",
-      "slot:0",                "slot:1",
-      "slot:2",                "panel:Hud",
+      "stage:Tap the guest",
+      "stage:Open the first line",
+      "auto:Tip jar",
+      "guest:Guest A",
+      "guest:Guest B",
+      "beltguest:Belt guest",
+      "pos:Seat 1",
+      "pos:Seat 2",
+      "group:Table 1",
+      "line:Kitchen/Burger line",
+      "staff:Kitchen/Cook 1",
+      "staff:Kitchen/Cook 2",
+      "parttime:Helper",
+      "line:Back kitchen/Drinks line",
+      "staff:Back kitchen/Chef",
+      "table:Pass",
+      "line:Belt/Sushi line",
+      "beltcook:Belt cook",
+      "cashier:Till",
+      "decor:plant0",
+      "decor:window1",
+      "floor:FloorTown",
+      "slot:0",
+      "slot:1",
+      "slot:2",
+      "panel:Hud",
       "panel:Popups",
   };
   // The stage list is ordered once, at registration, before any stage exists.
@@ -256,8 +270,10 @@ TEST_F(LoaderTest, TheOneSecondTickKeepsTheBooksAndTheMusicFollowsTheRemoteValue
   auto& track0 = ChannelAssets::Get<AudioPlayEventChannel>("Test music 0");
   auto& track1 = ChannelAssets::Get<AudioPlayEventChannel>("Test music 1");
   std::vector<int> played;
-  track0.OnEventRaised = Listener<const AudioClip&>::Bind(this, 0, [&](const AudioClip&) { played.push_back(0); });
-  track1.OnEventRaised = Listener<const AudioClip&>::Bind(this, 1, [&](const AudioClip&) { played.push_back(1); });
+  track0.OnEventRaised =
+      Listener<const AudioClip&>::Bind(this, 0, [&](const AudioClip&) { played.push_back(0); });
+  track1.OnEventRaised =
+      Listener<const AudioClip&>::Bind(this, 1, [&](const AudioClip&) { played.push_back(1); });
 
   struct Case {
     std::string remote;
