@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "app/content_commands.h"
 #include "app/save_commands.h"
 #include "core/version.h"
 #include "data/data_manager.h"
@@ -30,6 +31,9 @@ int RunGame(const CommandLine& cl) {
   if (!cl.assetsDir.empty()) platform::Resources::SetRoot(cl.assetsDir);
   if (!cl.dataDir.empty()) platform::Storage::SetDataFolder(cl.dataDir);
   if (!cl.command.empty()) {
+    if (cl.command[0] == "content") {
+      return RunContentCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
+    }
     if (cl.command[0] == "save") {
       return RunSaveCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
     }
