@@ -265,7 +265,7 @@ GeneratedMap MapBuilder::Build() {
   const bool openRight = in_.opening != "left";
 
   // Rows, bottom to top.
-  const int sidewalk = 0, fenceRow = 1, entrance = 2;
+  const int sidewalkRows = 2, fenceRow = sidewalkRows, entrance = fenceRow + 1;
   const auto bands = PackTables(in_.tables, inner, name_);
   const int bandBase = entrance + 1;
   const int counterGuests = bandBase + 3 * static_cast<int>(bands.size());
@@ -444,14 +444,19 @@ GeneratedMap MapBuilder::Build() {
     }
   }
 
-  // Casts. Guests wait on the sidewalk, spread out from both ends, and leave where they wait.
+  // Casts. One guest more than there are seats, so a bought seat never stays empty. Guests
+  // wait on the sidewalk, spread out from both ends, and leave where they wait.
+  int seats = in_.counterSeats;
+  for (int t : in_.tables) seats += t;
+  const int guestCount = seats + in_.spareGuests;
   Json guests = Json::array();
-  for (int g = 0; g < in_.guests; ++g) {
+  for (int g = 0; g < guestCount; ++g) {
     const int step = g / 2;
     const int x = (g % 2 == 0) ? step % width : width - 1 - step % width;
+    const int y = (step / width) % sidewalkRows;
     Json c = Character("CustomGuestStats", "Guest " + std::to_string(g + 1),
-                       kit_.guestLooks[static_cast<size_t>(g) % kit_.guestLooks.size()], {x, sidewalk});
-    c["outPos"] = Vec2(static_cast<float>(x), static_cast<float>(sidewalk));
+                       kit_.guestLooks[static_cast<size_t>(g) % kit_.guestLooks.size()], {x, y});
+    c["outPos"] = Vec2(static_cast<float>(x), static_cast<float>(y));
     guests.push_back(std::move(c));
   }
 
@@ -491,7 +496,7 @@ GeneratedMap MapBuilder::Build() {
     if (kit_.floorPattern == "columns") i = static_cast<size_t>(x);
     return tiles[i % tiles.size()];
   };
-  for (int y = -1; y <= sidewalk; ++y) {
+  for (int y = -1; y < sidewalkRows; ++y) {
     for (int x = 0; x < width; ++x) Decor(kit_.sidewalk, static_cast<float>(x), static_cast<float>(y), kLayerBackground, 0);
   }
   for (int y = entrance; y < wallRow; ++y) {
@@ -677,13 +682,14 @@ MapIntent ReadMapIntent(const Json& j, const std::string& file) {
     m.chefs = j.value("chefs", 0);
     m.chefsUnlocked = j.value("chefsUnlocked", m.chefs > 0 ? 1 : 0);
     m.partTime = j.value("partTime", true);
-    m.guests = j.at("guests").get<int>();
+    m.spareGuests = j.value("spareGuests", 1);
   } catch (const nlohmann::json::exception& e) {
     Fail(file, e.what());
   }
   if (m.mapId < 0 || m.mapId > 6) Fail(file, "mapId must be 0 to 6");
   if (m.kitchen == "indirect" && m.chefs < 1) Fail(file, "an indirect kitchen needs chefs");
-  if (m.waiters < 1 || m.guests < 1) Fail(file, "a map needs waiters and guests");
+  if (m.waiters < 1) Fail(file, "a map needs waiters");
+  if (m.spareGuests < 0) Fail(file, "spareGuests cannot be negative");
   return m;
 }
 

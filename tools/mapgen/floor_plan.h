@@ -2,7 +2,7 @@
 // From a map's intent (how wide, which kitchen, how many seats, tables, lines and staff) to its
 // layout file. Everything is laid out on floor cells, bottom to top:
 //
-//   sidewalk        guests wait here and leave here
+//   sidewalk        two rows; guests wait here and leave here
 //   front fence     with the door in the middle
 //   entrance aisle
 //   dining bands    three rows each: waiters' row, tables, guests' bench behind the tables
@@ -54,7 +54,7 @@ struct MapIntent {
   int waiters = 1, waitersUnlocked = 1;
   int chefs = 0, chefsUnlocked = 0;
   bool partTime = true;
-  int guests = 4;
+  int spareGuests = 1;  // guests beyond one per seat
 };
 
 ThemeKit ReadThemeKit(const Json& json, const std::string& file);
