@@ -174,8 +174,8 @@ std::string ProductType(int mapId, int k) {
 
 class MapBuilder {
  public:
-  MapBuilder(const ThemeKit& kit, const MapIntent& intent, float cellSize)
-      : kit_(kit), in_(intent), cs_(cellSize),
+  MapBuilder(const ThemeKit& kit, const MapIntent& intent, const ProductArt& art, float cellSize)
+      : kit_(kit), in_(intent), art_(art), cs_(cellSize),
         name_("maps/" + kit.theme + "_" + std::to_string(intent.mapId + 1)) {}
 
   GeneratedMap Build();
@@ -221,6 +221,7 @@ class MapBuilder {
 
   const ThemeKit& kit_;
   const MapIntent& in_;
+  const ProductArt& art_;
   float cs_;
   std::string name_;
   Json colliders_ = Json::array();
@@ -334,14 +335,18 @@ GeneratedMap MapBuilder::Build() {
       const int unlock = m < static_cast<int>(in_.levelUnlock.size())
                              ? in_.levelUnlock[static_cast<size_t>(m)]
                              : m;
-      machines.push_back(Json{{"name", what},
-                              {"particleType", 0},
-                              {"bodyBoxSprite", kit_.machineBox},
-                              {"defaultPosition", Vec2(static_cast<float>(mx), static_cast<float>(s.y))},
-                              {"makeProductPos", Vec2(0, W(static_cast<float>(s.cookDy)))},
-                              {"hasItemMake", true},
-                              {"hasUseBox", true},
-                              {"levelUnlock", unlock}});
+      const Json productArt = art_.is_object() && art_.contains(type) ? art_.at(type) : Json::object();
+      const std::string item = productArt.value("item", "");
+      Json machine{{"name", what}, {"particleType", productArt.value("particle", 0)}};
+      machine["bodyBoxSprite"] = kit_.machineBox;
+      if (productArt.contains("icon")) machine["bodySprite"] = productArt["icon"];
+      if (!item.empty()) machine["bodyItemMakeSprite"] = item;
+      machine["defaultPosition"] = Vec2(static_cast<float>(mx), static_cast<float>(s.y));
+      machine["makeProductPos"] = Vec2(0, W(static_cast<float>(s.cookDy)));
+      machine["hasItemMake"] = !item.empty();
+      machine["hasUseBox"] = true;
+      machine["levelUnlock"] = unlock;
+      machines.push_back(std::move(machine));
     }
     // The line's panels open towards the middle of the floor so they stay on screen.
     const int popup = boardX < width / 3 ? 2 : (boardX >= width - width / 3 ? 1 : 0);
@@ -693,8 +698,9 @@ MapIntent ReadMapIntent(const Json& j, const std::string& file) {
   return m;
 }
 
-GeneratedMap GenerateMap(const ThemeKit& kit, const MapIntent& intent, float cellSize) {
-  return MapBuilder(kit, intent, cellSize).Build();
+GeneratedMap GenerateMap(const ThemeKit& kit, const MapIntent& intent, const ProductArt& art,
+                         float cellSize) {
+  return MapBuilder(kit, intent, art, cellSize).Build();
 }
 
 }  // namespace mapgen

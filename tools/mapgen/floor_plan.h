@@ -67,7 +67,13 @@ struct GeneratedMap {
   float firstLineY = 0;  // world height of the first product line (tutorial camera)
 };
 
+// Art of the machines that make a product, by product type ("LV1_M1"): "icon" (the machine),
+// "item" (drawn while cooking), "particle" (0 smoke, 1 water, 2 cut). A product without an
+// entry gets a plain machine box.
+using ProductArt = Json;
+
 // Throws std::runtime_error naming the map when the intent cannot be laid out.
-GeneratedMap GenerateMap(const ThemeKit& kit, const MapIntent& intent, float cellSize);
+GeneratedMap GenerateMap(const ThemeKit& kit, const MapIntent& intent, const ProductArt& art,
+                         float cellSize);
 
 }  // namespace mapgen

@@ -83,7 +83,8 @@ Outputs Generate(const fs::path& root) {
       if (intent.mapId != static_cast<int>(theme.maps.size())) {
         throw std::runtime_error(file.string() + ": maps must be listed by mapId from 0");
       }
-      mapgen::GeneratedMap map = mapgen::GenerateMap(theme.kit, intent, cellSize);
+      mapgen::GeneratedMap map =
+          mapgen::GenerateMap(theme.kit, intent, catalogue.value("productArt", Json::object()), cellSize);
       const Json& colliders = map.json["colliderStats"];
       int top = 0, right = 0;
       for (const Json& c : colliders) {
