@@ -121,8 +121,12 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheRectangle) {
     ASSERT_FALSE(l.items.empty());
     EXPECT_NEAR(l.items[0].pen.x, c.x0, 1e-3) << static_cast<int>(c.align);
     float ascentTop = l.items[0].pen.y + l.ascent, descentBottom = l.items[0].pen.y - l.descent;
-    if (c.top) EXPECT_GT(ascentTop, height - 3);
-    if (c.bottom) EXPECT_LT(descentBottom, 3);
+    if (c.top) {
+      EXPECT_GT(ascentTop, height - 3);
+    }
+    if (c.bottom) {
+      EXPECT_LT(descentBottom, 3);
+    }
     EXPECT_LE(ascentTop, height + 0.01);
     EXPECT_GE(descentBottom, -0.01);
   }
