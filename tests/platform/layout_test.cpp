@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
+#include "platform/letterbox.h"
 #include "platform/rect_transform.h"
 #include "platform/ui_builder.h"
 #include "support/graphics_fixture.h"
@@ -178,6 +179,35 @@ TEST_F(LayoutTest, ScreenChangeRelaysTheCanvasOnTheNextFrame) {
   StepFrames(1);
   float k = platform::Canvas::ScaleFactorFor({540, 1200}, {1080, 1920}, 0);
   ExpectCorners(bar, {0, 1200 - 200 * k}, {540, 1200}, "top bar after the resize");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LetterboxTest, PhoneScreenFitsEveryWindowWithBars) {
+  struct Case {
+    int w, h;
+    platform::RectInt viewport;
+  };
+  const Case cases[] = {
+      {540, 960, {0, 0, 540, 960}},       // exactly 9:16
+      {1080, 1920, {0, 0, 1080, 1920}},   // high-DPI drawable of the same window
+      {1000, 960, {230, 0, 540, 960}},    // too wide: bars left and right
+      {540, 1200, {0, 120, 540, 960}},    // too tall (a modern phone): bars top and bottom
+      {1920, 1080, {656, 0, 608, 1080}},  // landscape monitor
+      {0, 100, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::LetterboxViewport(c.w, c.h), c.viewport) << c.w << "x" << c.h;
+  }
+  // A click on the window maps into the screen, y up; a click on a bar falls outside it.
+  platform::RectInt vp{230, 0, 540, 960};
+  EXPECT_EQ(platform::DeviceToScreenPoint({230, 960}, vp, 540, 960), (platform::Vector2{0, 0}));
+  EXPECT_EQ(platform::DeviceToScreenPoint({770, 0}, vp, 540, 960), (platform::Vector2{540, 960}));
+  EXPECT_EQ(platform::DeviceToScreenPoint({500, 480}, vp, 1080, 1920),
+            (platform::Vector2{540, 960}));
+  EXPECT_LT(platform::DeviceToScreenPoint({100, 480}, vp, 540, 960).x, 0);
 }
 
 }  // namespace
