@@ -231,6 +231,30 @@ TEST_F(PointerTest, ScrollListGlidesAfterAFlingAndSlowsDown) {
   EXPECT_LT(scroll->velocity.y, speed);
 }
 
+TEST_F(PointerTest, ObjectDestroyedWhilePressedIsForgotten) {
+  GameObject* canvas = ui::ScreenCanvas("Canvas");
+  GameObject* a = Panel(canvas, "A", {-300, 0});
+  GameObject* b = Panel(canvas, "B", {300, 0});
+  Recorder r;
+  r.Attach(a);
+  r.Attach(b);
+  // B destroys itself when pressed: it goes at the end of that frame.
+  b->GetComponent<platform::EventTrigger>()->AddListener(
+      platform::EventTriggerType::PointerDown,
+      [b](platform::PointerEventData&) { platform::Destroy(b); });
+  StepFrames(1);
+  Press(kCentre + Vector2{300, 0});
+  MoveTo(kCentre + Vector2{300, 50});
+  Release(kCentre + Vector2{300, 50});
+  // A is destroyed between frames, while pressed: at once.
+  Press(kCentre + Vector2{-300, 0});
+  platform::Destroy(a);
+  MoveTo(kCentre + Vector2{-300, 50});
+  Release(kCentre + Vector2{-300, 50});
+  EXPECT_EQ(r.log, (std::vector<std::string>{"B:enter", "B:down", "A:enter", "A:down"}));
+  EXPECT_EQ(platform::EventSystem::current().pointer().pointerPress, nullptr);
+}
+
 TEST(InputFrameTest, PressAndReleaseInOneFrameAreSeenInTwo) {
   platform::Input::Reset();
   platform::Input::PushPointerDown({10, 10});
