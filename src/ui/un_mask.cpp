@@ -130,18 +130,18 @@ void UnMask::UpdateBorder(platform::Vector2 hole) {
 
 void UnMask::BuildPanels(platform::Color color, const platform::Sprite* sprite) {
   if (!mask) return;
-  struct Spec {
+  struct PanelLayout {
     platform::RectTransform** slot;
     const char* name;
     platform::Vector2 anchor, pivot;
   };
-  const Spec specs[] = {
+  const PanelLayout panels[] = {
       {&left, "Left", {0, 0.5f}, {1, 0.5f}},       {&right, "Right", {1, 0.5f}, {0, 0.5f}},
       {&top, "Top", {0.5f, 0}, {0.5f, 1}},         {&bottom, "Bottom", {0.5f, 1}, {0.5f, 0}},
       {&bottomLeft, "BottomLeft", {0, 1}, {1, 0}}, {&bottomRight, "BottomRight", {1, 1}, {0, 0}},
       {&topRight, "TopRight", {1, 0}, {1, 1}},     {&topLeft, "TopLeft", {0, 0}, {0, 1}},
   };
-  for (const Spec& s : specs) {
+  for (const PanelLayout& s : panels) {
     platform::GameObject* o = platform::CreateGameObject(s.name, mask->gameObject());
     o->SetLayer(mask->gameObject()->layer());
     auto* rt = o->AddComponent<platform::RectTransform>();
