@@ -1,20 +1,25 @@
 #include "app/game_app.h"
 
+#include <chrono>
 #include <cstdio>
 #include <iostream>
+#include <thread>
 
 #include "app/save_commands.h"
 #include "core/version.h"
 #include "data/data_manager.h"
 #include "platform/application.h"
 #include "platform/engine.h"
+#include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/storage.h"
 #include "platform/time.h"
+#include "scenes/demo_ui_scene.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/mixer_audio_backend.h"
+#include "platform/sdl/sdl_backend.h"
 #endif
 
 namespace {
@@ -23,6 +28,59 @@ int Fail(const std::string& message) {
   std::fprintf(stderr, "snackbar: %s\n", message.c_str());
   return 1;
 }
+
+// The phone's screen at the interface's reference resolution: art is drawn one to one.
+constexpr int kScreenshotWidth = 1080;
+constexpr int kScreenshotHeight = 1920;
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+
+void Finish(platform::Engine& engine) {
+  engine.BroadcastQuit();
+  platform::Log::Info("ran " + std::to_string(platform::Time::frameCount()) + " frames, " +
+                      std::to_string(platform::Time::time()) + " s of game time");
+  platform::Graphics::Reset();
+  DataManager::ResetInstance();
+  platform::Engine::Reset();
+}
+
+#ifdef SNACKBAR_HAVE_SDL
+int RunScreenshot(const CommandLine& cl, platform::Engine& engine, const std::string& scene) {
+  std::string error;
+  if (!platform::sdl::InstallOffscreen(kScreenshotWidth, kScreenshotHeight, &error)) return Fail(error);
+  engine.scenes().LoadScene(scene);
+  // A few frames let the layout settle and the scene's start-up run before the capture.
+  engine.RunHeadless(cl.seconds.value_or(0.1));
+  if (!platform::sdl::SaveScreenshot(cl.screenshot, &error)) {
+    Finish(engine);
+    return Fail(error);
+  }
+  platform::Log::Info("wrote " + cl.screenshot);
+  Finish(engine);
+  return 0;
+}
+
+int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string& scene) {
+  std::string error;
+  auto window = platform::sdl::GameWindow::Open(kWindowWidth, kWindowHeight, "Snackbar Tycoon", &error);
+  if (!window) return Fail(error + " (use --headless, or --screenshot FILE to render offscreen)");
+  window->InstallGraphics();
+  engine.scenes().LoadScene(scene);
+  double limit = cl.seconds.value_or(-1);
+  using Clock = std::chrono::steady_clock;
+  while (!platform::Application::quitRequested() && window->PumpEvents()) {
+    Clock::time_point start = Clock::now();
+    engine.Step(window->FrameSeconds());
+    if (limit >= 0 && platform::Time::time() >= limit) break;
+    // Vsync paces most machines; this keeps a software window from spinning.
+    auto frame = std::chrono::microseconds(1000000 / std::max(1, platform::Application::targetFrameRate()));
+    std::this_thread::sleep_until(start + frame);
+  }
+  Finish(engine);
+  window.reset();
+  return 0;
+}
+#endif
 
 }  // namespace
 
@@ -41,22 +99,24 @@ int RunGame(const CommandLine& cl) {
 
   platform::Engine& engine = platform::Engine::Instance();
   engine.scenes().Register("Empty", [](platform::Scene&) {});
-  engine.scenes().LoadScene("Empty");
+  RegisterDemoUiScene();
+  // Until the play scene exists, the window shows the widget showcase.
+  std::string scene = cl.demoUi || !engine.scenes().Has("GamePlay") ? kDemoUiSceneName : "GamePlay";
 
-#ifdef SNACKBAR_HAVE_SDL
-  // A windowed game plays sound; headless runs (CI, autoplay checks) stay on the silent backend.
-  if (!cl.headless) platform::sdl::InstallMixerAudio();
-#endif
-  if (!cl.headless) {
-    return Fail("the window is not available in this build yet; use --headless");
-  }
   // Start-up's set-up actions: the save store comes first, so every later part finds the data.
   DataManager::Preload();
-  engine.RunHeadless(cl.seconds.value_or(60.0));
-  engine.BroadcastQuit();
-  platform::Log::Info("ran " + std::to_string(platform::Time::frameCount()) + " frames, " +
-                      std::to_string(platform::Time::time()) + " s of game time");
-  DataManager::ResetInstance();
-  platform::Engine::Reset();
-  return 0;
+  if (cl.headless && cl.screenshot.empty()) {
+    engine.scenes().LoadScene(cl.demoUi ? kDemoUiSceneName : "Empty");
+    engine.RunHeadless(cl.seconds.value_or(60.0));
+    Finish(engine);
+    return 0;
+  }
+#ifdef SNACKBAR_HAVE_SDL
+  if (!cl.screenshot.empty()) return RunScreenshot(cl, engine, scene);
+  // A windowed game plays sound; headless runs (CI, autoplay checks) stay on the silent backend.
+  platform::sdl::InstallMixerAudio();
+  return RunWindow(cl, engine, scene);
+#else
+  return Fail("this build has no SDL backend; use --headless");
+#endif
 }

@@ -1,6 +1,8 @@
 #include "core/event_system_manager.h"
 
+#include "platform/event_system.h"
 #include "platform/game_object.h"
+#include "platform/input.h"
 
 void EventSystemManager::OnRegisterEvent() {
   RegisterEvent(EventNameType::TUTORIAL_ACTIVATE, &EventSystemManager::OnTutorialActivate);
@@ -9,6 +11,27 @@ void EventSystemManager::OnRegisterEvent() {
 
 void EventSystemManager::OnTutorialComplete(int /*i*/) {
   isTutorialActivate = false;
+}
+
+void EventSystemManager::Update() {
+  if (platform::Input::GetMouseButtonDown(0)) HandlePointerDown(IsPointerOverUIElement());
+}
+
+std::vector<platform::RaycastResult> EventSystemManager::GetEventSystemRaycastResults() {
+  std::vector<platform::RaycastResult> hits;
+  platform::EventSystem::current().RaycastAll(platform::Input::mousePosition(), hits);
+  return hits;
+}
+
+bool EventSystemManager::IsPointerOverUIElement() {
+  return IsPointerOverUIElement(GetEventSystemRaycastResults());
+}
+
+bool EventSystemManager::IsPointerOverUIElement(
+    const std::vector<platform::RaycastResult>& eventSystemRaysastResults) {
+  std::vector<platform::GameObject*> objects;
+  for (const auto& hit : eventSystemRaysastResults) objects.push_back(hit.gameObject);
+  return IsPointerOverUIElement(objects);
 }
 
 void EventSystemManager::HandlePointerDown(bool overUi) {

@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "core/game_event_base.h"
-
-namespace platform {
-class GameObject;
-}
+#include "platform/pointer_events.h"
 
 class EventSystemManager : public GameEventBase {
  public:
@@ -19,11 +16,19 @@ class EventSystemManager : public GameEventBase {
   void OnTutorialActivate() { isTutorialActivate = true; }
   void OnTutorialComplete(int i);
 
-  // The input layer calls this when the primary pointer went down in this frame, with whether
-  // the pointer is over the interface.
+  // Each frame: a tap (the primary pointer went down in this frame) raises EVENT_SYSTEM_CLICK
+  // with whether it hit the interface.
+  void Update() override;
+  // Raises EVENT_SYSTEM_CLICK for one tap, unless a tutorial step is on screen.
   void HandlePointerDown(bool overUi);
 
+  // Every hit of the event system's ray casts at the pointer, front-most first.
+  static std::vector<platform::RaycastResult> GetEventSystemRaycastResults();
+  // Whether the pointer is over the interface now.
+  static bool IsPointerOverUIElement();
   // True at the first hit, in ray-cast order, whose object is on the "UI" layer.
+  static bool IsPointerOverUIElement(
+      const std::vector<platform::RaycastResult>& eventSystemRaysastResults);
   static bool IsPointerOverUIElement(
       const std::vector<platform::GameObject*>& eventSystemRaysastResults);
 };

@@ -4,7 +4,10 @@
 #include <stdexcept>
 
 #include "core/channel_assets.h"
+#include "platform/camera.h"
+#include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/touch_camera.h"
 
 namespace {
 
@@ -242,4 +245,9 @@ void GameManager::RemoveAllEvent(::EventNameType type) {
   const Event* entry = Entry(type);
   if (!entry || !entry->eventChannel) return;
   VisitRegistryKind(*entry->eventChannel, [](auto& channel) { channel.RemoveAll(); });
+}
+
+platform::TouchInputController* GameManager::TouchInput() const {
+  platform::Camera* cam = platform::Camera::main();
+  return cam ? cam->GetComponent<platform::TouchInputController>() : nullptr;
 }

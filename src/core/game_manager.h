@@ -17,6 +17,10 @@
 #include "core/popup_show_event_channel.h"
 #include "platform/resources.h"
 
+namespace platform {
+class TouchInputController;
+}
+
 // One registry entry. Inside the class the enum is spelled ::EventNameType, because the reader
 // method of the same name hides it.
 class Event {
@@ -71,6 +75,11 @@ class GameManager {
 
   // Indexed by EventNameType value: one entry per value, in value order.
   std::vector<Event> events;
+
+  // The input component of the touch camera controller on the main camera; null without one.
+  // Looked up on each call rather than cached: the registry outlives the play scene, and a
+  // cached pointer would dangle after "GamePlay" is reloaded.
+  platform::TouchInputController* TouchInput() const;
 
   // The ad mediation callbacks, used by the rewarded and app-open ad flow.
   KVR::Events::VoidEventChannelSO* adLoadClickedEvent = nullptr;

@@ -1,0 +1,815 @@
+#include "platform/art_catalog.h"
+
+#include <cmath>
+
+#include "platform/art_palette.h"
+#include "platform/shape_painter.h"
+
+namespace platform {
+namespace {
+
+using namespace shapes;
+namespace P = Palette;
+
+constexpr Color kWhite{1, 1, 1, 1};
+
+Color WithAlpha(Color c, float a) {
+  return {c.r, c.g, c.b, a};
+}
+
+// A candy button: dark rim, a darker lip at the bottom, a lit face and a soft gloss band.
+PixelImage Button(Color face, Color lip) {
+  const int w = 160, h = 150, lipH = 16, r = 44;
+  PixelImage img(w, h);
+  Color rim = Shade(lip, 0.78f);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {w / 2.f, h / 2.f}, {w / 2.f - 1, h / 2.f - 1}, r);
+      },
+      rim);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {w / 2.f, h / 2.f}, {w / 2.f - 5, h / 2.f - 5}, r - 4);
+      },
+      lip);
+  float faceBottom = h - lipH;
+  float cy = (5 + faceBottom) / 2.f, hy = (faceBottom - 5) / 2.f;
+  Color top = Shade(face, 1.18f);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {w / 2.f, cy}, {w / 2.f - 5, hy}, r - 4);
+      },
+      [&](Vector2 p) { return VerticalGradient(top, face, 5, faceBottom, p.y); });
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {w / 2.f, 30}, {w / 2.f - 22, 12}, 12);
+      },
+      WithAlpha(kWhite, 0.28f));
+  return img;
+}
+
+PixelImage Panel(int size, float radius) {
+  PixelImage img(size, size);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {size / 2.f, size / 2.f}, {size / 2.f - 1, size / 2.f - 1}, radius);
+      },
+      kWhite);
+  return img;
+}
+
+// Cream card with a warm edge and a slightly deeper bottom, the base of every popup.
+PixelImage PanelFrame() {
+  const int s = 176;
+  PixelImage img(s, s);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {s / 2.f, s / 2.f}, {s / 2.f - 1, s / 2.f - 1}, 48);
+      },
+      P::kPanelEdge);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {s / 2.f, s / 2.f - 3}, {s / 2.f - 8, s / 2.f - 11}, 41);
+      },
+      P::kCreamDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {s / 2.f, s / 2.f - 6}, {s / 2.f - 8, s / 2.f - 14}, 41);
+      },
+      P::kCream);
+  return img;
+}
+
+PixelImage Well() {
+  const int s = 112;
+  PixelImage img(s, s);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {s / 2.f, s / 2.f}, {s / 2.f - 1, s / 2.f - 1}, 30);
+      },
+      P::kCreamDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {s / 2.f, s / 2.f + 3}, {s / 2.f - 4, s / 2.f - 4}, 27);
+      },
+      Shade(P::kCreamDark, 1.25f));
+  return img;
+}
+
+PixelImage BarTrack() {
+  const int w = 96, h = 64;
+  PixelImage img(w, h);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {w / 2.f, h / 2.f}, {w / 2.f - 1, h / 2.f - 1}, 31);
+      },
+      P::kBarTrack);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {w / 2.f, h / 2.f + 3}, {w / 2.f - 5, h / 2.f - 7}, 26);
+      },
+      Shade(P::kBarTrack, 0.8f));
+  return img;
+}
+
+PixelImage BarFill() {
+  const int w = 96, h = 52;
+  PixelImage img(w, h);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {w / 2.f, h / 2.f}, {w / 2.f - 1, h / 2.f - 1}, 25);
+      },
+      [&](Vector2 p) {
+        return VerticalGradient(kWhite, Color{0.86f, 0.86f, 0.86f, 1}, 0, h, p.y);
+      });
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {w / 2.f, 14}, {w / 2.f - 16, 6}, 6);
+      },
+      WithAlpha(kWhite, 0.55f));
+  return img;
+}
+
+PixelImage Coin() {
+  const int s = 128;
+  PixelImage img(s, s);
+  Vector2 c{64, 64};
+  Fill(
+      img, [&](Vector2 p) { return Circle(p, c, 61); }, P::kGoldDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Circle(p, {64, 61}, 55);
+      },
+      [&](Vector2 p) { return VerticalGradient(P::kGoldLight, P::kGold, 8, 110, p.y); });
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return std::fabs(Circle(p, {64, 61}, 42)) - 2.5f;
+      },
+      WithAlpha(P::kGoldDark, 0.55f));
+  auto star = StarPoints({64, 63}, 27, 12, 5);
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, star); }, Shade(P::kGoldDark, 1.05f));
+  auto starLit = StarPoints({64, 60}, 25, 11, 5);
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, starLit); }, P::kGoldLight);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Ellipse(p, {42, 32}, {12, 7});
+      },
+      WithAlpha(kWhite, 0.7f));
+  return img;
+}
+
+PixelImage Gem() {
+  const int s = 128;
+  PixelImage img(s, s);
+  std::vector<Vector2> outline{{18, 46}, {40, 18}, {88, 18}, {110, 46}, {64, 114}};
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, outline) - 3; }, Shade(P::kGemDark, 0.8f));
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, outline); }, P::kGem);
+  std::vector<Vector2> crown{{40, 18}, {88, 18}, {76, 46}, {52, 46}};
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, crown); }, P::kGemLight);
+  std::vector<Vector2> leftFacet{{18, 46}, {52, 46}, {64, 114}};
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, leftFacet); }, Shade(P::kGem, 0.86f));
+  std::vector<Vector2> rightFacet{{76, 46}, {110, 46}, {64, 114}};
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, rightFacet); }, P::kGemDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Ellipse(p, {50, 28}, {9, 4});
+      },
+      WithAlpha(kWhite, 0.8f));
+  return img;
+}
+
+PixelImage Star(Color fill, Color edge) {
+  const int s = 128;
+  PixelImage img(s, s);
+  auto outer = StarPoints({64, 68}, 62, 30, 5);
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, outer) - 2; }, edge);
+  auto inner = StarPoints({64, 68}, 52, 25, 5);
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, inner) + 1.5f; },
+      [&](Vector2 p) { return VerticalGradient(Shade(fill, 1.2f), fill, 16, 110, p.y); });
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Ellipse(p, {52, 50}, {9, 6});
+      },
+      WithAlpha(kWhite, 0.55f));
+  return img;
+}
+
+PixelImage Arrow(bool down, Color fill, Color edge) {
+  const int s = 128;
+  PixelImage img(s, s);
+  std::vector<Vector2> shape{{42, 8}, {86, 8}, {86, 58}, {114, 58}, {64, 118}, {14, 58}, {42, 58}};
+  if (!down) {
+    for (auto& v : shape) v.y = s - v.y;
+  }
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, shape) - 6; }, edge);
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, shape); },
+      [&](Vector2 p) { return VerticalGradient(Shade(fill, 1.15f), fill, 8, 118, p.y); });
+  return img;
+}
+
+PixelImage Check() {
+  const int s = 96;
+  PixelImage img(s, s);
+  auto mark = [](Vector2 p, float w) {
+    return Union(Segment(p, {20, 50}, {40, 70}, w), Segment(p, {40, 70}, {78, 26}, w));
+  };
+  Fill(
+      img, [&](Vector2 p) { return mark(p, 14); }, kWhite);
+  Fill(
+      img, [&](Vector2 p) { return mark(p, 8); }, P::kGreenDark);
+  return img;
+}
+
+PixelImage Cross() {
+  const int s = 96;
+  PixelImage img(s, s);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Union(Segment(p, {26, 26}, {70, 70}, 9), Segment(p, {70, 26}, {26, 70}, 9));
+      },
+      kWhite);
+  return img;
+}
+
+PixelImage Plus() {
+  const int s = 96;
+  PixelImage img(s, s);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Union(Segment(p, {48, 20}, {48, 76}, 9), Segment(p, {20, 48}, {76, 48}, 9));
+      },
+      kWhite);
+  return img;
+}
+
+PixelImage Caret() {
+  const int s = 64;
+  PixelImage img(s, s);
+  std::vector<Vector2> tri{{12, 20}, {52, 20}, {32, 46}};
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, tri) - 3; }, kWhite);
+  return img;
+}
+
+PixelImage Badge() {
+  const int s = 72;
+  PixelImage img(s, s);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Circle(p, {36, 36}, 34);
+      },
+      kWhite);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Circle(p, {36, 36}, 28);
+      },
+      [&](Vector2 p) { return VerticalGradient(Shade(P::kRed, 1.15f), P::kRedDark, 8, 64, p.y); });
+  return img;
+}
+
+PixelImage Disc(int s) {
+  PixelImage img(s, s);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Circle(p, {s / 2.f, s / 2.f}, s / 2.f - 1);
+      },
+      kWhite);
+  return img;
+}
+
+PixelImage Ring() {
+  const int s = 128;
+  PixelImage img(s, s);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return std::fabs(Circle(p, {64, 64}, 54)) - 9;
+      },
+      kWhite);
+  return img;
+}
+
+PixelImage Glow() {
+  const int s = 128;
+  PixelImage img(s, s);
+  for (int y = 0; y < s; ++y) {
+    for (int x = 0; x < s; ++x) {
+      float d = Vector2::Distance({x + 0.5f, y + 0.5f}, {64, 64}) / 64.f;
+      float a = Clamp01(1.f - d);
+      img.Blend(x, y, kWhite, a * a);
+    }
+  }
+  return img;
+}
+
+PixelImage SoftShadow() {
+  const int w = 128, h = 64;
+  PixelImage img(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float dx = (x + 0.5f - 64) / 62.f, dy = (y + 0.5f - 32) / 30.f;
+      float d = std::sqrt(dx * dx + dy * dy);
+      float a = Clamp01((1.f - d) * 2.5f);
+      img.Blend(x, y, {0, 0, 0, 1}, a * P::kShadow.a);
+    }
+  }
+  return img;
+}
+
+// The spotlight's hole: dark all over but for a soft-edged circle in the middle. Drawn
+// stretched to the hole's size; flat border panels of the same colour cover the rest.
+PixelImage SpotHole() {
+  const int s = 256;
+  PixelImage img(s, s);
+  for (int y = 0; y < s; ++y) {
+    for (int x = 0; x < s; ++x) {
+      float d = Vector2::Distance({x + 0.5f, y + 0.5f}, {128, 128}) - 118.f;
+      float a = Clamp01((d + 8.f) / 10.f);
+      img.Blend(x, y, {P::kSpotlight.r, P::kSpotlight.g, P::kSpotlight.b, 1}, a * P::kSpotlight.a);
+    }
+  }
+  return img;
+}
+
+PixelImage Bubble() {
+  const int w = 120, h = 128;
+  PixelImage img(w, h);
+  auto shape = [&](Vector2 p, float grow) {
+    std::vector<Vector2> tail{{46, 92}, {74, 92}, {52, 122}};
+    return Union(RoundedBox(p, {60, 52}, {56, 46}, 30), Polygon(p, tail)) - grow;
+  };
+  Fill(
+      img, [&](Vector2 p) { return shape(p, 0); }, P::kPanelEdge);
+  Fill(
+      img, [&](Vector2 p) { return shape(p, -4); }, kWhite);
+  return img;
+}
+
+PixelImage Tile(Color c) {
+  const int s = 100;
+  PixelImage img(s, s);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 50}, {50, 50}, 0);
+      },
+      Shade(c, 0.93f));
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 50}, {47, 47}, 6);
+      },
+      c);
+  return img;
+}
+
+PixelImage WoodFloor() {
+  const int s = 100;
+  PixelImage img(s, s);
+  for (int i = 0; i < 4; ++i) {
+    Color plank = (i % 2 == 0) ? P::kWood : Shade(P::kWood, 0.95f);
+    float cy = 12.5f + 25.f * i;
+    Fill(
+        img,
+        [&](Vector2 p) {
+          return RoundedBox(p, {50, cy}, {50, 12.5f}, 0);
+        },
+        Shade(P::kWoodDark, 1.0f));
+    Fill(
+        img,
+        [&](Vector2 p) {
+          return RoundedBox(p, {50, cy - 0.5f}, {50, 11}, 2);
+        },
+        plank);
+  }
+  return img;
+}
+
+// A counter seen from the front and above: marble top, painted front with a trim line.
+PixelImage Counter() {
+  const int w = 220, h = 170;
+  PixelImage img(w, h);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {110, 124}, {106, 44}, 14);
+      },
+      P::kCounterTrim);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {110, 120}, {102, 42}, 12);
+      },
+      [&](Vector2 p) {
+        return VerticalGradient(Shade(P::kCounterFront, 1.08f), P::kCounterFront, 80, 162, p.y);
+      });
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {110, 108}, {96, 3}, 2);
+      },
+      WithAlpha(P::kCounterTrim, 0.6f));
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {110, 52}, {108, 44}, 18);
+      },
+      Shade(P::kCreamDark, 0.92f));
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {110, 48}, {104, 40}, 16);
+      },
+      P::kMarble);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {80, 30}, {50, 6}, 6);
+      },
+      WithAlpha(kWhite, 0.8f));
+  return img;
+}
+
+// A steel cooking station: the machine base products sit on.
+PixelImage Machine() {
+  const int w = 160, h = 150;
+  PixelImage img(w, h);
+  Color steel = Color::FromBytes(0xB9, 0xC3, 0xCC), steelDark = Color::FromBytes(0x7F, 0x8A, 0x96);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {80, 104}, {76, 42}, 14);
+      },
+      steelDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {80, 100}, {72, 40}, 12);
+      },
+      [&](Vector2 p) { return VerticalGradient(steel, Shade(steel, 0.88f), 60, 140, p.y); });
+  for (int i = 0; i < 3; ++i) {
+    float x = 40.f + 40.f * i;
+    Fill(
+        img,
+        [&](Vector2 p) {
+          return RoundedBox(p, {x, 112}, {12, 4}, 4);
+        },
+        steelDark);
+  }
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {80, 44}, {78, 40}, 16);
+      },
+      Color::FromBytes(0x5D, 0x64, 0x6E));
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {80, 40}, {74, 36}, 14);
+      },
+      Color::FromBytes(0x74, 0x7C, 0x88));
+  return img;
+}
+
+PixelImage Table() {
+  const int w = 160, h = 130;
+  PixelImage img(w, h);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {80, 92}, {10, 30}, 6);
+      },
+      P::kWoodDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Ellipse(p, {80, 120}, {36, 8});
+      },
+      P::kWoodDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Ellipse(p, {80, 56}, {76, 44});
+      },
+      P::kWoodDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Ellipse(p, {80, 48}, {76, 40});
+      },
+      [&](Vector2 p) { return VerticalGradient(Shade(P::kWood, 1.1f), P::kWood, 8, 88, p.y); });
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Ellipse(p, {60, 32}, {24, 8});
+      },
+      WithAlpha(kWhite, 0.3f));
+  return img;
+}
+
+PixelImage Chair() {
+  const int w = 84, h = 100;
+  PixelImage img(w, h);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {24, 80}, {5, 18}, 3);
+      },
+      P::kChairDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {60, 80}, {5, 18}, 3);
+      },
+      P::kChairDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {42, 30}, {34, 26}, 14);
+      },
+      P::kChairDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {42, 27}, {30, 22}, 12);
+      },
+      P::kChair);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {42, 66}, {38, 14}, 12);
+      },
+      P::kChairDark);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {42, 62}, {36, 11}, 10);
+      },
+      Shade(P::kChair, 1.1f));
+  return img;
+}
+
+PixelImage Wall() {
+  const int w = 100, h = 180;
+  PixelImage img(w, h);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 90}, {50, 90}, 0);
+      },
+      P::kWall);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 160}, {50, 20}, 0);
+      },
+      P::kWallTrim);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 140}, {50, 3}, 0);
+      },
+      Shade(P::kWallTrim, 0.85f));
+  return img;
+}
+
+PixelImage Belt() {
+  const int w = 100, h = 64;
+  PixelImage img(w, h);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 32}, {50, 32}, 0);
+      },
+      Shade(P::kBelt, 0.8f));
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 32}, {50, 24}, 0);
+      },
+      P::kBelt);
+  for (int i = 0; i < 4; ++i) {
+    float x = 12.5f + 25.f * i;
+    Fill(
+        img,
+        [&](Vector2 p) {
+          return Segment(p, {x - 6, 12}, {x + 6, 52}, 3);
+        },
+        P::kBeltLight);
+  }
+  return img;
+}
+
+PixelImage Placeholder(uint32_t seed) {
+  PixelImage img(kEmojiPixels, kEmojiPixels);
+  Color colors[] = {P::kOrange, P::kGreen, P::kBlue, P::kRed, P::kYellow, P::kGem};
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Circle(p, {72, 72}, 60);
+      },
+      colors[seed % 6]);
+  return img;
+}
+
+PixelImage FitEmoji(const PixelImage& raw) {
+  // Trim the strike's empty margins, then fit the longer side to the atlas size.
+  RectInt b = raw.OpaqueBounds(8);
+  if (b.empty()) return raw;
+  PixelImage trimmed = raw.Cropped(b.x, b.y, b.width, b.height);
+  int inner = kEmojiPixels - 8;
+  float k = static_cast<float>(inner) / std::max(b.width, b.height);
+  int w = std::max(1, static_cast<int>(std::lround(b.width * k)));
+  int h = std::max(1, static_cast<int>(std::lround(b.height * k)));
+  PixelImage out(kEmojiPixels, kEmojiPixels);
+  out.Blit(trimmed.Resized(w, h), (kEmojiPixels - w) / 2, (kEmojiPixels - h) / 2);
+  return out;
+}
+
+}  // namespace
+
+const std::vector<EmojiArt>& EmojiCatalog() {
+  static const std::vector<EmojiArt> kCatalog = {
+      // products
+      {"burger", "\U0001F354"},
+      {"fries", "\U0001F35F"},
+      {"hotdog", "\U0001F32D"},
+      {"pizza", "\U0001F355"},
+      {"soda", "\U0001F964"},
+      {"coffee", "\u2615"},
+      {"donut", "\U0001F369"},
+      {"icecream", "\U0001F366"},
+      {"taco", "\U0001F32E"},
+      {"sushi", "\U0001F363"},
+      {"ramen", "\U0001F35C"},
+      {"riceball", "\U0001F359"},
+      {"sandwich", "\U0001F96A"},
+      {"cupcake", "\U0001F9C1"},
+      {"cake", "\U0001F370"},
+      {"salad", "\U0001F957"},
+      {"chicken", "\U0001F357"},
+      {"croissant", "\U0001F950"},
+      {"juice", "\U0001F9C3"},
+      {"bubbletea", "\U0001F9CB"},
+      {"popcorn", "\U0001F37F"},
+      {"dumpling", "\U0001F95F"},
+      {"noodles", "\U0001F35D"},
+      {"pancakes", "\U0001F95E"},
+      // characters
+      {"cook", "\U0001F9D1\u200D\U0001F373"},
+      {"waiter", "\U0001F935"},
+      {"guest_woman", "\U0001F469"},
+      {"guest_man", "\U0001F468"},
+      {"guest_girl", "\U0001F467"},
+      {"guest_boy", "\U0001F466"},
+      {"guest_grandma", "\U0001F475"},
+      {"guest_grandpa", "\U0001F474"},
+      {"guest_student", "\U0001F9D1\u200D\U0001F393"},
+      {"face_happy", "\U0001F60B"},
+      {"face_angry", "\U0001F620"},
+      {"face_love", "\U0001F60D"},
+      // furniture
+      {"plant", "\U0001FAB4"},
+      {"door", "\U0001F6AA"},
+      {"sofa", "\U0001F6CB"},
+      {"chair_emoji", "\U0001FA91"},
+      {"lamp", "\U0001F4A1"},
+      {"clock", "\U0001F570"},
+      // icons
+      {"icon_money", "\U0001F4B0"},
+      {"icon_cash", "\U0001F4B5"},
+      {"icon_gem", "\U0001F48E"},
+      {"icon_star", "\u2B50"},
+      {"icon_lock", "\U0001F512"},
+      {"icon_gift", "\U0001F381"},
+      {"icon_settings", "\u2699\uFE0F"},
+      {"icon_shop", "\U0001F6D2"},
+      {"icon_chart", "\U0001F4C8"},
+      {"icon_alarm", "\u23F0"},
+      {"icon_rocket", "\U0001F680"},
+      {"icon_trophy", "\U0001F3C6"},
+      {"icon_ad", "\U0001F4FA"},
+      {"icon_heart", "\u2764\uFE0F"},
+      {"icon_sparkles", "\u2728"},
+      {"icon_fire", "\U0001F525"},
+      {"icon_bolt", "\u26A1"},
+      {"icon_piggy", "\U0001F437"},
+      {"icon_calendar", "\U0001F4C5"},
+      {"icon_map", "\U0001F5FA\uFE0F"},
+      {"icon_party", "\U0001F389"},
+      {"icon_megaphone", "\U0001F4E3"},
+      {"icon_ticket", "\U0001F39F\uFE0F"},
+      {"icon_hourglass", "\u23F3"},
+      {"icon_thumbsup", "\U0001F44D"},
+  };
+  return kCatalog;
+}
+
+void PaintDefaultArt(SpriteAtlas& atlas, GlyphRasterizer* rasterizer) {
+  auto sliced = [](float l, float b, float r, float t) {
+    SpriteOptions o;
+    o.border = {l, b, r, t};
+    return o;
+  };
+  // Interface art is made at the 1080 x 1920 reference: one pixel is one canvas unit.
+  atlas.Add("panel", Panel(128, 40), sliced(44, 44, 44, 44));
+  atlas.Add("panel_frame", PanelFrame(), sliced(56, 60, 56, 56));
+  atlas.Add("panel_well", Well(), sliced(36, 36, 36, 36));
+  atlas.Add("square", Panel(32, 0), sliced(8, 8, 8, 8));
+  struct Tint {
+    const char* name;
+    Color face, lip;
+  };
+  for (const Tint& t :
+       {Tint{"button_green", P::kGreen, P::kGreenDark},
+        Tint{"button_orange", P::kOrange, P::kOrangeDark},
+        Tint{"button_blue", P::kBlue, P::kBlueDark}, Tint{"button_red", P::kRed, P::kRedDark},
+        Tint{"button_gray", P::kGray, P::kGrayDark},
+        Tint{"button_yellow", P::kYellow, P::kYellowDark}}) {
+    atlas.Add(t.name, Button(t.face, t.lip), sliced(52, 64, 52, 52));
+  }
+  atlas.Add("bar_track", BarTrack(), sliced(32, 30, 32, 30));
+  atlas.Add("bar_fill", BarFill(), sliced(26, 24, 26, 24));
+  atlas.Add("coin", Coin());
+  atlas.Add("gem", Gem());
+  atlas.Add("star", Star(P::kStar, P::kStarDark));
+  atlas.Add("star_empty",
+            Star(Color::FromBytes(0xD8, 0xCC, 0xBE), Color::FromBytes(0xA8, 0x98, 0x88)));
+  atlas.Add("arrow_down", Arrow(true, P::kOrange, {1, 1, 1, 1}));
+  atlas.Add("arrow_up", Arrow(false, P::kGreen, {1, 1, 1, 1}));
+  atlas.Add("check", Check());
+  atlas.Add("cross", Cross());
+  atlas.Add("plus", Plus());
+  atlas.Add("caret_down", Caret());
+  atlas.Add("badge", Badge());
+  atlas.Add("circle", Disc(128));
+  atlas.Add("ring", Ring());
+  atlas.Add("glow", Glow());
+  atlas.Add("shadow", SoftShadow());
+  atlas.Add("spot_hole", SpotHole());
+  atlas.Add("bubble", Bubble());
+
+  // World art: 100 pixels a unit, one floor tile per grid cell.
+  SpriteOptions world;
+  atlas.Add("floor_tile_a", Tile(P::kTileLight), world);
+  atlas.Add("floor_tile_b", Tile(P::kTileDark), world);
+  atlas.Add("floor_wood", WoodFloor(), world);
+  SpriteOptions standing;  // stands on its pivot at the bottom middle
+  standing.pivot = {0.5f, 0.1f};
+  atlas.Add("counter", Counter(), standing);
+  atlas.Add("machine", Machine(), standing);
+  atlas.Add("table", Table(), standing);
+  atlas.Add("chair", Chair(), standing);
+  atlas.Add("wall", Wall(), SpriteOptions{{0.5f, 0.f}, 100, {}});
+  atlas.Add("belt", Belt(), world);
+
+  SpriteOptions emoji;
+  emoji.pixelsPerUnit = kEmojiPixels;
+  uint32_t seed = 0;
+  for (const EmojiArt& e : EmojiCatalog()) {
+    PixelImage raw;
+    if (rasterizer && rasterizer->RasterizeEmoji(e.utf8, raw)) {
+      atlas.Add(e.name, FitEmoji(raw), emoji);
+    } else {
+      atlas.Add(e.name, Placeholder(seed), emoji);
+    }
+    ++seed;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+#include "platform/canvas_walker.h"
+
+#include <algorithm>
+
+#include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/rect_transform.h"
+
+namespace platform {
+namespace {
+
+struct WalkState {
+  Affine2D toScreen;
+  float alpha;
+  bool blocks;
+  bool interactable;
+  std::optional<Rect> clip;
+};
+
+Rect ScreenBounds(const Affine2D& m, const Rect& r) {
+  Vector2 p[4] = {m.Apply(r.min()), m.Apply({r.xMin(), r.yMax()}), m.Apply(r.max()),
+                  m.Apply({r.xMax(), r.yMin()})};
+  Vector2 lo = p[0], hi = p[0];
+  for (const Vector2& q : p) {
+    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+  }
+  return Rect::MinMax(lo, hi);
+}
+
+void Walk(GameObject* o, const WalkState& parent, bool isRoot, int& depth,
+          const std::function<void(const CanvasItem&)>& visit) {
+  if (!o->activeSelf()) return;
+  if (!isRoot) {
+    if (Canvas* c = o->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
+  }
+  WalkState s = parent;
+  if (!isRoot) s.toScreen = parent.toScreen * LocalAffine(o->transform());
+  if (auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled()) {
+    if (g->ignoreParentGroups) {
+      s.alpha = g->alpha, s.blocks = g->blocksRaycasts, s.interactable = g->interactable;
+    } else {
+      s.alpha *= g->alpha, s.blocks = s.blocks && g->blocksRaycasts;
+      s.interactable = s.interactable && g->interactable;
+    }
+  }
+  Mask* mask = o->GetComponent<Mask>();
+  if (mask && !mask->enabled()) mask = nullptr;
+  std::optional<Rect> childClip = s.clip;
+  if (mask) {
+    if (auto* rt = o->GetComponent<RectTransform>()) {
+      Rect r = ScreenBounds(s.toScreen, rt->rect());
+      childClip = s.clip ? s.clip->Intersect(r) : r;
+    }
+  }
+  for (const auto& comp : o->components()) {
+    auto* g = dynamic_cast<Graphic*>(comp.get());
+    if (!g || !g->enabled()) continue;
+    if (mask && !mask->showMaskGraphic) continue;
+    CanvasItem item{g, s.toScreen, s.alpha, s.blocks, s.interactable, s.clip, depth++};
+    visit(item);
+  }
+  s.clip = childClip;
+  // Children may be added by a visitor; iterate over a snapshot.
+  std::vector<Transform*> children = o->transform().children();
+  for (Transform* child : children) Walk(child->gameObject(), s, false, depth, visit);
+}
+
+}  // namespace
+
+Affine2D LocalAffine(const Transform& t) {
+  Quaternion q = Quaternion::Euler(t.localEulerAngles());
+  Vector3 s = t.localScale();
+  Vector3 ax = q.Rotate({s.x, 0, 0}), ay = q.Rotate({0, s.y, 0});
+  Vector3 p = t.localPosition();
+  return {ax.x, ax.y, ay.x, ay.y, p.x, p.y};
+}
+
+GroupState GroupStateOf(const GameObject& object) {
+  GroupState st;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    auto* g = o->GetComponent<CanvasGroup>();
+    if (!g || !g->enabled()) continue;
+    st.alpha *= g->alpha;
+    st.blocksRaycasts = st.blocksRaycasts && g->blocksRaycasts;
+    st.interactable = st.interactable && g->interactable;
+    if (g->ignoreParentGroups) break;
+  }
+  return st;
+}
+
+void WalkCanvas(Canvas& canvas, const Affine2D& worldToScreen,
+                const std::function<void(const CanvasItem&)>& visit) {
+  GameObject* root = canvas.gameObject();
+  if (!root->activeInHierarchy()) return;
+  WalkState s;
+  s.toScreen = worldToScreen * LocalToWorld2D(root->transform());
+  GroupState above = root->parent() ? GroupStateOf(*root->parent()) : GroupState{};
+  s.alpha = above.alpha, s.blocks = above.blocksRaycasts, s.interactable = above.interactable;
+  int depth = 0;
+  Walk(root, s, true, depth, visit);
+}
+
+Affine2D InterfaceLocalToScreen(const GameObject& object) {
+  Affine2D m = LocalToWorld2D(object.transform());
+  Canvas* canvas = nullptr;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    if (Canvas* c = o->GetComponent<Canvas>(); c && c->enabled()) canvas = c;
+  }
+  if (canvas && canvas->renderMode == RenderMode::WorldSpace) {
+    if (Camera* cam = Camera::main()) return cam->WorldToScreenMatrix() * m;
+  }
+  return m;
+}
+
+bool ScreenPointToLocalPoint(const GameObject& object, Vector2 screen, Vector2& local) {
+  Affine2D m = InterfaceLocalToScreen(object);
+  if (m.Determinant() == 0) return false;
+  local = m.Inverse().Apply(screen);
+  return true;
+}
+
+}  // namespace platform

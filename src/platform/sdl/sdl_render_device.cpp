@@ -1,0 +1,190 @@
+#include "platform/sdl/sdl_render_device.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace platform::sdl {
+
+static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex), "RenderVertex must match SDL_Vertex");
+static_assert(offsetof(RenderVertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(RenderVertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool software)
+    : renderer_(renderer), surface_(surface), software_(software) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+  for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+int SdlRenderDevice::outputWidth() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int SdlRenderDevice::outputHeight() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+TextureId SdlRenderDevice::CreateTexture(int width, int height) {
+  SDL_Texture* t =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) {
+    Log::Error(std::string("texture creation failed: ") + SDL_GetError());
+    return 0;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  std::vector<uint8_t> blank(static_cast<size_t>(width) * height * 4, 0);
+  SDL_UpdateTexture(t, nullptr, blank.data(), width * 4);
+  TextureId id = next_++;
+  textures_[id] = t;
+  return id;
+}
+
+void SdlRenderDevice::UpdateTexture(TextureId id, RectInt a, const uint8_t* rgba, int pitch) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  SDL_Rect r{a.x, a.y, a.width, a.height};
+  SDL_UpdateTexture(it->second, &r, rgba, pitch);
+}
+
+void SdlRenderDevice::DestroyTexture(TextureId id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  SDL_DestroyTexture(it->second);
+  textures_.erase(it);
+}
+
+void SdlRenderDevice::Clear(Color c) {
+  Color32 k = Color32::From(c);
+  SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::SetClip(const RectInt* clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderDevice::DrawTriangles(TextureId id, const RenderVertex* v, int vc, const int* idx,
+                                    int ic) {
+  SDL_Texture* tex = nullptr;
+  if (id != 0) {
+    auto it = textures_.find(id);
+    if (it == textures_.end()) return;
+    tex = it->second;
+  }
+  if (software_) {
+    DrawSoftware(tex, v, idx, ic);
+    return;
+  }
+  SDL_RenderGeometry(renderer_, tex, reinterpret_cast<const SDL_Vertex*>(v), vc, idx, ic);
+}
+
+void SdlRenderDevice::DrawSoftware(SDL_Texture* tex, const RenderVertex* v, const int* idx,
+                                   int count) {
+  std::vector<SDL_Vertex> rest;
+  std::vector<int> restIdx;
+  int texW = 1, texH = 1;
+  if (tex) SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+  auto flushRest = [&] {
+    if (restIdx.empty()) return;
+    SDL_RenderGeometry(renderer_, tex, rest.data(), static_cast<int>(rest.size()), restIdx.data(),
+                       static_cast<int>(restIdx.size()));
+    rest.clear();
+    restIdx.clear();
+  };
+  int i = 0;
+  while (i < count) {
+    // Quads arrive as (a, a+1, a+2, a, a+2, a+3) with corners bottom-left, top-left,
+    // top-right, bottom-right.
+    bool quad = i + 6 <= count && idx[i + 1] == idx[i] + 1 && idx[i + 2] == idx[i] + 2 &&
+                idx[i + 3] == idx[i] && idx[i + 4] == idx[i] + 2 && idx[i + 5] == idx[i] + 3;
+    if (quad) {
+      const RenderVertex* q = v + idx[i];
+      bool aligned = q[0].position.x == q[1].position.x && q[2].position.x == q[3].position.x &&
+                     q[1].position.y == q[2].position.y && q[0].position.y == q[3].position.y &&
+                     q[0].uv.x == q[1].uv.x && q[2].uv.x == q[3].uv.x && q[1].uv.y == q[2].uv.y &&
+                     q[0].uv.y == q[3].uv.y;
+      bool oneColor =
+          q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
+      if (aligned && oneColor) {
+        flushRest();
+        float x0 = std::min(q[1].position.x, q[2].position.x),
+              x1 = std::max(q[1].position.x, q[2].position.x);
+        float y0 = std::min(q[1].position.y, q[0].position.y),
+              y1 = std::max(q[1].position.y, q[0].position.y);
+        // Whole pixels: neighbouring quads (9-slice pieces, spotlight panels) then meet exactly
+        // instead of leaving a seam where the software renderer rounds each one its own way.
+        x0 = std::round(x0), x1 = std::round(x1), y0 = std::round(y0), y1 = std::round(y1);
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        Color32 c = q[0].color;
+        if (!tex) {
+          SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+          SDL_RenderFillRectF(renderer_, &dst);
+        } else {
+          // uv of the top-left (corner 1) and bottom-right (corner 3); flips swap them.
+          float u0 = q[1].uv.x * texW, v0 = q[1].uv.y * texH, u1 = q[3].uv.x * texW,
+                v1 = q[3].uv.y * texH;
+          int flip = SDL_FLIP_NONE;
+          if (u1 < u0) std::swap(u0, u1), flip |= SDL_FLIP_HORIZONTAL;
+          if (v1 < v0) std::swap(v0, v1), flip |= SDL_FLIP_VERTICAL;
+          if (q[2].position.x < q[1].position.x) flip ^= SDL_FLIP_HORIZONTAL;
+          if (q[0].position.y < q[1].position.y) flip ^= SDL_FLIP_VERTICAL;
+          SDL_Rect src{static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+                       static_cast<int>(std::lround(u1 - u0)),
+                       static_cast<int>(std::lround(v1 - v0))};
+          if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) {
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex, c.a);
+            if (flip == SDL_FLIP_NONE) {
+              SDL_RenderCopyF(renderer_, tex, &src, &dst);
+            } else {
+              SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr,
+                                static_cast<SDL_RendererFlip>(flip));
+            }
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+          }
+        }
+        i += 6;
+        continue;
+      }
+    }
+    int n = quad ? 6 : 3;
+    for (int k = 0; k < n && i + k < count; ++k) {
+      restIdx.push_back(static_cast<int>(rest.size()));
+      rest.push_back(reinterpret_cast<const SDL_Vertex&>(v[idx[i + k]]));
+    }
+    i += n;
+  }
+  flushRest();
+}
+
+void SdlRenderDevice::Present() {
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderDevice::ReadPixels(PixelImage& out) {
+  int w = outputWidth(), h = outputHeight();
+  out = PixelImage(w, h);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) ==
+         0;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,55 @@
+#pragma once
+// The tutorial spotlight: darkens the whole screen but a hole over one target. The hole is the
+// `mask` image; eight border panels, UNMASK_SIZE units deep, cover everything around it and
+// follow its size. While it closes in on the target the screen takes no input; once it has
+// closed, taps reach the target through the hole.
+//
+// Border panels are laid out with these anchors and pivots (the formulas of UpdateBorder
+// assume them): left (anchor left-middle, pivot right-middle), right (right-middle,
+// left-middle), top (bottom-centre, top-centre), bottom (top-centre, bottom-centre),
+// bottomLeft (top-left, bottom-right), bottomRight (top-right, bottom-left), topRight
+// (bottom-right, top-right), topLeft (bottom-left, top-left). BuildPanels makes them so.
+
+#include <functional>
+
+#include "maps/camera_auto_scale.h"
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/rect_transform.h"
+#include "platform/touch_camera.h"
+
+class UnMask : public platform::Component {
+ public:
+  static constexpr float UNMASK_SIZE = 2000;
+
+  float speed = 0.4f;             // seconds the hole takes to close in
+  float rateStartDistance = 4;    // start size as a multiple of the target
+  CameraAutoScale* cameraAutoScale = nullptr;
+  platform::MobileTouchCamera* mobileTouchCamera = nullptr;
+  platform::RectTransform* mask = nullptr;
+  platform::RectTransform *bottomLeft = nullptr, *bottomRight = nullptr, *topRight = nullptr,
+                          *topLeft = nullptr, *left = nullptr, *right = nullptr, *top = nullptr,
+                          *bottom = nullptr;
+  platform::CanvasGroup* canvasGroup = nullptr;
+  platform::Image* maskImage = nullptr;
+
+  static UnMask* Instance() { return instance_; }
+
+  void Execute(platform::GameObject* target, float endRate, float delay);
+  void CameraMove(float y, float duration, std::function<void()> onComplete);
+  void RemoveUnmask();
+  void UpdateBorder(platform::Vector2 holeSize);
+  // Creates the eight panels under `mask` with the given colour and sprite (flat when null).
+  void BuildPanels(platform::Color color, const platform::Sprite* sprite);
+  // The hole's size now.
+  platform::Vector2 HoleSize() const { return mask ? mask->sizeDelta() : platform::Vector2{}; }
+
+  void Awake() override { instance_ = this; }
+  void OnDestroy() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
+ private:
+  void Block();
+  static inline UnMask* instance_ = nullptr;
+};

@@ -1,0 +1,221 @@
+// Drawing: a fixed small scene rendered offscreen on the SDL software renderer and checked by
+// its pixels, the world draw order, batching, and the art.
+
+#include <gtest/gtest.h>
+
+#include "platform/art_catalog.h"
+#include "platform/camera.h"
+#include "platform/graphics.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui_builder.h"
+#include "support/graphics_fixture.h"
+
+namespace {
+
+using platform::Color;
+using platform::Color32;
+using platform::GameObject;
+using platform::Vector2;
+namespace ui = platform::ui;
+
+constexpr Color kSky{0.2f, 0.4f, 0.8f, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+
+bool Near(Color32 a, Color32 b, int tolerance = 3) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::string Describe(Color32 c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+         std::to_string(c.a) + ")";
+}
+
+class OffscreenTest : public testing_support::GraphicsTest {
+ protected:
+  void Offscreen(int w, int h) {
+    std::string error;
+    ASSERT_TRUE(platform::sdl::InstallOffscreen(w, h, &error)) << error;
+  }
+  platform::PixelImage Frame() {
+    StepFrames(1);
+    platform::PixelImage img;
+    EXPECT_TRUE(platform::Graphics::device()->ReadPixels(img));
+    return img;
+  }
+  GameObject* Square(const std::string& name, Vector2 pos, Color c, int order, const char* layer = "Default") {
+    GameObject* o = platform::CreateGameObject(name);
+    o->transform().SetPosition({pos.x, pos.y, 0});
+    auto* sr = o->AddComponent<platform::SpriteRenderer>();
+    sr->SetSprite("square");  // 32 px at 100 a unit: 0.32 units, scaled to 2
+    sr->color = c;
+    sr->sortingOrder = order;
+    sr->sortingLayerName = layer;
+    o->transform().SetLocalScale({2 / 0.32f, 2 / 0.32f, 1});
+    return o;
+  }
+};
+
+TEST_F(OffscreenTest, SmallSceneDrawsWorldThenInterfaceWithFadesClipsAndFills) {
+  Offscreen(100, 200);
+  // Camera: 10 units tall on 200 pixels, 20 pixels a unit, centred at the origin.
+  auto* cam = platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
+  cam->orthographicSize = 5;
+  cam->backgroundColor = kSky;
+  Square("Back", {0, 0}, kRed, 0);    // x 30..70, y 80..120 in pixels (y down)
+  Square("Front", {1, 0}, kGreen, 1);  // x 50..90
+  GameObject* canvas = ui::ScreenCanvas("Canvas");  // 100 px wide: 0.0926 px a unit
+  // A half-transparent white band across the bottom, 20 pixels high.
+  GameObject* band = ui::Object("Band", canvas);
+  ui::Rect(band)->SetAnchors({0, 0}, {1, 0});
+  ui::Rect(band)->SetPivot({0.5f, 0});
+  ui::Rect(band)->SetSizeDelta({0, 216});
+  ui::Rect(band)->SetAnchoredPosition({0, 0});
+  ui::AddImage(band, "", {1, 1, 1, 1});
+  band->AddComponent<platform::CanvasGroup>()->alpha = 0.5f;
+  // A masked box near the top whose child sticks out of it.
+  GameObject* clip = ui::Place(ui::Object("Clip", canvas), {0, 1}, {0, 0}, {540, 216});  // x 0..50, y 0..20
+  clip->AddComponent<platform::Mask>()->showMaskGraphic = false;
+  ui::AddImage(clip, "");
+  GameObject* inside = ui::Place(ui::Object("Inside", clip), {0, 1}, {0, 0}, {1080, 432});
+  ui::AddImage(inside, "", kRed);
+  // A horizontal fill at 0.5 over the right half of the top strip: only its left half shows.
+  GameObject* fill = ui::Place(ui::Object("Fill", canvas), {1, 1}, {0, 0}, {540, 216});  // x 50..100
+  auto* img = ui::AddImage(fill, "", kGreen, platform::ImageType::Filled);
+  img->fillAmount = 0.5f;
+
+  platform::PixelImage f = Frame();
+  Color32 sky = Color32::From(kSky), red = Color32::From(kRed), green = Color32::From(kGreen);
+  struct Probe {
+    const char* what;
+    int x, y;
+    Color32 expected;
+  };
+  const Probe probes[] = {
+      {"background", 10, 60, sky},
+      {"back square alone", 40, 100, red},
+      {"front square over the back one", 60, 100, green},
+      {"front square alone", 80, 100, green},
+      {"faded band over the sky", 10, 190, {static_cast<uint8_t>((sky.r + 255) / 2),
+                                             static_cast<uint8_t>((sky.g + 255) / 2),
+                                             static_cast<uint8_t>((sky.b + 255) / 2), 255}},
+      {"masked child inside its mask", 25, 10, red},
+      {"masked child outside its mask", 25, 30, sky},
+      {"mask graphic hidden", 45, 15, red},
+      {"filled half", 60, 10, green},
+      {"unfilled half", 90, 10, sky},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(Near(f.Get(p.x, p.y), p.expected))
+        << p.what << ": " << Describe(f.Get(p.x, p.y)) << " want " << Describe(p.expected);
+  }
+}
+
+TEST_F(OffscreenTest, SortingLayerOutranksOrderAndOrderOutranksCreation) {
+  Offscreen(40, 40);
+  auto* cam = platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
+  cam->orthographicSize = 1;  // 20 pixels a unit; a 2-unit square covers everything
+  struct Case {
+    const char* what;
+    int firstOrder;
+    const char* firstLayer;
+    int secondOrder;
+    const char* secondLayer;
+    bool firstOnTop;
+  };
+  const Case cases[] = {
+      {"higher order in front", 5, "Map", 1, "Map", true},
+      {"same order: created later in front", 3, "Map", 3, "Map", false},
+      {"later layer beats a higher order", 100, "Background", -100, "Map", false},
+  };
+  for (const Case& c : cases) {
+    GameObject* a = Square("First", {0, 0}, kRed, c.firstOrder, c.firstLayer);
+    GameObject* b = Square("Second", {0, 0}, kGreen, c.secondOrder, c.secondLayer);
+    platform::PixelImage f = Frame();
+    EXPECT_TRUE(Near(f.Get(20, 20), Color32::From(c.firstOnTop ? kRed : kGreen))) << c.what;
+    a->SetActive(false);
+    b->SetActive(false);
+  }
+}
+
+TEST_F(OffscreenTest, WindowBarsKeepThePhoneScreen) {
+  Offscreen(200, 200);
+  // A square device with a 9:16 screen in the middle: bars left and right.
+  platform::Screen::SetSize(112, 200);
+  platform::Graphics::SetViewport({44, 0, 112, 200});
+  platform::Graphics::SetClearColor({0, 0, 0, 1});
+  auto* cam = platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
+  cam->backgroundColor = kSky;
+  GameObject* canvas = ui::ScreenCanvas("Canvas");
+  GameObject* full = ui::Object("Full", canvas);
+  ui::Rect(full)->Stretch();
+  ui::AddImage(full, "", kRed);
+  platform::PixelImage f = Frame();
+  EXPECT_TRUE(Near(f.Get(20, 100), {0, 0, 0, 255})) << "left bar";
+  EXPECT_TRUE(Near(f.Get(180, 100), {0, 0, 0, 255})) << "right bar";
+  EXPECT_TRUE(Near(f.Get(46, 100), Color32::From(kRed))) << "screen's left edge";
+  EXPECT_TRUE(Near(f.Get(153, 100), Color32::From(kRed))) << "screen's right edge";
+}
+
+TEST_F(OffscreenTest, TextAndEmojiReachTheScreen) {
+  Offscreen(300, 120);
+  GameObject* canvas = ui::ScreenCanvas("Canvas");
+  GameObject* bg = ui::Object("Bg", canvas);
+  ui::Rect(bg)->Stretch();
+  ui::AddImage(bg, "", {1, 1, 1, 1});
+  GameObject* label = ui::Place(ui::Object("Label", canvas), {0, 0.5f}, {0, 0}, {1800, 700});
+  ui::AddText(label, "Tiếng Việt", 300, {0, 0, 0, 1}, platform::FontFace::Bold, platform::TextAnchor::MiddleLeft);
+  GameObject* icon = ui::Place(ui::Object("Icon", canvas), {1, 0.5f}, {0, 0}, {700, 700});
+  ui::AddImage(icon, "burger");
+  platform::PixelImage f = Frame();
+  int ink = 0, coloured = 0;
+  for (int y = 0; y < f.height; ++y) {
+    for (int x = 0; x < f.width; ++x) {
+      Color32 c = f.Get(x, y);
+      if (x < 190 && c.r < 100 && c.g < 100 && c.b < 100) ++ink;
+      int spread = std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+      if (x > 190 && spread > 80) ++coloured;
+    }
+  }
+  // Dark glyph pixels where the text is; strongly coloured (not grey) pixels in the emoji.
+  EXPECT_GT(ink, 300);
+  EXPECT_GT(coloured, 500);
+}
+
+using NullDeviceTest = testing_support::GraphicsTest;
+
+TEST_F(NullDeviceTest, SpritesOfOnePageDrawInOneCall) {
+  auto* cam = platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
+  cam->orthographicSize = 5;
+  for (int i = 0; i < 50; ++i) {
+    GameObject* o = platform::CreateGameObject("Coin");
+    o->transform().SetPosition({static_cast<float>(i % 5) - 2, static_cast<float>(i / 5) - 4, 0});
+    o->AddComponent<platform::SpriteRenderer>()->SetSprite(i % 2 ? "coin" : "gem");
+  }
+  StepFrames(1);
+  auto* device = dynamic_cast<platform::NullRenderDevice*>(platform::Graphics::device());
+  ASSERT_NE(device, nullptr);
+  // The camera's background, then every sprite in one batch.
+  EXPECT_EQ(device->drawCalls(), 2);
+  EXPECT_EQ(device->triangles(), 2 + 50 * 2);
+}
+
+TEST(ArtTest, EveryCatalogueNameResolvesAndNinePatchesHaveBorders) {
+  platform::SpriteAtlas& atlas = platform::Graphics::atlas();
+  for (const auto& e : platform::EmojiCatalog()) EXPECT_TRUE(atlas.Has(e.name)) << e.name;
+  for (const char* name : {"panel", "panel_frame", "button_green", "button_gray", "bar_track", "bar_fill"}) {
+    const platform::Sprite* s = atlas.Get(name);
+    ASSERT_NE(s, nullptr) << name;
+    EXPECT_TRUE(s->border.any()) << name;
+    EXPECT_LT(s->border.left + s->border.right, s->width()) << name;
+    EXPECT_LT(s->border.top + s->border.bottom, s->height()) << name;
+  }
+  for (const char* name : {"coin", "gem", "star", "arrow_down", "floor_tile_a", "counter", "table", "chair", "shadow"}) {
+    EXPECT_TRUE(atlas.Has(name)) << name;
+  }
+  EXPECT_FALSE(atlas.Has("no such sprite"));
+}
+
+}  // namespace
