@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
+#include "production/product_stats.h"
 #include "values/time_utils.h"
 
 namespace {
