@@ -16,7 +16,6 @@ using platform::Vector2;
 
 namespace {
 
-
 std::string NameOr(const ContentReader& r, const std::string& fallback) {
   std::string name = GetName(r, "name");
   return name.empty() ? fallback : name;
@@ -103,8 +102,8 @@ std::shared_ptr<const ProductStats> ResolveProduct(const ContentReader& r, const
   auto& product = products[name];
   if (product) return product;
   if (!platform::Resources::Exists(name)) {
-    r.Fail("productStats", "no product '" + name + "' (looked for " +
-                               platform::Resources::FileNameFor(name) + ")");
+    r.Fail("productStats",
+           "no product '" + name + "' (looked for " + platform::Resources::FileNameFor(name) + ")");
   }
   product = ProductStats::Load(name);
   return product;

@@ -24,8 +24,9 @@ void Box::Init() {
 }
 
 void Box::PlayAnimation(BoxAnimationName name, bool isLoop, std::function<void()> onComplete) {
-  if (!animationSpine) {
-    // No figure to wait for: the animation is over at once.
+  if (!animationSpine || !animationSpine->animationState()) {
+    // No figure to wait for (none configured, or its look failed to load and was logged): the
+    // animation is over at once, so an opened box still goes away.
     if (onComplete) onComplete();
     return;
   }

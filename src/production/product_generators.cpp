@@ -55,7 +55,8 @@ ProductMachineLevel* GenerateProductMachineLevel(const ProductMachineLevelStats&
   const platform::Vector3 panelScale = RoundEach(stats.localScale);
   SetLocalScale(line->content, panelScale);
   SetLocalScale(line->contentBuyMachine, panelScale);
-  if (line->openNewContentButton) SetLocalScale(line->openNewContentButton->gameObject(), panelScale);
+  if (line->openNewContentButton)
+    SetLocalScale(line->openNewContentButton->gameObject(), panelScale);
   line->productMachinePopupMode = stats.popupMode;
   line->productStats = stats.productStats.get();
   if (line->productIcon) line->productIcon->SetSprite(stats.productStats->productIcon);
@@ -83,8 +84,10 @@ ProductMachine* GenerateProductMachine(const ProductMachineStats& stats, Product
     base->SetEnabled(stats.hasUseBox);
   }
   if (machine->itemMakeIcon) machine->itemMakeIcon->gameObject()->SetActive(stats.hasItemMake);
-  if (machine->machineIcon) stats.machineIconTrans.ConvertToLocalTrans(*machine->machineIcon->transform());
-  if (machine->boxAnimation) stats.boxAnimationTrans.ConvertToLocalTrans(*machine->boxAnimation->transform());
+  if (machine->machineIcon)
+    stats.machineIconTrans.ConvertToLocalTrans(*machine->machineIcon->transform());
+  if (machine->boxAnimation)
+    stats.boxAnimationTrans.ConvertToLocalTrans(*machine->boxAnimation->transform());
   machine->particleType = static_cast<int>(stats.particleType);
   if (machine->machineIcon) machine->machineIcon->SetSprite(stats.bodySprite);
   machine->defaultPos = stats.defaultPosition;
@@ -106,7 +109,8 @@ ProductMachine* GenerateProductMachine(const ProductMachineStats& stats, Product
   line.AddMachine(machine);
   if (context.gridPath) context.gridPath->AddCollider(stats.defaultPosition);
   registry.AddMachine(machine);
-  for (size_t k = 0; k < stats.particleTrans.size() && k < machine->machineMakeParticle.size(); ++k) {
+  for (size_t k = 0; k < stats.particleTrans.size() && k < machine->machineMakeParticle.size();
+       ++k) {
     if (platform::GameObject* effect = machine->machineMakeParticle[k]) {
       stats.particleTrans[k].ConvertToLocalTrans(effect->transform());
     }

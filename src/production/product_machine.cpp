@@ -45,7 +45,8 @@ void ProductMachine::StartBase() {
 }
 
 void ProductMachine::OnOpenUpgradeClick() {
-  ButtonAnimationBase* open = productMachineLevel ? productMachineLevel->openContentButton : nullptr;
+  ButtonAnimationBase* open =
+      productMachineLevel ? productMachineLevel->openContentButton : nullptr;
   if (!open) return;
   DOTweenAnimation::AnimationButtonSpringy(open->transform());
   open->CallButtonEvent();

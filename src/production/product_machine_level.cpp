@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "common/dotween_animation.h"
 #include "core/audio_play_event_channel.h"
 #include "data/data_manager.h"
 #include "data/level_data.h"
@@ -11,14 +12,13 @@
 #include "platform/log.h"
 #include "platform/rect_transform.h"
 #include "platform/text.h"
-#include "ui/bar_image_animation.h"
-#include "ui/button_animation_base.h"
-#include "ui/localize_event.h"
-#include "common/dotween_animation.h"
 #include "production/product_machine.h"
 #include "production/product_manager.h"
 #include "production/product_stats.h"
 #include "production/upgrade_machine_btn.h"
+#include "ui/bar_image_animation.h"
+#include "ui/button_animation_base.h"
+#include "ui/localize_event.h"
 
 namespace {
 
@@ -110,9 +110,8 @@ void ProductMachineLevel::StartBase() {
 }
 
 Number ProductMachineLevel::GetGoldReward() const {
-  std::optional<Number> base =
-      productStats->productCostGraph.CalculatorStepPow(productMachineData->exp,
-                                                       productMachineData->level);
+  std::optional<Number> base = productStats->productCostGraph.CalculatorStepPow(
+      productMachineData->exp, productMachineData->level);
   if (!base) return Number();
   return base->Multiply(upgradeGoldRewardRate, true).Multiply(upgradeAllGoldRewardRate, true);
 }
@@ -163,9 +162,8 @@ void ProductMachineLevel::CheckExpLevelUp() {
   if (MapIndex() == 0) return;
   Play(starFirework);
   StartRewardFly(MagnetType::DIAMOND, std::to_string(DIAMOND_GIFT_STAR_UP),
-                 diamondIcon ? diamondIcon->gameObject() : nullptr, [] {
-                   DataManager::Instance().LocalData().AddDiamond(DIAMOND_GIFT_STAR_UP);
-                 });
+                 diamondIcon ? diamondIcon->gameObject() : nullptr,
+                 [] { DataManager::Instance().LocalData().AddDiamond(DIAMOND_GIFT_STAR_UP); });
 }
 
 void ProductMachineLevel::LevelUpBoardCast() {
@@ -256,8 +254,8 @@ void ProductMachineLevel::UpdateUpgradeButton() {
   const Number& gold = levelData->gold;
   if (locked) {
     if (gold.Compare(productStats->goldNewOpen) >= 0) {
-      SetShown(arrowUp, openNewContentButton &&
-                            openNewContentButton->gameObject()->activeInHierarchy());
+      SetShown(arrowUp,
+               openNewContentButton && openNewContentButton->gameObject()->activeInHierarchy());
       SetInteractable(openMachineBtn, true);
       SetShown(unlockReward, MapIndex() > 1);
     } else {
@@ -390,7 +388,8 @@ void ProductMachineLevel::UpdatePopupMode() {
       pivotX = 0.82f;
       break;
   }
-  auto apply = [&](platform::GameObject* popup, const std::vector<const platform::Sprite*>& sprites) {
+  auto apply = [&](platform::GameObject* popup,
+                   const std::vector<const platform::Sprite*>& sprites) {
     if (!popup) return;
     if (mode < sprites.size()) {
       if (auto* image = popup->GetComponent<platform::Image>()) image->sprite = sprites[mode];

@@ -40,17 +40,17 @@ class Text;
 
 class ProductMachineLevel : public GridColliderBase {
  public:
-  static constexpr int DIAMOND_GIFT_STAR_UP = 2;   // gems for each star gained
-  static constexpr int DIAMOND_UNLOCK_REWARD = 5;  // gems put in the unlock reward per line
+  static constexpr int DIAMOND_GIFT_STAR_UP = 2;    // gems for each star gained
+  static constexpr int DIAMOND_UNLOCK_REWARD = 5;   // gems put in the unlock reward per line
   static constexpr float BOARD_CAST_SECONDS = 2.f;  // real seconds the star notices stay up
 
   ::ProductMachinePopupMode productMachinePopupMode = ::ProductMachinePopupMode::CENTER;
   std::vector<const platform::Sprite*> popupUpgradeModeSprites;  // by popup mode
   std::vector<const platform::Sprite*> popupBuyModeSprites;      // by popup mode
-  platform::GameObject* content = nullptr;           // the upgrade pop-up
-  platform::GameObject* contentBuyMachine = nullptr;  // the buy pop-up
+  platform::GameObject* content = nullptr;                       // the upgrade pop-up
+  platform::GameObject* contentBuyMachine = nullptr;             // the buy pop-up
   const ::ProductStats* productStats = nullptr;
-  IMakeTaskZone* myZone = nullptr;  // whose staff work the machines
+  IMakeTaskZone* myZone = nullptr;               // whose staff work the machines
   platform::GameObject* popupWorktop = nullptr;  // star notice: a new machine
   platform::GameObject* popupRevenue = nullptr;  // star notice: revenue doubled
   platform::Text* productNameTxt = nullptr;
@@ -62,7 +62,7 @@ class ProductMachineLevel : public GridColliderBase {
   platform::Image* arrowUp = nullptr;         // marks an affordable action
   platform::Image* diamondIcon = nullptr;     // gem hint by the star row
   platform::GameObject* unlockReward = nullptr;
-  BarImageAnimation* barExp = nullptr;              // progress toward the next star
+  BarImageAnimation* barExp = nullptr;             // progress toward the next star
   LocalizeEvent* productGoldUpgradeTxt = nullptr;  // variables "value" and "text"
   platform::LocalizedString costUpgradeLocalized, maxLocalized;
   LocalizeEvent* productNewOpenTxt = nullptr;  // variables "value" and "text"
@@ -74,7 +74,7 @@ class ProductMachineLevel : public GridColliderBase {
   platform::GameObject* levelUpParticle = nullptr;  // played by showing it
   platform::GameObject* starFirework = nullptr;
   std::vector<ProductMachine*> productMachines;  // load order
-  std::vector<StarGroup> starGroups;              // increasing star range
+  std::vector<StarGroup> starGroups;             // increasing star range
   ::ProductMachineData* productMachineData = nullptr;
   std::vector<const UpgradeProductReward*> _upgradeGoldRewards;
   std::vector<const UpgradeProductCooldown*> _upgradeCooldowns;

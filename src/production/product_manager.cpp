@@ -91,10 +91,12 @@ ProductMachineLevel* ProductManager::GetAvailableProduct() {
     if (machine->isAvailable && machine->isUnlock) AddOnce(cookable, line);
   }
   if (!cookable.empty()) {
-    return cookable[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(cookable.size())))];
+    return cookable[static_cast<size_t>(
+        platform::Random::Range(0, static_cast<int>(cookable.size())))];
   }
   if (!unlocked.empty()) {
-    return unlocked[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(unlocked.size())))];
+    return unlocked[static_cast<size_t>(
+        platform::Random::Range(0, static_cast<int>(unlocked.size())))];
   }
   return machines.front()->productMachineLevel;
 }

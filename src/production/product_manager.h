@@ -31,8 +31,8 @@ class ProductManager : public GameEventBase {
   MapStats* mapStats = nullptr;
   LevelData* levelData = nullptr;
   int mapIndex = 0;
-  std::vector<ProductMachineLevel*> machineLevels;  // load order
-  std::vector<ProductMachine*> machines;            // load order
+  std::vector<ProductMachineLevel*> machineLevels;                     // load order
+  std::vector<ProductMachine*> machines;                               // load order
   std::vector<std::shared_ptr<ProductOrderInfor>> productOrderInfors;  // open, oldest first
 
   const std::vector<ProductMachineLevel*>& MachineLevels() const { return machineLevels; }
@@ -44,7 +44,8 @@ class ProductManager : public GameEventBase {
   void AddMachine(ProductMachine* productMachine);
 
   // Picks product and quantity for a guest and records the order.
-  std::shared_ptr<ProductOrderInfor> CreateProductOrderInfor(CustomGuest* guest, OrderPos* orderPos);
+  std::shared_ptr<ProductOrderInfor> CreateProductOrderInfor(CustomGuest* guest,
+                                                             OrderPos* orderPos);
   std::shared_ptr<ProductOrderInfor> AddOrderProduct(ProductMachineLevel* productMachineLevel,
                                                      CustomGuest* guest, OrderPos* orderPos,
                                                      int number);

@@ -20,8 +20,8 @@ struct ProductStats {
 
   std::string name;  // resource name it was loaded from
   MachineProductType productType = MachineProductType::None;
-  std::string productName;  // localised string key
-  std::string productIcon;  // sprite
+  std::string productName;        // localised string key
+  std::string productIcon;        // sprite
   int productMaxRandomOrder = 1;  // most units of it one guest orders
   int productMaxStar = 0;
   float cooldownMake = 1.f;  // seconds to cook one

@@ -81,8 +81,7 @@ GameObject* BuildProductLine(GameObject* parent) {
   line->unlockReward = Child(line->contentBuyMachine, "UnlockReward", false);
 
   line->openContentButton = TapButton<ButtonAnimationClick>(root, "OpenContent", {1.f, 1.f});
-  line->openNewContentButton =
-      TapButton<ButtonAnimationClick>(root, "OpenNewContent", {1.f, 1.f});
+  line->openNewContentButton = TapButton<ButtonAnimationClick>(root, "OpenNewContent", {1.f, 1.f});
   line->arrowUp = ChildWith<platform::Image>(line->openContentButton->gameObject(), "Arrow");
   line->popupWorktop = Child(root, "PopupWorktop", false);
   line->popupRevenue = Child(root, "PopupRevenue", false);

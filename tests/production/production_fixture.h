@@ -22,6 +22,7 @@
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
+#include "production/product_stats.h"
 #include "production/product_templates.h"
 
 namespace production_test {
@@ -99,7 +100,8 @@ class ProductionTest : public save_testing::SaveStoreTest {
     GameManager::Instance().GetEvent<VoidEventChannel>(type)->RaiseEvent();
   }
   static void RaiseUpgrade(int index) {
-    GameManager::Instance().GetEvent<IntEventChannel>(EventNameType::UPGRADE_MAP_UNLOCK)
+    GameManager::Instance()
+        .GetEvent<IntEventChannel>(EventNameType::UPGRADE_MAP_UNLOCK)
         ->RaiseEvent(index);
   }
   // INIT, INIT_DONE and START_GAME as the load raises them.
@@ -113,7 +115,8 @@ class ProductionTest : public save_testing::SaveStoreTest {
     auto counter = std::make_shared<int>(0);
     counters_.push_back(counter);
     GameManager::Instance().RegisterEvent(
-        type, VoidEventChannel::ListenerType::Bind(counter.get(), 0, [c = counter.get()] { ++*c; }));
+        type,
+        VoidEventChannel::ListenerType::Bind(counter.get(), 0, [c = counter.get()] { ++*c; }));
     return counter.get();
   }
 
