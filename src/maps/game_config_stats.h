@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "data/buff_global_data.h"
+#include "data/custom_part_time_data.h"
+#include "data/upgrade_merchandise_data.h"
 #include "platform/math.h"
 
 // Guests' or staff's walking speed.
@@ -30,15 +33,6 @@ struct OfflineRevenueStats {
   float maxOfflineMinute = 0.f;
 };
 
-enum class BuffType : int { STAFF_SPEED = 0, GOLD_BOOSTER_X5 = 1, GOLD_BOOSTER_X2 = 2 };
-inline constexpr int kBuffTypeCount = 3;
-
-struct Buff {
-  BuffType type = BuffType::STAFF_SPEED;
-  float rate = 1.f;
-  int time = 0;  // minutes
-};
-
 struct DayRewardStats {
   int diamondReward = 0;
   // Only the seventh day (the custom day) has buffs.
@@ -49,19 +43,6 @@ struct DailyRewardStats {
   static constexpr int kDays = 7;
   std::vector<DayRewardStats> dayRewardStats;  // exactly kDays, in day order
 };
-
-enum class UpgradeMerchandiseType : int {
-  CHANCE_TIPS = 0,
-  CHANCE_GEM_AD_REWARD = 1,
-  AD_BOOSTER_EFFECT = 2,
-  OFFLINE_REVENUE = 3,
-  TIPS_INCREASES = 4,
-  OFFLINE_REAWRD_TIME = 5,
-  AD_BOOSTER_DURATION = 6,
-  CUSTOMER_MOVE_SPEED_INCREASES = 7,
-  AD_REWARD_REVENUE_INCREASES = 8,
-};
-inline constexpr int kUpgradeMerchandiseTypeCount = 9;
 
 // Base value and step per level of a merchandise line.
 struct MerchandiseValueStats {
@@ -81,13 +62,6 @@ struct UpgradeMerchandiseStats {
   MerchandiseValueStats diamondUpgradeCostStats;  // gem price after the first level
 };
 
-enum class CustomBuffType : int {
-  NONE = -1,
-  PRODUCTION_SPEED = 0,
-  REVENUE_INCREASE = 1,
-  MOVEMENT_SPEED = 2,
-  ALL = 3,
-};
 inline constexpr int kCustomBuffTypeCount = 4;  // NONE has no entry
 
 struct CustomBuffStats {
