@@ -219,7 +219,7 @@ TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
             list = &indir->productMachineLevelStats;
           if (list) {
             lines += list->size();
-            for (const auto& line : *list) products.insert(line.productStats);
+            for (const auto& line : *list) products.insert(line.productStatsName);
             staff += static_cast<int>(zone->customBaseStats.size());
           }
           if (auto* order = dynamic_cast<const ZoneOrderStats*>(zone.get())) {
