@@ -101,6 +101,7 @@ Options:
   --demo-ui          open the widget showcase scene instead of the game
 
 Commands:
+  content check      check the catalogue and every map layout (reachability, looks)
   save dump [FILE]   print the JSON inside a save file (default: the current save)
   save check FILE    tell whether a save file loads, and if not, why
 )";

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/content_commands.h"
 #include "app/save_commands.h"
 #include "core/version.h"
 #include "data/data_manager.h"
@@ -47,7 +48,8 @@ void Finish(platform::Engine& engine) {
 #ifdef SNACKBAR_HAVE_SDL
 int RunScreenshot(const CommandLine& cl, platform::Engine& engine, const std::string& scene) {
   std::string error;
-  if (!platform::sdl::InstallOffscreen(kScreenshotWidth, kScreenshotHeight, &error)) return Fail(error);
+  if (!platform::sdl::InstallOffscreen(kScreenshotWidth, kScreenshotHeight, &error))
+    return Fail(error);
   engine.scenes().LoadScene(scene);
   // A few frames let the layout settle and the scene's start-up run before the capture.
   engine.RunHeadless(cl.seconds.value_or(0.1));
@@ -62,7 +64,8 @@ int RunScreenshot(const CommandLine& cl, platform::Engine& engine, const std::st
 
 int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string& scene) {
   std::string error;
-  auto window = platform::sdl::GameWindow::Open(kWindowWidth, kWindowHeight, "Snackbar Tycoon", &error);
+  auto window =
+      platform::sdl::GameWindow::Open(kWindowWidth, kWindowHeight, "Snackbar Tycoon", &error);
   if (!window) return Fail(error + " (use --headless, or --screenshot FILE to render offscreen)");
   window->InstallGraphics();
   engine.scenes().LoadScene(scene);
@@ -73,7 +76,8 @@ int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string
     engine.Step(window->FrameSeconds());
     if (limit >= 0 && platform::Time::time() >= limit) break;
     // Vsync paces most machines; this keeps a software window from spinning.
-    auto frame = std::chrono::microseconds(1000000 / std::max(1, platform::Application::targetFrameRate()));
+    auto frame =
+        std::chrono::microseconds(1000000 / std::max(1, platform::Application::targetFrameRate()));
     std::this_thread::sleep_until(start + frame);
   }
   Finish(engine);
@@ -88,6 +92,9 @@ int RunGame(const CommandLine& cl) {
   if (!cl.assetsDir.empty()) platform::Resources::SetRoot(cl.assetsDir);
   if (!cl.dataDir.empty()) platform::Storage::SetDataFolder(cl.dataDir);
   if (!cl.command.empty()) {
+    if (cl.command[0] == "content") {
+      return RunContentCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
+    }
     if (cl.command[0] == "save") {
       return RunSaveCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
     }

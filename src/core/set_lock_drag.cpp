@@ -3,7 +3,9 @@
 #include "core/game_manager.h"
 #include "platform/touch_camera.h"
 
-void SetLockDrag::OnPointerDown(platform::PointerEventData&) { SetInputOnLockedArea(); }
+void SetLockDrag::OnPointerDown(platform::PointerEventData&) {
+  SetInputOnLockedArea();
+}
 
 void SetLockDrag::SetInputOnLockedArea() {
   if (platform::TouchInputController* input = GameManager::Instance().TouchInput()) {

@@ -9,10 +9,10 @@ class CameraScroll : public platform::Component {
  public:
   platform::GameObject* maxBackground = nullptr;  // marks the top end of the content
   platform::GameObject* minBackground = nullptr;  // marks the bottom end
-  platform::Vector3 velocity;      // last touch point, viewport coordinates
+  platform::Vector3 velocity;                     // last touch point, viewport coordinates
   platform::Vector3 velocityTemp;
-  platform::Vector3 qt;            // last drag delta
-  bool isEnd = true;               // the touch has ended
+  platform::Vector3 qt;  // last drag delta
+  bool isEnd = true;     // the touch has ended
   platform::Vector3 hit_position, current_position, camera_position;
 
   // Whether the target's world position is inside the main camera's view volume.

@@ -37,4 +37,6 @@ void GameLayerUpdate::OnRegisterEvent() {
   RegisterEvent(EventNameType::START_GAME, &GameLayerUpdate::OnStartGame);
 }
 
-void GameLayerUpdate::Start() { UpdateLayer(); }
+void GameLayerUpdate::Start() {
+  UpdateLayer();
+}

@@ -27,6 +27,7 @@
 #include "maps/popup_show_join_game.h"
 #include "platform/resources.h"
 #include "platform/routine.h"
+#include "production/product_generators.h"
 
 class CameraAutoScale;
 class ConveyorManager;
@@ -43,13 +44,6 @@ namespace platform {
 class GameObject;
 class Text;
 }  // namespace platform
-
-// A spawned machine with the configuration it was made from (the conveyor cooks look their
-// machine up by configuration).
-struct ProductMachineTemp {
-  const ProductMachineStats* machineStats = nullptr;
-  ProductMachine* productMachine = nullptr;
-};
 
 class MapLoadManager : public GameEventBase {
  public:

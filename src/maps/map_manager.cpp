@@ -1,6 +1,7 @@
 #include "maps/map_manager.h"
 
 #include "maps/content_fields.h"
+#include "production/product_stats.h"
 
 using map_content::GetEnum;
 using map_content::GetName;
@@ -214,7 +215,28 @@ std::unique_ptr<MapManager> MapManager::FromJson(const platform::Json& json,
       group.mapGroupThemes.push_back(std::move(theme));
     }
   }
+  m->CheckProductStars();
   return m;
+}
+
+void MapManager::CheckProductStars() const {
+  // A line at star s reads threshold s (next star, progress bar), up to s = productMaxStar.
+  for (const auto& [mapName, map] : maps_) {
+    for (const auto& zone : map->zoneBaseStats) {
+      const auto* lines = ProductLinesOf(zone.get());
+      if (!lines) continue;
+      for (const ProductMachineLevelStats& line : *lines) {
+        const ProductStats& product = *line.productStats;
+        if (static_cast<size_t>(product.productMaxStar) >= productLevels.size()) {
+          throw platform::ContentError(
+              platform::Resources::FileNameFor(product.name), "productMaxStar",
+              "a line with up to " + std::to_string(product.productMaxStar) + " stars needs " +
+                  std::to_string(product.productMaxStar + 1) + " star thresholds, but " + file +
+                  " has " + std::to_string(productLevels.size()) + " in productLevels");
+        }
+      }
+    }
+  }
 }
 
 MapGroupStats& MapManager::GetMapGroupStats(int levelId) {

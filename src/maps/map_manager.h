@@ -65,5 +65,8 @@ class MapManager {
   const std::map<std::string, std::unique_ptr<MapStats>>& Maps() const { return maps_; }
 
  private:
+  // Every product sold on a map has a star threshold for each star level it can stand at.
+  void CheckProductStars() const;
+
   std::map<std::string, std::unique_ptr<MapStats>> maps_;
 };

@@ -6,11 +6,13 @@
 #include "platform/sorting_layers.h"
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
+#include "production/production_spawners.h"
 
 MapSpawners& MapSpawners::Installed() {
   static MapSpawners installed = [] {
     MapSpawners s;
     InstallMapKinds(s);
+    InstallProductionKinds(s);
     return s;
   }();
   return installed;

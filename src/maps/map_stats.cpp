@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "maps/content_fields.h"
 #include "maps/map_group_stats.h"
+#include "production/product_stats.h"
 
 using map_content::GetBTransform;
 using map_content::GetEnum;
@@ -16,8 +17,6 @@ using platform::ContentReader;
 using platform::Vector2;
 
 namespace {
-
-constexpr int kMachineProductTypeCount = 28;  // None is -1
 
 std::string NameOr(const ContentReader& r, const std::string& fallback) {
   std::string name = GetName(r, "name");
@@ -97,14 +96,31 @@ ProductMachineStats ReadMachine(const ContentReader& r, const std::string& fallb
   return s;
 }
 
-ProductMachineLevelStats ReadLine(const ContentReader& r, const std::string& fallbackName) {
+// Products read so far for this map, by resource name: lines selling one product share it.
+using ProductCache = std::map<std::string, std::shared_ptr<const ProductStats>>;
+
+std::shared_ptr<const ProductStats> ResolveProduct(const ContentReader& r, const std::string& name,
+                                                   ProductCache& products) {
+  auto& product = products[name];
+  if (product) return product;
+  if (!platform::Resources::Exists(name)) {
+    r.Fail("productStats",
+           "no product '" + name + "' (looked for " + platform::Resources::FileNameFor(name) + ")");
+  }
+  product = ProductStats::Load(name);
+  return product;
+}
+
+ProductMachineLevelStats ReadLine(const ContentReader& r, const std::string& fallbackName,
+                                  ProductCache& products) {
   ProductMachineLevelStats s;
   s.name = NameOr(r, fallbackName);
   s.defaultPosition = GetCell(r, "defaultPosition");
   s.editDefaultPos = GetVector2(r, "editDefaultPos", {});
   s.localScale = GetVector3(r, "localScale", platform::Vector3::one());
-  s.productStats = r.Get<std::string>("productStats");
-  if (s.productStats.empty()) r.Fail("productStats", "expected the name of a product");
+  s.productStatsName = r.Get<std::string>("productStats");
+  if (s.productStatsName.empty()) r.Fail("productStats", "expected the name of a product");
+  s.productStats = ResolveProduct(r, s.productStatsName, products);
   s.popupMode = GetEnum<ProductMachinePopupMode>(r, "popupMode", 0, kProductMachinePopupModeCount,
                                                  ProductMachinePopupMode::CENTER);
   auto machines = r.Array("productMachineStats");
@@ -118,11 +134,12 @@ ProductMachineLevelStats ReadLine(const ContentReader& r, const std::string& fal
 }
 
 std::vector<ProductMachineLevelStats> ReadLines(const ContentReader& zone,
-                                                const std::string& zoneName) {
+                                                const std::string& zoneName,
+                                                ProductCache& products) {
   std::vector<ProductMachineLevelStats> lines;
   auto list = zone.Array("productMachineLevelStats", true);
   for (size_t i = 0; i < list.size(); ++i) {
-    lines.push_back(ReadLine(list[i], zoneName + " line " + std::to_string(i)));
+    lines.push_back(ReadLine(list[i], zoneName + " line " + std::to_string(i), products));
   }
   return lines;
 }
@@ -187,7 +204,8 @@ std::unique_ptr<CustomBaseStats> ReadCustom(const ContentReader& r, const std::s
 }
 
 std::unique_ptr<ZoneBaseStats> ReadZone(const ContentReader& r, int index,
-                                        std::vector<PendingMachineRef>& pending) {
+                                        std::vector<PendingMachineRef>& pending,
+                                        ProductCache& products) {
   const std::string kind = r.Get<std::string>("kind");
   std::unique_ptr<ZoneBaseStats> zone;
   const std::string name = NameOr(r, "Zone " + std::to_string(index));
@@ -206,7 +224,7 @@ std::unique_ptr<ZoneBaseStats> ReadZone(const ContentReader& r, int index,
     zone = std::move(z);
   } else if (kind == "ZoneMakeStats") {
     auto z = std::make_unique<ZoneMakeStats>();
-    z->productMachineLevelStats = ReadLines(r, name);
+    z->productMachineLevelStats = ReadLines(r, name, products);
     zone = std::move(z);
   } else if (kind == "ZoneMakeIndirStats") {
     auto z = std::make_unique<ZoneMakeIndirStats>();
@@ -221,7 +239,7 @@ std::unique_ptr<ZoneBaseStats> ReadZone(const ContentReader& r, int index,
       s.posRequestOrder = GetVector2(t, "posRequestOrder", {});
       z->orderTablePosStats.push_back(s);
     }
-    z->productMachineLevelStats = ReadLines(r, name);
+    z->productMachineLevelStats = ReadLines(r, name, products);
     zone = std::move(z);
   } else if (kind == "ZoneConveyorStats") {
     auto z = std::make_unique<ZoneConveyorStats>();
@@ -235,7 +253,7 @@ std::unique_ptr<ZoneBaseStats> ReadZone(const ContentReader& r, int index,
       s.posRequest = GetVector2(c, "posRequest", {});
       z->cashierPosStats.push_back(s);
     }
-    z->productMachineLevelStats = ReadLines(r, name);
+    z->productMachineLevelStats = ReadLines(r, name, products);
     zone = std::move(z);
   } else if (kind == "ZoneBaseStats") {
     zone = std::make_unique<ZoneBaseStats>();
@@ -377,13 +395,14 @@ std::unique_ptr<MapStats> MapStats::FromJson(const platform::Json& json, const s
   }
 
   std::vector<PendingMachineRef> pending;
+  ProductCache products;
   auto zones = r.Array("zoneBaseStats", true);
   for (size_t i = 0; i < zones.size(); ++i) {
     if (zones[i].json().is_null()) {
       map->zoneBaseStats.push_back(nullptr);
       continue;
     }
-    map->zoneBaseStats.push_back(ReadZone(zones[i], static_cast<int>(i), pending));
+    map->zoneBaseStats.push_back(ReadZone(zones[i], static_cast<int>(i), pending, products));
   }
 
   auto tutorials = r.Array("tutorialStats", true);
@@ -428,13 +447,7 @@ std::unique_ptr<MapStats> MapStats::FromJson(const platform::Json& json, const s
   std::map<std::string, const ProductMachineStats*> machines;
   for (size_t z = 0; z < map->zoneBaseStats.size(); ++z) {
     const ZoneBaseStats* zone = map->zoneBaseStats[z].get();
-    const std::vector<ProductMachineLevelStats>* lines = nullptr;
-    if (auto* make = dynamic_cast<const ZoneMakeStats*>(zone))
-      lines = &make->productMachineLevelStats;
-    if (auto* indir = dynamic_cast<const ZoneMakeIndirStats*>(zone))
-      lines = &indir->productMachineLevelStats;
-    if (auto* conveyor = dynamic_cast<const ZoneConveyorStats*>(zone))
-      lines = &conveyor->productMachineLevelStats;
+    const std::vector<ProductMachineLevelStats>* lines = ProductLinesOf(zone);
     if (!lines) continue;
     for (size_t l = 0; l < lines->size(); ++l) {
       for (size_t m = 0; m < (*lines)[l].productMachineStats.size(); ++m) {

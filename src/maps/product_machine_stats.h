@@ -1,11 +1,14 @@
 #pragma once
 // Configured product lines and their machines, as a map's zones list them.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "maps/b_transform.h"
 #include "platform/math.h"
+
+struct ProductStats;
 
 enum class ParticleType : int { SMOKE = 0, WATER = 1, CUT = 2 };
 inline constexpr int kParticleTypeCount = 3;
@@ -36,7 +39,10 @@ struct ProductMachineLevelStats {
   platform::Vector2 defaultPosition;  // grid cell of the line's body; blocks it
   platform::Vector2 editDefaultPos;
   platform::Vector3 localScale = platform::Vector3::one();
-  std::string productStats;  // resource name of the product
+  std::string productStatsName;  // resource name of the product
+  // The product, resolved from productStatsName when the map is read; shared by every line of
+  // the map that sells it.
+  std::shared_ptr<const ::ProductStats> productStats;
   ProductMachinePopupMode popupMode = ProductMachinePopupMode::CENTER;
   std::vector<ProductMachineStats> productMachineStats;
   std::string bodySprite;

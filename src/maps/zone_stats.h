@@ -36,3 +36,15 @@ struct ZoneConveyorStats : ZoneBaseStats {
   std::vector<CashierPosStats> cashierPosStats;
   std::vector<ProductMachineLevelStats> productMachineLevelStats;
 };
+
+// The product lines of a zone kind that has them (make, indirect make, conveyor), else null.
+inline const std::vector<ProductMachineLevelStats>* ProductLinesOf(const ZoneBaseStats* zone) {
+  if (auto* make = dynamic_cast<const ZoneMakeStats*>(zone)) return &make->productMachineLevelStats;
+  if (auto* indir = dynamic_cast<const ZoneMakeIndirStats*>(zone)) {
+    return &indir->productMachineLevelStats;
+  }
+  if (auto* conveyor = dynamic_cast<const ZoneConveyorStats*>(zone)) {
+    return &conveyor->productMachineLevelStats;
+  }
+  return nullptr;
+}

@@ -118,6 +118,20 @@ bool EventSystem::IsPointerOverGameObject() const {
   return !hits.empty();
 }
 
+void EventSystem::Forget(GameObject* object) {
+  for (GameObject** slot :
+       {&data_.pointerEnter, &data_.pointerPress, &data_.rawPointerPress, &data_.pointerDrag,
+        &data_.pointerCurrentRaycast.gameObject, &data_.pointerPressRaycast.gameObject}) {
+    if (*slot == object) *slot = nullptr;
+  }
+  std::erase(data_.hovered, object);
+  if (!data_.pointerDrag) data_.dragging = false;
+}
+
+void EventSystem::ForgetInCurrent(GameObject* object) {
+  if (Current()) Current()->Forget(object);
+}
+
 void EventSystem::HandleEnterExit(GameObject* target) {
   if (target == data_.pointerEnter) return;
   GameObject* common = CommonRoot(data_.pointerEnter, target);

@@ -29,6 +29,10 @@ class EventSystem {
   void Process();
 
   PointerEventData& pointer() { return data_; }
+  // Lets go of an object that is being freed.
+  void Forget(GameObject* object);
+  // The same for the current event system, if there is one (a destroyed-object observer).
+  static void ForgetInCurrent(GameObject* object);
 
  private:
   void HandleEnterExit(GameObject* target);

@@ -16,9 +16,12 @@ int NameToLayer(const std::string& name) {
 }
 const char* LayerToName(int layer) {
   switch (layer) {
-    case kDefault: return "Default";
-    case kUI: return "UI";
-    default: return "";
+    case kDefault:
+      return "Default";
+    case kUI:
+      return "UI";
+    default:
+      return "";
   }
 }
 }  // namespace Layers
@@ -26,7 +29,25 @@ const char* LayerToName(int layer) {
 GameObject::GameObject(Scene* scene, std::string name)
     : scene_(scene), name_(std::move(name)), transform_(this) {}
 
-GameObject::~GameObject() = default;
+namespace {
+std::vector<GameObject::DestroyedObserver>& DestroyedObservers() {
+  static std::vector<GameObject::DestroyedObserver> observers;
+  return observers;
+}
+}  // namespace
+
+GameObject::~GameObject() {
+  for (DestroyedObserver o : DestroyedObservers()) o(this);
+}
+
+void GameObject::AddDestroyedObserver(DestroyedObserver observer) {
+  auto& all = DestroyedObservers();
+  if (std::find(all.begin(), all.end(), observer) == all.end()) all.push_back(observer);
+}
+
+void GameObject::RemoveDestroyedObserver(DestroyedObserver observer) {
+  std::erase(DestroyedObservers(), observer);
+}
 
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = &transform_; t; t = t->parent()) {

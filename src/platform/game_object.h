@@ -64,6 +64,12 @@ class GameObject {
   void SetRootSiblingIndex(int index);
   bool destroyPending() const { return destroyPending_; }
 
+  // Told about every object just before it is freed, so systems that remember objects across
+  // frames (the event system's pressed and hovered objects) can let go of them.
+  using DestroyedObserver = void (*)(GameObject*);
+  static void AddDestroyedObserver(DestroyedObserver observer);
+  static void RemoveDestroyedObserver(DestroyedObserver observer);
+
  private:
   friend class Scene;
   Component* AttachComponent(std::unique_ptr<Component> component);

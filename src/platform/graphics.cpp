@@ -88,6 +88,7 @@ void Graphics::Install(std::unique_ptr<RenderDevice> device,
     EventSystem::current().Process();
   }));
   systems_.push_back(engine.AddSystem(FramePhase::Render, [] { RenderFrame(); }));
+  GameObject::AddDestroyedObserver(&EventSystem::ForgetInCurrent);
   // Pointer state refers to scene objects; a new scene starts with a fresh one.
   sceneListener_ = engine.scenes().AddSceneLoadedListener([](Scene&) { EventSystem::Reset(); });
 }
@@ -104,6 +105,7 @@ void Graphics::Reset() {
   viewport_ = {0, 0, 1080, 1920};
   WarnedSprites().clear();
   Input::Reset();
+  GameObject::RemoveDestroyedObserver(&EventSystem::ForgetInCurrent);
   EventSystem::Reset();
   Screen::Reset();
   SortingLayers::Reset();

@@ -12,7 +12,9 @@ GameObject* Object(const std::string& name, GameObject* parent) {
   return o;
 }
 
-RectTransform* Rect(GameObject* object) { return object ? object->GetComponent<RectTransform>() : nullptr; }
+RectTransform* Rect(GameObject* object) {
+  return object ? object->GetComponent<RectTransform>() : nullptr;
+}
 
 GameObject* Place(GameObject* object, Vector2 anchor, Vector2 position, Vector2 size) {
   RectTransform* rt = Rect(object);

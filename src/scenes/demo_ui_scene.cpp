@@ -36,7 +36,8 @@ namespace P = platform::Palette;
 namespace ui = platform::ui;
 
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kCenter{0.5f, 0.5f};
+constexpr Vector2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kBottom{0.5f, 0},
+    kCenter{0.5f, 0.5f};
 constexpr Vector2 kLeft{0, 0.5f}, kRight{1, 0.5f};
 
 GameObject* Sprite(const std::string& name, GameObject* parent, const char* sprite, Vector2 pos,
@@ -62,15 +63,15 @@ void Shadow(GameObject* parent, Vector2 pos, float width) {
   sr->sortingLayerName = "Default";
 }
 
-platform::Text* Label(GameObject* parent, const std::string& text, float size, Color color, FontFace face,
-            TextAnchor align, Vector2 anchor, Vector2 pos, Vector2 box) {
+platform::Text* Label(GameObject* parent, const std::string& text, float size, Color color,
+                      FontFace face, TextAnchor align, Vector2 anchor, Vector2 pos, Vector2 box) {
   GameObject* o = ui::Place(ui::Object("Text", parent), anchor, pos, box);
   return ui::AddText(o, text, size, color, face, align);
 }
 
 // White bold text with a dark outline, the look of every counter and button label.
-platform::Text* Bold(GameObject* parent, const std::string& text, float size, Vector2 anchor, Vector2 pos,
-                     Vector2 box, TextAnchor align = TextAnchor::MiddleCenter) {
+platform::Text* Bold(GameObject* parent, const std::string& text, float size, Vector2 anchor,
+                     Vector2 pos, Vector2 box, TextAnchor align = TextAnchor::MiddleCenter) {
   platform::Text* t = Label(parent, text, size, kWhite, FontFace::Bold, align, anchor, pos, box);
   t->outlineColor = P::kOutline;
   t->outlineWidth = 0.3f;
@@ -86,17 +87,19 @@ GameObject* Icon(GameObject* parent, const char* sprite, Vector2 anchor, Vector2
 }
 
 template <class Kind>
-Kind* Button(GameObject* parent, const std::string& name, const char* sprite, Vector2 anchor, Vector2 pos,
-             Vector2 size) {
+Kind* Button(GameObject* parent, const std::string& name, const char* sprite, Vector2 anchor,
+             Vector2 pos, Vector2 size) {
   GameObject* o = ui::Place(ui::Object(name, parent), anchor, pos, size);
   ui::AddImage(o, sprite, kWhite, platform::ImageType::Sliced);
   return o->AddComponent<Kind>();
 }
 
 // A dark translucent pill with an icon hanging off its left end: the HUD's currency counters.
-void CurrencyPill(GameObject* hud, const char* icon, const std::string& amount, float x, float width, bool plus) {
+void CurrencyPill(GameObject* hud, const char* icon, const std::string& amount, float x,
+                  float width, bool plus) {
   GameObject* pill = ui::Place(ui::Object("Pill", hud), kTopLeft, {x, -58}, {width, 84});
-  ui::AddImage(pill, "panel", Color{0.16f, 0.09f, 0.05f, 0.55f}, platform::ImageType::Sliced)->pixelsPerUnitMultiplier = 1.1f;
+  ui::AddImage(pill, "panel", Color{0.16f, 0.09f, 0.05f, 0.55f}, platform::ImageType::Sliced)
+      ->pixelsPerUnitMultiplier = 1.1f;
   Icon(pill, icon, kLeft, {-34, 2}, 112);
   Bold(pill, amount, 50, kLeft, {84, 2}, {width - 150, 80}, TextAnchor::MiddleLeft);
   if (plus) {
@@ -116,7 +119,8 @@ void Hud(GameObject* canvas) {
   CurrencyPill(hud, "coin", "<b>12.5K</b>", 86, 320, false);
   CurrencyPill(hud, "gem", "350", 480, 270, true);
 
-  auto* settings = Button<ButtonAnimationClick>(hud, "Settings", "button_blue", kTopRight, {-28, -44}, {112, 112});
+  auto* settings = Button<ButtonAnimationClick>(hud, "Settings", "button_blue", kTopRight,
+                                                {-28, -44}, {112, 112});
   Icon(settings->gameObject(), "icon_settings", kCenter, {0, 5}, 74);
 
   // Map name and level bar under the counters.
@@ -134,8 +138,8 @@ void Hud(GameObject* canvas) {
   Bold(level, "Tiệm Bánh Mì  64%", 34, kCenter, {16, 0}, {440, 60});
 }
 
-GameObject* SideButton(GameObject* canvas, const char* name, const char* icon, Vector2 anchor, Vector2 pos,
-                       const char* caption) {
+GameObject* SideButton(GameObject* canvas, const char* name, const char* icon, Vector2 anchor,
+                       Vector2 pos, const char* caption) {
   auto* b = Button<SpringyButtonAnimation>(canvas, name, "button_orange", anchor, pos, {128, 128});
   Icon(b->gameObject(), icon, kCenter, {0, 8}, 88);
   Bold(b->gameObject(), caption, 30, kBottom, {0, -26}, {170, 44});
@@ -173,13 +177,16 @@ struct RowSpec {
 };
 
 GameObject* Row(GameObject* content, const RowSpec& r, int index) {
-  GameObject* row = ui::Place(ui::Object(r.name, content), kTop, {0, -12.f - index * 176.f}, {900, 164});
+  GameObject* row =
+      ui::Place(ui::Object(r.name, content), kTop, {0, -12.f - index * 176.f}, {900, 164});
   ui::AddImage(row, "panel_well", kWhite, platform::ImageType::Sliced);
   GameObject* plate = ui::Place(ui::Object("Plate", row), kLeft, {22, 0}, {128, 128});
   ui::AddImage(plate, "circle", kWhite)->raycastTarget = false;
   Icon(plate, r.product, kCenter, {0, 0}, 104);
-  Label(row, std::string("<b>") + r.name + "</b>  <color=#9A7252>Lv " + std::to_string(r.level) + "</color>", 40,
-        P::kInk, FontFace::Regular, TextAnchor::MiddleLeft, kTopLeft, {172, -14}, {440, 60});
+  Label(row,
+        std::string("<b>") + r.name + "</b>  <color=#9A7252>Lv " + std::to_string(r.level) +
+            "</color>",
+        40, P::kInk, FontFace::Regular, TextAnchor::MiddleLeft, kTopLeft, {172, -14}, {440, 60});
 
   // Level progress: the green part shows the value, the grey part the rest.
   GameObject* track = ui::Place(ui::Object("Progress", row), kTopLeft, {172, -84}, {400, 34});
@@ -192,16 +199,18 @@ GameObject* Row(GameObject* content, const RowSpec& r, int index) {
   bar->black = valueImg;
   bar->icon = restImg;
   bar->ForceFill(r.progress);
-  Label(row, "<color=#46932C>+25%</color> revenue  <sprite=0> 48/s", 30, P::kInkSoft, FontFace::Regular,
-        TextAnchor::MiddleLeft, kTopLeft, {172, -122}, {420, 40});
+  Label(row, "<color=#46932C>+25%</color> revenue  <sprite=0> 48/s", 30, P::kInkSoft,
+        FontFace::Regular, TextAnchor::MiddleLeft, kTopLeft, {172, -122}, {420, 40});
 
   if (r.affordable) {
-    auto* b = Button<ButtonAnimationClick>(row, "Buy", "button_green", kRight, {-20, 0}, {250, 118});
+    auto* b =
+        Button<ButtonAnimationClick>(row, "Buy", "button_green", kRight, {-20, 0}, {250, 118});
     b->isDragDisableClick = true;
     Bold(b->gameObject(), std::string("<sprite=0>") + r.price, 46, kCenter, {0, 6}, {230, 90});
     return b->gameObject();
   }
-  auto* b = Button<ButtonAnimationChangeObject>(row, "Buy", "button_green", kRight, {-20, 0}, {250, 118});
+  auto* b =
+      Button<ButtonAnimationChangeObject>(row, "Buy", "button_green", kRight, {-20, 0}, {250, 118});
   b->isDragDisableClick = true;
   GameObject* off = ui::Object("Disabled", b->gameObject());
   ui::Rect(off)->Stretch();
@@ -217,7 +226,8 @@ GameObject* DropDownItem(GameObject* parent) {
   GameObject* o = ui::Place(ui::Object("Item", parent), kTop, {0, 0}, {380, 84});
   ui::AddImage(o, "panel", P::kCream, platform::ImageType::Sliced)->pixelsPerUnitMultiplier = 2;
   auto* e = o->AddComponent<DropDownElement>();
-  e->itemLabel = Label(o, "", 36, P::kInk, FontFace::Regular, TextAnchor::MiddleLeft, kLeft, {28, 0}, {280, 70});
+  e->itemLabel = Label(o, "", 36, P::kInk, FontFace::Regular, TextAnchor::MiddleLeft, kLeft,
+                       {28, 0}, {280, 70});
   e->checkMask = Icon(o, "check", kRight, {-18, 0}, 56);
   return o;
 }
@@ -230,7 +240,8 @@ GameObject* Popup(GameObject* canvas) {
   auto* ribbon = ui::Place(ui::Object("Title", popup), kTop, {0, 50}, {560, 120});
   ui::AddImage(ribbon, "button_orange", kWhite, platform::ImageType::Sliced);
   Bold(ribbon, "UPGRADES", 58, kCenter, {0, 6}, {520, 100});
-  auto* close = Button<ButtonAnimationClick>(popup, "Close", "button_red", kTopRight, {22, 36}, {104, 104});
+  auto* close =
+      Button<ButtonAnimationClick>(popup, "Close", "button_red", kTopRight, {22, 36}, {104, 104});
   Icon(close->gameObject(), "cross", kCenter, {0, 5}, 64);
 
   // The product list: a masked viewport with a scrolling column of rows.
@@ -241,8 +252,8 @@ GameObject* Popup(GameObject* canvas) {
   auto* scroll = view->AddComponent<platform::ScrollRect>();
   scroll->content = ui::Rect(content);
   const RowSpec rows[] = {
-      {"burger", "Burger", 15, 0.72f, "1.2K", true},  {"fries", "Fries", 9, 0.35f, "640", true},
-      {"donut", "Donut", 1, 0.1f, "25K", false},      {"soda", "Soda", 4, 0.9f, "180", true},
+      {"burger", "Burger", 15, 0.72f, "1.2K", true},    {"fries", "Fries", 9, 0.35f, "640", true},
+      {"donut", "Donut", 1, 0.1f, "25K", false},        {"soda", "Soda", 4, 0.9f, "180", true},
       {"icecream", "Ice cream", 1, 0.0f, "90K", false},
   };
   GameObject* firstBuy = nullptr;
@@ -263,8 +274,10 @@ GameObject* Popup(GameObject* canvas) {
   auto* drop = dd->AddComponent<ProDropDown>();
   drop->labelText = Bold(dd, "", 38, kLeft, {30, 6}, {280, 80}, TextAnchor::MiddleLeft);
   Icon(dd, "caret_down", kRight, {-20, 6}, 52);
-  GameObject* list = ui::Place(ui::Object("Open", dd), kTop, {0, 16 + 3 * 88.f}, {400, 3 * 88.f + 20});
-  ui::AddImage(list, "panel", P::kPanelEdge, platform::ImageType::Sliced)->pixelsPerUnitMultiplier = 2;
+  GameObject* list =
+      ui::Place(ui::Object("Open", dd), kTop, {0, 16 + 3 * 88.f}, {400, 3 * 88.f + 20});
+  ui::AddImage(list, "panel", P::kPanelEdge, platform::ImageType::Sliced)->pixelsPerUnitMultiplier =
+      2;
   GameObject* listContent = ui::Place(ui::Object("Items", list), kTop, {0, -10}, {380, 3 * 88.f});
   drop->Items = {"English", "Tiếng Việt", "Español"};
   drop->dropDownParent = list;
@@ -278,9 +291,11 @@ GameObject* Popup(GameObject* canvas) {
   drop->itemsSelected = 1;
   list->SetActive(false);
 
-  auto* boost = Button<SpringyButtonAnimation>(popup, "Boost", "button_yellow", kBottom, {100, 44}, {250, 100});
+  auto* boost = Button<SpringyButtonAnimation>(popup, "Boost", "button_yellow", kBottom, {100, 44},
+                                               {250, 100});
   Bold(boost->gameObject(), "Boost x2", 40, kCenter, {0, 6}, {230, 80});
-  auto* collect = Button<ButtonAnimationClick>(popup, "Collect", "button_green", kBottom, {370, 44}, {250, 100});
+  auto* collect = Button<ButtonAnimationClick>(popup, "Collect", "button_green", kBottom, {370, 44},
+                                               {250, 100});
   Bold(collect->gameObject(), "Collect", 40, kCenter, {0, 6}, {230, 80});
   return firstBuy;
 }
@@ -339,12 +354,16 @@ void World(GameObject* root) {
     float x, y;
     const char* guest;
   };
-  const Seat tables[] = {{-2.6f, 3.3f, "guest_woman"}, {2.6f, 3.3f, "guest_grandpa"}, {-2.6f, 0.6f, "guest_boy"},
+  const Seat tables[] = {{-2.6f, 3.3f, "guest_woman"},
+                         {2.6f, 3.3f, "guest_grandpa"},
+                         {-2.6f, 0.6f, "guest_boy"},
                          {2.6f, 0.6f, ""}};
   for (const Seat& t : tables) {
     Shadow(root, {t.x, t.y - 0.05f}, 1.9f);
     Sprite("Chair", root, "chair", {t.x - 1.15f, t.y + 0.2f}, 1.0f);
-    Sprite("Chair", root, "chair", {t.x + 1.15f, t.y + 0.2f}, 1.0f)->GetComponent<platform::SpriteRenderer>()->flipX = true;
+    Sprite("Chair", root, "chair", {t.x + 1.15f, t.y + 0.2f}, 1.0f)
+        ->GetComponent<platform::SpriteRenderer>()
+        ->flipX = true;
     // Seated guests sit on the chair, so they sort in front of it.
     if (*t.guest) Sprite("Guest", root, t.guest, {t.x - 1.15f, t.y + 0.75f}, 0.95f, 25);
     GameObject* table = Sprite("Table", root, "table", {t.x, t.y}, 1.1f);

@@ -19,7 +19,9 @@ void BarImageAnimation::ForceChangeFill(float value) {
   SetFill(value);
 }
 
-void BarImageAnimation::ForceFill(float value) { ForceChangeFill(std::clamp(value, 0.f, 1.f)); }
+void BarImageAnimation::ForceFill(float value) {
+  ForceChangeFill(std::clamp(value, 0.f, 1.f));
+}
 
 void BarImageAnimation::AnimationChangeFill(float value, float time) {
   if (!black) {
@@ -27,11 +29,14 @@ void BarImageAnimation::AnimationChangeFill(float value, float time) {
     return;
   }
   platform::Tween::KillTweensOf(black);
-  platform::Tween::Float(black->fillAmount, value, time, [this](float v) {
-    black->fillAmount = v;
-    if (icon) icon->fillAmount = 1 - v;
-    fill = v;
-  }).SetTarget(black).SetLink(gameObject());
+  platform::Tween::Float(black->fillAmount, value, time,
+                         [this](float v) {
+                           black->fillAmount = v;
+                           if (icon) icon->fillAmount = 1 - v;
+                           fill = v;
+                         })
+      .SetTarget(black)
+      .SetLink(gameObject());
 }
 
 void BarImageAnimation::AnimationFill(float value, float time) {

@@ -55,7 +55,9 @@ void BarScaleAnimation::ForceChangeFill(float value) {
   SetFill(value);
 }
 
-void BarScaleAnimation::ForceFill(float value) { ForceChangeFill(std::clamp(value, kMinFill, 1.f)); }
+void BarScaleAnimation::ForceFill(float value) {
+  ForceChangeFill(std::clamp(value, kMinFill, 1.f));
+}
 
 void BarScaleAnimation::AnimationChangeFill(float value, float time) {
   if (!fillObject) {
@@ -64,7 +66,9 @@ void BarScaleAnimation::AnimationChangeFill(float value, float time) {
   }
   platform::Transform* target = &fillObject->transform();
   platform::Tween::KillTweensOf(target);
-  platform::Tween::Float(fill, value, time, [this](float v) { SetFill(v); }).SetTarget(target).SetLink(gameObject());
+  platform::Tween::Float(fill, value, time, [this](float v) { SetFill(v); })
+      .SetTarget(target)
+      .SetLink(gameObject());
 }
 
 void BarScaleAnimation::AnimationFill(float value, float time) {

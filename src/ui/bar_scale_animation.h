@@ -32,5 +32,7 @@ class BarScaleAnimation : public platform::Component {
   void Awake() override { ResetMode(); }
 
  private:
-  bool Horizontal() const { return barMode == BarMode::HORIZONTAL_RIGHT || barMode == BarMode::HORIZONTAL_LEFT; }
+  bool Horizontal() const {
+    return barMode == BarMode::HORIZONTAL_RIGHT || barMode == BarMode::HORIZONTAL_LEFT;
+  }
 };

@@ -40,7 +40,8 @@ void ButtonAnimationBase::PassDragUp(platform::PointerEventData& data, DragStage
   using namespace platform;
   switch (stage) {
     case DragStage::Begin:
-      ExecuteEvents::ExecuteHierarchy<IBeginDragHandler>(parent, data, &IBeginDragHandler::OnBeginDrag);
+      ExecuteEvents::ExecuteHierarchy<IBeginDragHandler>(parent, data,
+                                                         &IBeginDragHandler::OnBeginDrag);
       break;
     case DragStage::Drag:
       ExecuteEvents::ExecuteHierarchy<IDragHandler>(parent, data, &IDragHandler::OnDrag);

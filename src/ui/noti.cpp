@@ -17,12 +17,16 @@ void Noti::Show(bool on) {
   canvasGroup->interactable = on;
 }
 
-bool Noti::IsPlay() const { return canvasGroup && canvasGroup->alpha > 0; }
+bool Noti::IsPlay() const {
+  return canvasGroup && canvasGroup->alpha > 0;
+}
 
 void Noti::PlayNoti() {
   StopNoti();
   Show(true);
-  DOTweenAnimation::AnimationArrowUp(transform()).SetDelay(0.5f).SetLoops(-1, platform::LoopType::Restart);
+  DOTweenAnimation::AnimationArrowUp(transform())
+      .SetDelay(0.5f)
+      .SetLoops(-1, platform::LoopType::Restart);
   notiTween = true;
 }
 

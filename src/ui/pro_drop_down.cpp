@@ -3,7 +3,9 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 
-void DropDownElement::OnPointerClick(platform::PointerEventData&) { OnSelect.Invoke(itemIndex); }
+void DropDownElement::OnPointerClick(platform::PointerEventData&) {
+  OnSelect.Invoke(itemIndex);
+}
 
 void ProDropDown::BuildElements() {
   for (DropDownElement* e : elements_) platform::Destroy(e->gameObject());

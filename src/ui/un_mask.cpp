@@ -1,8 +1,8 @@
 #include "ui/un_mask.h"
 
 #include "platform/camera.h"
-#include "platform/engine.h"
 #include "platform/canvas_walker.h"
+#include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
 
@@ -63,7 +63,8 @@ void UnMask::Execute(platform::GameObject* target, float e, float delay) {
   }
   platform::Vector2 start = size * s, end = size * e;
   UpdateBorder(start);
-  platform::Tween::Float(0, 1, speed, [this, start, end](float k) { UpdateBorder(start + (end - start) * k); })
+  platform::Tween::Float(0, 1, speed,
+                         [this, start, end](float k) { UpdateBorder(start + (end - start) * k); })
       .SetDelay(delay)
       .SetTarget(this)
       .SetLink(gameObject())
@@ -84,12 +85,17 @@ void UnMask::CameraMove(float y, float duration, std::function<void()> onComplet
   Block();
   if (platform::Camera* cam = platform::Camera::main()) {
     platform::Transform* t = cam->transform();
-    platform::Tween::Float(t->position().y, y, duration, [t](float v) {
-      platform::Vector3 p = t->position();
-      t->SetPosition({p.x, v, p.z});
-    }).SetTarget(this).SetLink(gameObject());
+    platform::Tween::Float(t->position().y, y, duration,
+                           [t](float v) {
+                             platform::Vector3 p = t->position();
+                             t->SetPosition({p.x, v, p.z});
+                           })
+        .SetTarget(this)
+        .SetLink(gameObject());
   }
-  platform::Tween::DelayedCall(duration + 0.1f, std::move(onComplete)).SetTarget(this).SetLink(gameObject());
+  platform::Tween::DelayedCall(duration + 0.1f, std::move(onComplete))
+      .SetTarget(this)
+      .SetLink(gameObject());
 }
 
 void UnMask::RemoveUnmask() {
@@ -124,18 +130,18 @@ void UnMask::UpdateBorder(platform::Vector2 hole) {
 
 void UnMask::BuildPanels(platform::Color color, const platform::Sprite* sprite) {
   if (!mask) return;
-  struct Spec {
+  struct PanelLayout {
     platform::RectTransform** slot;
     const char* name;
     platform::Vector2 anchor, pivot;
   };
-  const Spec specs[] = {
-      {&left, "Left", {0, 0.5f}, {1, 0.5f}},          {&right, "Right", {1, 0.5f}, {0, 0.5f}},
-      {&top, "Top", {0.5f, 0}, {0.5f, 1}},            {&bottom, "Bottom", {0.5f, 1}, {0.5f, 0}},
-      {&bottomLeft, "BottomLeft", {0, 1}, {1, 0}},    {&bottomRight, "BottomRight", {1, 1}, {0, 0}},
-      {&topRight, "TopRight", {1, 0}, {1, 1}},        {&topLeft, "TopLeft", {0, 0}, {0, 1}},
+  const PanelLayout panels[] = {
+      {&left, "Left", {0, 0.5f}, {1, 0.5f}},       {&right, "Right", {1, 0.5f}, {0, 0.5f}},
+      {&top, "Top", {0.5f, 0}, {0.5f, 1}},         {&bottom, "Bottom", {0.5f, 1}, {0.5f, 0}},
+      {&bottomLeft, "BottomLeft", {0, 1}, {1, 0}}, {&bottomRight, "BottomRight", {1, 1}, {0, 0}},
+      {&topRight, "TopRight", {1, 0}, {1, 1}},     {&topLeft, "TopLeft", {0, 0}, {0, 1}},
   };
-  for (const Spec& s : specs) {
+  for (const PanelLayout& s : panels) {
     platform::GameObject* o = platform::CreateGameObject(s.name, mask->gameObject());
     o->SetLayer(mask->gameObject()->layer());
     auto* rt = o->AddComponent<platform::RectTransform>();

@@ -22,8 +22,8 @@ class UnMask : public platform::Component {
  public:
   static constexpr float UNMASK_SIZE = 2000;
 
-  float speed = 0.4f;             // seconds the hole takes to close in
-  float rateStartDistance = 4;    // start size as a multiple of the target
+  float speed = 0.4f;           // seconds the hole takes to close in
+  float rateStartDistance = 4;  // start size as a multiple of the target
   CameraAutoScale* cameraAutoScale = nullptr;
   platform::MobileTouchCamera* mobileTouchCamera = nullptr;
   platform::RectTransform* mask = nullptr;

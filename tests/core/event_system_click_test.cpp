@@ -32,13 +32,15 @@ class EventSystemClickTest : public testing_support::GraphicsTest {
     touch->boundaryMax = {50, 50};
     manager = platform::CreateGameObject("EventSystem")->AddComponent<EventSystemManager>();
     canvas = ui::ScreenCanvas("Canvas");
-    button = ui::Place(ui::Object("Button", canvas), {0.5f, 1}, {0, -100}, {300, 200});  // y 1620..1820
+    button =
+        ui::Place(ui::Object("Button", canvas), {0.5f, 1}, {0, -100}, {300, 200});  // y 1620..1820
     ui::AddImage(button, "");
     // A world object under the camera's centre, not on the UI layer.
     platform::GameObject* machine = platform::CreateGameObject("Machine");
     machine->AddComponent<platform::BoxCollider2D>()->size = {2, 2};
     GameManager::Instance().RegisterEvent(
-        EventNameType::EVENT_SYSTEM_CLICK, Listener<bool>::Bind(this, 0, [this](bool ui) { clicks.push_back(ui); }));
+        EventNameType::EVENT_SYSTEM_CLICK,
+        Listener<bool>::Bind(this, 0, [this](bool ui) { clicks.push_back(ui); }));
     StepFrames(1);
   }
 
@@ -75,7 +77,8 @@ TEST_F(EventSystemClickTest, NoTapIsReportedWhileATutorialStepIsOnScreen) {
 }
 
 TEST_F(EventSystemClickTest, RaycastResultsListTheInterfaceBeforeTheWorld) {
-  platform::GameObject* overlap = ui::Place(ui::Object("Overlap", canvas), {0.5f, 0.5f}, {0, 0}, {100, 100});
+  platform::GameObject* overlap =
+      ui::Place(ui::Object("Overlap", canvas), {0.5f, 0.5f}, {0, 0}, {100, 100});
   ui::AddImage(overlap, "");
   MoveTo({540, 960});
   auto hits = EventSystemManager::GetEventSystemRaycastResults();

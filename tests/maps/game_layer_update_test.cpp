@@ -15,7 +15,8 @@ TEST(GameLayerUpdateTest, OrderFallsTwentyPerUnitOfHeight) {
     float y;
     int order;
   };
-  const Case cases[] = {{0, 5000}, {2.5f, 4950}, {-1.26f, 5025}, {1, 4980}, {0.049f, 5000}, {-0.05f, 5001}, {100, 3000}};
+  const Case cases[] = {{0, 5000},      {2.5f, 4950},   {-1.26f, 5025}, {1, 4980},
+                        {0.049f, 5000}, {-0.05f, 5001}, {100, 3000}};
   for (const Case& c : cases) EXPECT_EQ(GameLayerUpdate::GetLayerFormY(c.y), c.order) << c.y;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
+#include "platform/letterbox.h"
 #include "platform/rect_transform.h"
 #include "platform/ui_builder.h"
 #include "support/graphics_fixture.h"
@@ -40,14 +41,62 @@ TEST_F(LayoutTest, AnchorsPivotsAndOffsetsPlaceTheRectangle) {
     Vector2 lo, hi;
   };
   const Case cases[] = {
-      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {950, 475}, {1050, 525}},
-      {"top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {100, 50}, {10, -20}, {810, 530}, {910, 580}},
-      {"bottom-right, pivot bottom-right", {1, 0}, {1, 0}, {1, 0}, {60, 40}, {-5, 5}, {1135, 405}, {1195, 445}},
-      {"pivot off centre moves the rect, not the point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0, 0},
-       {1000, 500}, {1100, 550}},
-      {"full stretch with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -20}, {0, 0}, {820, 410}, {1180, 590}},
-      {"horizontal stretch, top band", {0, 1}, {1, 1}, {0.5f, 1}, {0, 60}, {0, -10}, {800, 530}, {1200, 590}},
-      {"stretch with an offset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {15, -5}, {815, 395}, {1215, 595}},
+      {"centred",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {100, 50},
+       {0, 0},
+       {950, 475},
+       {1050, 525}},
+      {"top-left corner, pivot top-left",
+       {0, 1},
+       {0, 1},
+       {0, 1},
+       {100, 50},
+       {10, -20},
+       {810, 530},
+       {910, 580}},
+      {"bottom-right, pivot bottom-right",
+       {1, 0},
+       {1, 0},
+       {1, 0},
+       {60, 40},
+       {-5, 5},
+       {1135, 405},
+       {1195, 445}},
+      {"pivot off centre moves the rect, not the point",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {100, 50},
+       {0, 0},
+       {1000, 500},
+       {1100, 550}},
+      {"full stretch with insets",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {-40, -20},
+       {0, 0},
+       {820, 410},
+       {1180, 590}},
+      {"horizontal stretch, top band",
+       {0, 1},
+       {1, 1},
+       {0.5f, 1},
+       {0, 60},
+       {0, -10},
+       {800, 530},
+       {1200, 590}},
+      {"stretch with an offset",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {0, 0},
+       {15, -5},
+       {815, 395},
+       {1215, 595}},
   };
   platform::GameObject* parent = Parent();
   for (const Case& c : cases) {
@@ -64,7 +113,8 @@ TEST_F(LayoutTest, AnchorsPivotsAndOffsetsPlaceTheRectangle) {
 
 TEST_F(LayoutTest, ParentResizeKeepsAnchoredPositionsAndMargins) {
   platform::GameObject* parent = Parent();
-  platform::RectTransform* corner = ui::Rect(ui::Place(ui::Object("Corner", parent), {1, 1}, {-10, -10}, {50, 50}));
+  platform::RectTransform* corner =
+      ui::Rect(ui::Place(ui::Object("Corner", parent), {1, 1}, {-10, -10}, {50, 50}));
   platform::RectTransform* band = ui::Rect(ui::Object("Band", parent));
   band->Stretch(20, 0, 20, 0);
   ui::Rect(parent)->SetSizeDelta({600, 300});  // now x 700..1300, y 350..650
@@ -78,7 +128,8 @@ TEST_F(LayoutTest, ParentResizeKeepsAnchoredPositionsAndMargins) {
 
 TEST_F(LayoutTest, MovingTheTransformMovesTheAnchoredPosition) {
   platform::GameObject* parent = Parent();
-  platform::RectTransform* rt = ui::Rect(ui::Place(ui::Object("Child", parent), {0, 0}, {30, 40}, {10, 10}));
+  platform::RectTransform* rt =
+      ui::Rect(ui::Place(ui::Object("Child", parent), {0, 0}, {30, 40}, {10, 10}));
   platform::Vector3 p = rt->transform()->localPosition();
   rt->transform()->SetLocalPosition({p.x + 5, p.y - 5, 0});
   EXPECT_EQ(rt->anchoredPosition(), (Vector2{35, 35}));
@@ -91,8 +142,8 @@ TEST_F(LayoutTest, ScreenCanvasScalesFromTheReferenceScreen) {
     float scale;
   };
   const Case cases[] = {
-      {1080, 1920, 0, 1.f},     {540, 960, 0, 0.5f},        {720, 1280, 0.5f, 2.f / 3.f},
-      {1080, 2400, 0, 1.f},     {1080, 2400, 1, 1.25f},     {1080, 2400, 0.5f, 1.118034f},
+      {1080, 1920, 0, 1.f},     {540, 960, 0, 0.5f},           {720, 1280, 0.5f, 2.f / 3.f},
+      {1080, 2400, 0, 1.f},     {1080, 2400, 1, 1.25f},        {1080, 2400, 0.5f, 1.118034f},
       {1440, 2560, 0, 4.f / 3}, {2160, 1920, 0.5f, 1.414214f},
   };
   for (const Case& c : cases) {
@@ -101,7 +152,8 @@ TEST_F(LayoutTest, ScreenCanvasScalesFromTheReferenceScreen) {
     auto* canvas = root->GetComponent<platform::Canvas>();
     canvas->matchWidthOrHeight = c.match;
     canvas->UpdateLayout();
-    std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " match " + std::to_string(c.match);
+    std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " match " +
+                       std::to_string(c.match);
     EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4) << what;
     // The root covers the screen in reference units; a full-stretch child spans every pixel.
     EXPECT_NEAR(ui::Rect(root)->rect().width * c.scale, c.width, 0.01) << what;
@@ -109,7 +161,8 @@ TEST_F(LayoutTest, ScreenCanvasScalesFromTheReferenceScreen) {
     full->Stretch();
     ExpectCorners(full, {0, 0}, {static_cast<float>(c.width), static_cast<float>(c.height)}, what);
     // A 100-unit square at the top-right corner is 100 x scale pixels on screen.
-    platform::RectTransform* badge = ui::Rect(ui::Place(ui::Object("Badge", root), {1, 1}, {0, 0}, {100, 100}));
+    platform::RectTransform* badge =
+        ui::Rect(ui::Place(ui::Object("Badge", root), {1, 1}, {0, 0}, {100, 100}));
     ExpectCorners(badge, {c.width - 100 * c.scale, c.height - 100 * c.scale},
                   {static_cast<float>(c.width), static_cast<float>(c.height)}, what);
   }
@@ -126,6 +179,35 @@ TEST_F(LayoutTest, ScreenChangeRelaysTheCanvasOnTheNextFrame) {
   StepFrames(1);
   float k = platform::Canvas::ScaleFactorFor({540, 1200}, {1080, 1920}, 0);
   ExpectCorners(bar, {0, 1200 - 200 * k}, {540, 1200}, "top bar after the resize");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LetterboxTest, PhoneScreenFitsEveryWindowWithBars) {
+  struct Case {
+    int w, h;
+    platform::RectInt viewport;
+  };
+  const Case cases[] = {
+      {540, 960, {0, 0, 540, 960}},       // exactly 9:16
+      {1080, 1920, {0, 0, 1080, 1920}},   // high-DPI drawable of the same window
+      {1000, 960, {230, 0, 540, 960}},    // too wide: bars left and right
+      {540, 1200, {0, 120, 540, 960}},    // too tall (a modern phone): bars top and bottom
+      {1920, 1080, {656, 0, 608, 1080}},  // landscape monitor
+      {0, 100, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::LetterboxViewport(c.w, c.h), c.viewport) << c.w << "x" << c.h;
+  }
+  // A click on the window maps into the screen, y up; a click on a bar falls outside it.
+  platform::RectInt vp{230, 0, 540, 960};
+  EXPECT_EQ(platform::DeviceToScreenPoint({230, 960}, vp, 540, 960), (platform::Vector2{0, 0}));
+  EXPECT_EQ(platform::DeviceToScreenPoint({770, 0}, vp, 540, 960), (platform::Vector2{540, 960}));
+  EXPECT_EQ(platform::DeviceToScreenPoint({500, 480}, vp, 1080, 1920),
+            (platform::Vector2{540, 960}));
+  EXPECT_LT(platform::DeviceToScreenPoint({100, 480}, vp, 540, 960).x, 0);
 }
 
 }  // namespace

@@ -124,10 +124,10 @@ struct Recorder {
   void Attach(GameObject* o) {
     auto* t = o->AddComponent<platform::EventTrigger>();
     using T = platform::EventTriggerType;
-    const std::pair<T, const char*> kinds[] = {{T::PointerDown, "down"}, {T::PointerUp, "up"},
-                                               {T::PointerClick, "click"}, {T::BeginDrag, "begin"},
-                                               {T::Drag, "drag"}, {T::EndDrag, "end"},
-                                               {T::PointerEnter, "enter"}, {T::PointerExit, "exit"}};
+    const std::pair<T, const char*> kinds[] = {
+        {T::PointerDown, "down"},   {T::PointerUp, "up"},    {T::PointerClick, "click"},
+        {T::BeginDrag, "begin"},    {T::Drag, "drag"},       {T::EndDrag, "end"},
+        {T::PointerEnter, "enter"}, {T::PointerExit, "exit"}};
     for (auto [kind, name] : kinds) {
       std::string tag = o->name() + ":" + name;
       t->AddListener(kind, [this, tag](platform::PointerEventData&) {
@@ -151,7 +151,8 @@ TEST_F(PointerTest, TapClicksAndReleasingElsewhereDoesNot) {
   Press(kCentre + Vector2{-300, 0});
   MoveTo(kCentre + Vector2{300, 0});
   Release(kCentre + Vector2{300, 0});
-  EXPECT_EQ(r.log, (std::vector<std::string>{"A:enter", "A:down", "A:exit", "A:begin", "A:drag", "A:up", "A:end"}));
+  EXPECT_EQ(r.log, (std::vector<std::string>{"A:enter", "A:down", "A:exit", "A:begin", "A:drag",
+                                             "A:up", "A:end"}));
   r.log.clear();
   // The same in one frame (a fast flick): still no click.
   Press(kCentre + Vector2{-300, 0});
@@ -162,7 +163,9 @@ TEST_F(PointerTest, TapClicksAndReleasingElsewhereDoesNot) {
 }
 
 // Handles presses and clicks only, so drags go to whoever is above it.
-struct PressOnly : platform::Component, platform::IPointerDownHandler, platform::IPointerUpHandler,
+struct PressOnly : platform::Component,
+                   platform::IPointerDownHandler,
+                   platform::IPointerUpHandler,
                    platform::IPointerClickHandler {
   std::vector<std::string>* log = nullptr;
   void OnPointerDown(platform::PointerEventData&) override { log->push_back("Row:down"); }
@@ -179,11 +182,12 @@ TEST_F(PointerTest, DragTakenByTheParentCancelsThePress) {
   row->AddComponent<PressOnly>()->log = &r.log;
   StepFrames(1);
   Drag(kCentre, kCentre + Vector2{0, 100});
-  EXPECT_EQ(r.log, (std::vector<std::string>{"List:enter", "Row:down", "List:begin", "Row:up", "List:drag",
-                                             "List:end", "List:exit"}));
+  EXPECT_EQ(r.log, (std::vector<std::string>{"List:enter", "Row:down", "List:begin", "Row:up",
+                                             "List:drag", "List:end", "List:exit"}));
   r.log.clear();
   Tap(kCentre);
-  EXPECT_EQ(r.log, (std::vector<std::string>{"List:enter", "Row:down", "Row:up", "Row:click", "List:exit"}));
+  EXPECT_EQ(r.log, (std::vector<std::string>{"List:enter", "Row:down", "Row:up", "Row:click",
+                                             "List:exit"}));
 }
 
 TEST_F(PointerTest, ScrollListFollowsTheDragAndStopsAtItsEnds) {
@@ -225,6 +229,30 @@ TEST_F(PointerTest, ScrollListGlidesAfterAFlingAndSlowsDown) {
   float speed = scroll->velocity.y;
   StepFrames(10);
   EXPECT_LT(scroll->velocity.y, speed);
+}
+
+TEST_F(PointerTest, ObjectDestroyedWhilePressedIsForgotten) {
+  GameObject* canvas = ui::ScreenCanvas("Canvas");
+  GameObject* a = Panel(canvas, "A", {-300, 0});
+  GameObject* b = Panel(canvas, "B", {300, 0});
+  Recorder r;
+  r.Attach(a);
+  r.Attach(b);
+  // B destroys itself when pressed: it goes at the end of that frame.
+  b->GetComponent<platform::EventTrigger>()->AddListener(
+      platform::EventTriggerType::PointerDown,
+      [b](platform::PointerEventData&) { platform::Destroy(b); });
+  StepFrames(1);
+  Press(kCentre + Vector2{300, 0});
+  MoveTo(kCentre + Vector2{300, 50});
+  Release(kCentre + Vector2{300, 50});
+  // A is destroyed between frames, while pressed: at once.
+  Press(kCentre + Vector2{-300, 0});
+  platform::Destroy(a);
+  MoveTo(kCentre + Vector2{-300, 50});
+  Release(kCentre + Vector2{-300, 50});
+  EXPECT_EQ(r.log, (std::vector<std::string>{"B:enter", "B:down", "A:enter", "A:down"}));
+  EXPECT_EQ(platform::EventSystem::current().pointer().pointerPress, nullptr);
 }
 
 TEST(InputFrameTest, PressAndReleaseInOneFrameAreSeenInTwo) {

@@ -25,7 +25,8 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 
 bool Near(Color32 a, Color32 b, int tolerance = 3) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
 }
 
 std::string Describe(Color32 c) {
@@ -45,7 +46,8 @@ class OffscreenTest : public testing_support::GraphicsTest {
     EXPECT_TRUE(platform::Graphics::device()->ReadPixels(img));
     return img;
   }
-  GameObject* Square(const std::string& name, Vector2 pos, Color c, int order, const char* layer = "Default") {
+  GameObject* Square(const std::string& name, Vector2 pos, Color c, int order,
+                     const char* layer = "Default") {
     GameObject* o = platform::CreateGameObject(name);
     o->transform().SetPosition({pos.x, pos.y, 0});
     auto* sr = o->AddComponent<platform::SpriteRenderer>();
@@ -64,8 +66,8 @@ TEST_F(OffscreenTest, SmallSceneDrawsWorldThenInterfaceWithFadesClipsAndFills) {
   auto* cam = platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
   cam->orthographicSize = 5;
   cam->backgroundColor = kSky;
-  Square("Back", {0, 0}, kRed, 0);    // x 30..70, y 80..120 in pixels (y down)
-  Square("Front", {1, 0}, kGreen, 1);  // x 50..90
+  Square("Back", {0, 0}, kRed, 0);                  // x 30..70, y 80..120 in pixels (y down)
+  Square("Front", {1, 0}, kGreen, 1);               // x 50..90
   GameObject* canvas = ui::ScreenCanvas("Canvas");  // 100 px wide: 0.0926 px a unit
   // A half-transparent white band across the bottom, 20 pixels high.
   GameObject* band = ui::Object("Band", canvas);
@@ -76,13 +78,15 @@ TEST_F(OffscreenTest, SmallSceneDrawsWorldThenInterfaceWithFadesClipsAndFills) {
   ui::AddImage(band, "", {1, 1, 1, 1});
   band->AddComponent<platform::CanvasGroup>()->alpha = 0.5f;
   // A masked box near the top whose child sticks out of it.
-  GameObject* clip = ui::Place(ui::Object("Clip", canvas), {0, 1}, {0, 0}, {540, 216});  // x 0..50, y 0..20
+  GameObject* clip =
+      ui::Place(ui::Object("Clip", canvas), {0, 1}, {0, 0}, {540, 216});  // x 0..50, y 0..20
   clip->AddComponent<platform::Mask>()->showMaskGraphic = false;
   ui::AddImage(clip, "");
   GameObject* inside = ui::Place(ui::Object("Inside", clip), {0, 1}, {0, 0}, {1080, 432});
   ui::AddImage(inside, "", kRed);
   // A horizontal fill at 0.5 over the right half of the top strip: only its left half shows.
-  GameObject* fill = ui::Place(ui::Object("Fill", canvas), {1, 1}, {0, 0}, {540, 216});  // x 50..100
+  GameObject* fill =
+      ui::Place(ui::Object("Fill", canvas), {1, 1}, {0, 0}, {540, 216});  // x 50..100
   auto* img = ui::AddImage(fill, "", kGreen, platform::ImageType::Filled);
   img->fillAmount = 0.5f;
 
@@ -98,9 +102,11 @@ TEST_F(OffscreenTest, SmallSceneDrawsWorldThenInterfaceWithFadesClipsAndFills) {
       {"back square alone", 40, 100, red},
       {"front square over the back one", 60, 100, green},
       {"front square alone", 80, 100, green},
-      {"faded band over the sky", 10, 190, {static_cast<uint8_t>((sky.r + 255) / 2),
-                                             static_cast<uint8_t>((sky.g + 255) / 2),
-                                             static_cast<uint8_t>((sky.b + 255) / 2), 255}},
+      {"faded band over the sky",
+       10,
+       190,
+       {static_cast<uint8_t>((sky.r + 255) / 2), static_cast<uint8_t>((sky.g + 255) / 2),
+        static_cast<uint8_t>((sky.b + 255) / 2), 255}},
       {"masked child inside its mask", 25, 10, red},
       {"masked child outside its mask", 25, 30, sky},
       {"mask graphic hidden", 45, 15, red},
@@ -166,7 +172,8 @@ TEST_F(OffscreenTest, TextAndEmojiReachTheScreen) {
   ui::Rect(bg)->Stretch();
   ui::AddImage(bg, "", {1, 1, 1, 1});
   GameObject* label = ui::Place(ui::Object("Label", canvas), {0, 0.5f}, {0, 0}, {1800, 700});
-  ui::AddText(label, "Tiếng Việt", 300, {0, 0, 0, 1}, platform::FontFace::Bold, platform::TextAnchor::MiddleLeft);
+  ui::AddText(label, "Tiếng Việt", 300, {0, 0, 0, 1}, platform::FontFace::Bold,
+              platform::TextAnchor::MiddleLeft);
   GameObject* icon = ui::Place(ui::Object("Icon", canvas), {1, 0.5f}, {0, 0}, {700, 700});
   ui::AddImage(icon, "burger");
   platform::PixelImage f = Frame();
@@ -205,14 +212,16 @@ TEST_F(NullDeviceTest, SpritesOfOnePageDrawInOneCall) {
 TEST(ArtTest, EveryCatalogueNameResolvesAndNinePatchesHaveBorders) {
   platform::SpriteAtlas& atlas = platform::Graphics::atlas();
   for (const auto& e : platform::EmojiCatalog()) EXPECT_TRUE(atlas.Has(e.name)) << e.name;
-  for (const char* name : {"panel", "panel_frame", "button_green", "button_gray", "bar_track", "bar_fill"}) {
+  for (const char* name :
+       {"panel", "panel_frame", "button_green", "button_gray", "bar_track", "bar_fill"}) {
     const platform::Sprite* s = atlas.Get(name);
     ASSERT_NE(s, nullptr) << name;
     EXPECT_TRUE(s->border.any()) << name;
     EXPECT_LT(s->border.left + s->border.right, s->width()) << name;
     EXPECT_LT(s->border.top + s->border.bottom, s->height()) << name;
   }
-  for (const char* name : {"coin", "gem", "star", "arrow_down", "floor_tile_a", "counter", "table", "chair", "shadow"}) {
+  for (const char* name : {"coin", "gem", "star", "arrow_down", "floor_tile_a", "counter", "table",
+                           "chair", "shadow"}) {
     EXPECT_TRUE(atlas.Has(name)) << name;
   }
   EXPECT_FALSE(atlas.Has("no such sprite"));

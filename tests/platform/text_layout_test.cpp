@@ -14,10 +14,13 @@ using platform::RichToken;
 std::string Chars(const std::vector<RichToken>& tokens) {
   std::string out;
   for (const RichToken& t : tokens) {
-    if (t.kind == RichToken::LineBreak) out += '|';
-    else if (t.kind == RichToken::Sprite) out += '[' + std::to_string(t.spriteIndex) + ']';
-    else if (t.codepoint < 0x80) out += static_cast<char>(t.codepoint);
-    else out += '?';
+    if (t.kind == RichToken::LineBreak) {
+      out += '|';
+    } else if (t.kind == RichToken::Sprite) {
+      out += '[' + std::to_string(t.spriteIndex) + ']';
+    } else {
+      out += t.codepoint < 0x80 ? static_cast<char>(t.codepoint) : '?';
+    }
   }
   return out;
 }
@@ -39,17 +42,21 @@ TEST(RichTextTest, TagsBecomeColoursIconsAndBreaks) {
       {"<sprite index=3>", "[3]"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Chars(platform::ParseRichText(c.text, true, Color::white(), platform::FontFace::Regular)), c.chars)
+    EXPECT_EQ(
+        Chars(platform::ParseRichText(c.text, true, Color::white(), platform::FontFace::Regular)),
+        c.chars)
         << c.text;
   }
   // With rich text off, tags are plain characters.
-  EXPECT_EQ(Chars(platform::ParseRichText("<b>x</b>", false, Color::white(), platform::FontFace::Regular)),
+  EXPECT_EQ(Chars(platform::ParseRichText("<b>x</b>", false, Color::white(),
+                                          platform::FontFace::Regular)),
             "<b>x</b>");
 }
 
 TEST(RichTextTest, ColourTagsNestAndRestore) {
-  auto tokens = platform::ParseRichText("a<color=#00FF00>b<color=red>c</color>d</color>e<color=#0000FF80>f", true,
-                                        Color::white(), platform::FontFace::Regular);
+  auto tokens =
+      platform::ParseRichText("a<color=#00FF00>b<color=red>c</color>d</color>e<color=#0000FF80>f",
+                              true, Color::white(), platform::FontFace::Regular);
   ASSERT_EQ(tokens.size(), 6u);
   EXPECT_EQ(tokens[0].color, Color::white());
   EXPECT_EQ(tokens[1].color, (Color{0, 1, 0, 1}));
@@ -60,7 +67,8 @@ TEST(RichTextTest, ColourTagsNestAndRestore) {
 }
 
 TEST(RichTextTest, VietnameseDecodesToSingleCodepoints) {
-  auto tokens = platform::ParseRichText("Tiếng Việt", true, Color::white(), platform::FontFace::Regular);
+  auto tokens =
+      platform::ParseRichText("Tiếng Việt", true, Color::white(), platform::FontFace::Regular);
   ASSERT_EQ(tokens.size(), 10u);
   EXPECT_EQ(tokens[2].codepoint, 0x1EBFu);  // ế
   EXPECT_EQ(tokens[8].codepoint, 0x1EC7u);  // ệ
@@ -81,11 +89,14 @@ class TextLayoutTest : public ::testing::Test {
 TEST_F(TextLayoutTest, WordsWrapAtTheRectangleAndBreaksStartNewLines) {
   // Model metrics: 'a' advances 0.56 em, space 0.32 em; "aaaa" is 22.4 units at size 10 and
   // two words with their space 48, more than the 40 available.
-  auto l = platform::LayoutText("aaaa aaaa aaaa", Settings(platform::TextAnchor::UpperLeft), {40, 100}, fonts);
+  auto l = platform::LayoutText("aaaa aaaa aaaa", Settings(platform::TextAnchor::UpperLeft),
+                                {40, 100}, fonts);
   EXPECT_EQ(l.lineCount, 3);
-  auto two = platform::LayoutText("aaaa aaaa\naaaa", Settings(platform::TextAnchor::UpperLeft), {100, 100}, fonts);
+  auto two = platform::LayoutText("aaaa aaaa\naaaa", Settings(platform::TextAnchor::UpperLeft),
+                                  {100, 100}, fonts);
   EXPECT_EQ(two.lineCount, 2);
-  auto nowrap = platform::LayoutText("aaaa aaaa aaaa", Settings(platform::TextAnchor::UpperLeft, false), {40, 100}, fonts);
+  auto nowrap = platform::LayoutText(
+      "aaaa aaaa aaaa", Settings(platform::TextAnchor::UpperLeft, false), {40, 100}, fonts);
   EXPECT_EQ(nowrap.lineCount, 1);
   // A wrapped line starts at the left edge, and the space it was broken at is gone.
   EXPECT_FLOAT_EQ(l.items[4].pen.x, 0.f);
@@ -110,8 +121,12 @@ TEST_F(TextLayoutTest, AlignmentPlacesLinesInTheRectangle) {
     ASSERT_FALSE(l.items.empty());
     EXPECT_NEAR(l.items[0].pen.x, c.x0, 1e-3) << static_cast<int>(c.align);
     float ascentTop = l.items[0].pen.y + l.ascent, descentBottom = l.items[0].pen.y - l.descent;
-    if (c.top) EXPECT_GT(ascentTop, height - 3);
-    if (c.bottom) EXPECT_LT(descentBottom, 3);
+    if (c.top) {
+      EXPECT_GT(ascentTop, height - 3);
+    }
+    if (c.bottom) {
+      EXPECT_LT(descentBottom, 3);
+    }
     EXPECT_LE(ascentTop, height + 0.01);
     EXPECT_GE(descentBottom, -0.01);
   }
@@ -131,7 +146,8 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
 }
 
 TEST_F(TextLayoutTest, InlineIconsTakeSpaceOnTheLine) {
-  auto with = platform::LayoutText("a<sprite=0>a", Settings(platform::TextAnchor::UpperLeft), {500, 50}, fonts);
+  auto with = platform::LayoutText("a<sprite=0>a", Settings(platform::TextAnchor::UpperLeft),
+                                   {500, 50}, fonts);
   ASSERT_EQ(with.items.size(), 3u);
   EXPECT_TRUE(with.items[1].isSprite);
   EXPECT_NEAR(with.items[2].pen.x - with.items[1].pen.x, platform::kInlineSpriteScale * 10, 1e-4);

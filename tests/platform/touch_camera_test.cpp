@@ -67,15 +67,17 @@ TEST_F(TouchCameraTest, ZoomIsHeldBetweenItsLimits) {
 
 TEST_F(TouchCameraTest, GestureBegunOnALockedAreaDoesNotPan) {
   platform::GameObject* canvas = platform::ui::ScreenCanvas("Canvas");
-  platform::GameObject* panel = platform::ui::Place(platform::ui::Object("Panel", canvas), {0.5f, 0}, {0, 0}, {1080, 400});
+  platform::GameObject* panel =
+      platform::ui::Place(platform::ui::Object("Panel", canvas), {0.5f, 0}, {0, 0}, {1080, 400});
   platform::ui::AddImage(panel, "");
   panel->AddComponent<platform::EventTrigger>()->AddListener(
-      platform::EventTriggerType::PointerDown, [this](platform::PointerEventData&) { input->OnEventTriggerPointerDown(); });
+      platform::EventTriggerType::PointerDown,
+      [this](platform::PointerEventData&) { input->OnEventTriggerPointerDown(); });
   StepFrames(1);
   Drag({540, 200}, {540, 1200}, 5);  // starts on the panel
   EXPECT_NEAR(CamPos().y, 0, 1e-3);
   EXPECT_FALSE(input->isInputOnLockedArea());  // the mark goes with the gesture
-  Drag({540, 800}, {540, 1200}, 5);  // starts on the map
+  Drag({540, 800}, {540, 1200}, 5);            // starts on the map
   EXPECT_LT(CamPos().y, -1);
 }
 

@@ -100,7 +100,7 @@ TEST_F(BarTest, AnimatedFillMovesOverTimeAndANewOneReplacesIt) {
   EXPECT_LT(bar->fill, 0.8f);
   StepSeconds(0.3);
   EXPECT_FLOAT_EQ(bar->fill, 0.8f);
-  bar->AnimationFill(1.5f, 0.2f);  // clamped
+  bar->AnimationFill(1.5f, 0.2f);        // clamped
   bar->AnimationChangeFill(0.1f, 0.2f);  // replaces the running one
   StepSeconds(0.3);
   EXPECT_FLOAT_EQ(bar->fill, 0.1f);
@@ -109,7 +109,8 @@ TEST_F(BarTest, AnimatedFillMovesOverTimeAndANewOneReplacesIt) {
 TEST_F(BarTest, ImageBarSplitsTheWholeBetweenItsTwoImages) {
   platform::GameObject* o = ui::Object("ImageBar", track);
   auto* black = ui::AddImage(o, "bar_fill", platform::Color::white(), platform::ImageType::Filled);
-  auto* rest = ui::AddImage(ui::Object("Rest", o), "bar_track", platform::Color::white(), platform::ImageType::Filled);
+  auto* rest = ui::AddImage(ui::Object("Rest", o), "bar_track", platform::Color::white(),
+                            platform::ImageType::Filled);
   auto* ib = o->AddComponent<BarImageAnimation>();
   ib->icon = rest;
   StepFrames(1);

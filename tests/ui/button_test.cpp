@@ -28,11 +28,13 @@ class ButtonTest : public testing_support::GraphicsTest {
   // A 200 x 200 button at the screen centre.
   template <class Kind>
   Kind* Make(platform::GameObject* parent = nullptr) {
-    platform::GameObject* o = ui::Place(ui::Object("Button", parent ? parent : canvas), {0.5f, 0.5f}, {0, 0}, {200, 200});
+    platform::GameObject* o =
+        ui::Place(ui::Object("Button", parent ? parent : canvas), {0.5f, 0.5f}, {0, 0}, {200, 200});
     ui::AddImage(o, "button_green");
     auto* b = o->AddComponent<Kind>();
     b->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>("Test button click");
-    b->eventChannelOnClick->Register(Listener<>::Bind(this, 1, [this] { log.push_back("channel"); }));
+    b->eventChannelOnClick->Register(
+        Listener<>::Bind(this, 1, [this] { log.push_back("channel"); }));
     b->onButtonClick.AddListener([this] { log.push_back("click"); });
     b->onEnterButton.AddListener([this] { log.push_back("enter"); });
     StepFrames(1);
@@ -98,9 +100,11 @@ TEST_F(ButtonTest, NotInteractableTakesNoClick) {
 }
 
 TEST_F(ButtonTest, ButtonInAScrollListScrollsAndDoesNotClick) {
-  platform::GameObject* view = ui::Place(ui::Object("View", canvas), {0.5f, 0.5f}, {0, 0}, {600, 600});
+  platform::GameObject* view =
+      ui::Place(ui::Object("View", canvas), {0.5f, 0.5f}, {0, 0}, {600, 600});
   ui::AddImage(view, "");
-  platform::GameObject* content = ui::Place(ui::Object("Content", view), {0.5f, 1}, {0, 0}, {600, 2000});
+  platform::GameObject* content =
+      ui::Place(ui::Object("Content", view), {0.5f, 1}, {0, 0}, {600, 2000});
   auto* scroll = view->AddComponent<platform::ScrollRect>();
   scroll->content = ui::Rect(content);
   scroll->inertia = false;
@@ -119,8 +123,10 @@ TEST_F(ButtonTest, ButtonInAScrollListScrollsAndDoesNotClick) {
 }
 
 TEST_F(ButtonTest, ClickKindPassesDragsUpEvenWhenTheyMayClick) {
-  platform::GameObject* view = ui::Place(ui::Object("View", canvas), {0.5f, 0.5f}, {0, 0}, {600, 600});
-  platform::GameObject* content = ui::Place(ui::Object("Content", view), {0.5f, 1}, {0, 0}, {600, 2000});
+  platform::GameObject* view =
+      ui::Place(ui::Object("View", canvas), {0.5f, 0.5f}, {0, 0}, {600, 600});
+  platform::GameObject* content =
+      ui::Place(ui::Object("Content", view), {0.5f, 1}, {0, 0}, {600, 2000});
   auto* scroll = view->AddComponent<platform::ScrollRect>();
   scroll->content = ui::Rect(content);
   scroll->inertia = false;

@@ -33,7 +33,8 @@ class DropDownTest : public WidgetsTest {
  protected:
   void SetUp() override {
     WidgetsTest::SetUp();
-    GameObject* o = ui::Place(ui::Object("Language", canvas), {0.5f, 0.5f}, {0, 0}, {300, 100});  // y 910..1010
+    GameObject* o =
+        ui::Place(ui::Object("Language", canvas), {0.5f, 0.5f}, {0, 0}, {300, 100});  // y 910..1010
     ui::AddImage(o, "");
     drop = o->AddComponent<ProDropDown>();
     drop->labelText = ui::AddText(ui::Object("Label", o), "", 30, platform::Color::white());
@@ -42,7 +43,8 @@ class DropDownTest : public WidgetsTest {
     drop->dropDownContent = list;
     drop->dropDownPrefab = [](GameObject* parent) {
       int n = parent->transform().childCount();
-      GameObject* item = ui::Place(ui::Object("Item", parent), {0.5f, 1}, {0, -100.f * n}, {300, 100});
+      GameObject* item =
+          ui::Place(ui::Object("Item", parent), {0.5f, 1}, {0, -100.f * n}, {300, 100});
       ui::AddImage(item, "");
       auto* e = item->AddComponent<DropDownElement>();
       e->itemLabel = ui::AddText(ui::Object("Text", item), "", 30, platform::Color::white());
@@ -121,7 +123,8 @@ class SpotlightTest : public WidgetsTest {
     touch = camObj->AddComponent<platform::MobileTouchCamera>();
     framing = camObj->AddComponent<CameraAutoScale>();
     // The spotlight comes after (in front of) the interface it covers.
-    target = ui::Place(ui::Object("Target", canvas), {0, 0}, {100, 200}, {200, 100});  // centre (200, 250)
+    target = ui::Place(ui::Object("Target", canvas), {0, 0}, {100, 200},
+                       {200, 100});  // centre (200, 250)
     ui::AddImage(target, "");
     GameObject* root = ui::Object("Spotlight", canvas);
     ui::Rect(root)->Stretch();
@@ -189,15 +192,18 @@ TEST_F(SpotlightTest, BorderPanelsFollowTheHole) {
     platform::RectTransform* panel;
     Vector2 position;
   };
-  const Case cases[] = {{unmask->bottomLeft, {a, -b}}, {unmask->bottomRight, {-a, -b}}, {unmask->topRight, {2000, b}},
-                        {unmask->topLeft, {-2000, b}}, {unmask->left, {a, 0}},         {unmask->right, {-a, 0}},
+  const Case cases[] = {{unmask->bottomLeft, {a, -b}}, {unmask->bottomRight, {-a, -b}},
+                        {unmask->topRight, {2000, b}}, {unmask->topLeft, {-2000, b}},
+                        {unmask->left, {a, 0}},        {unmask->right, {-a, 0}},
                         {unmask->top, {0, b}},         {unmask->bottom, {0, -b}}};
-  for (const Case& c : cases) EXPECT_EQ(c.panel->anchoredPosition(), c.position) << c.panel->gameObject()->name();
+  for (const Case& c : cases)
+    EXPECT_EQ(c.panel->anchoredPosition(), c.position) << c.panel->gameObject()->name();
   EXPECT_FLOAT_EQ(unmask->left->sizeDelta().y, 120);
   EXPECT_FLOAT_EQ(unmask->top->sizeDelta().x, 300);
   // Together the panels and the hole tile the screen: every point is in exactly one of them.
   StepFrames(1);
-  for (Vector2 p : {Vector2{0, 0}, {540, 960}, {1079, 1919}, {540 + 151, 960}, {540, 960 + 61}, {100, 960}}) {
+  for (Vector2 p :
+       {Vector2{0, 0}, {540, 960}, {1079, 1919}, {540 + 151, 960}, {540, 960 + 61}, {100, 960}}) {
     int inside = 0;
     for (platform::Transform* child : unmask->mask->transform()->children()) {
       platform::Vector3 c[4];

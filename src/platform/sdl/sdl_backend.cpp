@@ -8,6 +8,7 @@
 
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/letterbox.h"
 #include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_glyph_rasterizer.h"
@@ -136,17 +137,12 @@ void GameWindow::UpdateViewport() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
   if (w <= 0 || h <= 0) return;
-  // The phone's 9:16 screen, as large as fits, centred.
-  int gw = w, gh = static_cast<int>(std::lround(w * 16.0 / 9.0));
-  if (gh > h) {
-    gh = h;
-    gw = static_cast<int>(std::lround(h * 9.0 / 16.0));
-  }
-  Screen::SetSize(gw, gh);
+  RectInt vp = LetterboxViewport(w, h);
+  Screen::SetSize(vp.width, vp.height);
   int ww = 0, wh = 0;
   SDL_GetWindowSize(impl_->window, &ww, &wh);
   Screen::SetDpi(ww > 0 ? 160.f * w / ww : 160.f);
-  Graphics::SetViewport({(w - gw) / 2, (h - gh) / 2, gw, gh});
+  Graphics::SetViewport(vp);
 }
 
 bool GameWindow::PumpEvents() {
@@ -156,10 +152,8 @@ bool GameWindow::PumpEvents() {
   RectInt vp = Graphics::viewport();
   // Window points -> device pixels -> game screen (bottom-left origin).
   auto toScreen = [&](float wx, float wy) {
-    float px = wx * dw / std::max(1, ww), py = wy * dh / std::max(1, wh);
-    float sx = (px - vp.x) * Screen::width() / std::max(1, vp.width);
-    float sy = (vp.y + vp.height - py) * Screen::height() / std::max(1, vp.height);
-    return Vector2{sx, sy};
+    Vector2 device{wx * dw / std::max(1, ww), wy * dh / std::max(1, wh)};
+    return DeviceToScreenPoint(device, vp, Screen::width(), Screen::height());
   };
   SDL_Event e;
   bool running = true;

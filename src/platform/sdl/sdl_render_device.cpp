@@ -134,8 +134,12 @@ void SdlRenderDevice::DrawSoftware(SDL_Texture* tex, const RenderVertex* v, cons
         SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         Color32 c = q[0].color;
         if (!tex) {
+          // An opaque fill needs no blending, and the software blend is the slow part.
+          SDL_SetRenderDrawBlendMode(renderer_,
+                                     c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
           SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
           SDL_RenderFillRectF(renderer_, &dst);
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         } else {
           // uv of the top-left (corner 1) and bottom-right (corner 3); flips swap them.
           float u0 = q[1].uv.x * texW, v0 = q[1].uv.y * texH, u1 = q[3].uv.x * texW,

@@ -1,0 +1,326 @@
+#include "maps/content_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "floor/grid_path.h"
+#include "platform/skeleton_data.h"
+
+namespace {
+
+using platform::Vector2;
+using platform::Vector3;
+
+std::string Index(const std::string& list, size_t i) {
+  return list + "[" + std::to_string(i) + "]";
+}
+
+std::string CellText(int x, int y) {
+  return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+// Where the map load puts a grid-placed object: its truncated cell, then the world offset.
+Vector2 PlacedAt(const Grid& grid, Vector2 defaultPosition, Vector2 editDefaultPos) {
+  const float cs = grid.CellSize();
+  return {std::trunc(defaultPosition.x) * cs + editDefaultPos.x,
+          std::trunc(defaultPosition.y) * cs + editDefaultPos.y};
+}
+
+struct Point {
+  std::string field;
+  GridObject* cell;  // null: off the floor
+};
+
+// The floor of one map as the load sets it up, and the points walkers are sent to.
+class FloorSurvey {
+ public:
+  FloorSurvey(const MapStats& map, Grid& grid, MapCheckResult& result)
+      : map_(map), grid_(grid), result_(result) {}
+
+  void Run();
+
+ private:
+  void Block(Vector2 cellPos, const std::string& field);
+  void Stand(Vector3 world, const std::string& field) {
+    targets_.push_back({field, grid_.GetGridObjectWorld(world)});
+    Extend(world.x / grid_.CellSize(), world.y / grid_.CellSize());
+  }
+  void Home(Vector2 cellPos, const std::string& field, bool alsoTarget = true) {
+    GridObject* cell = grid_.GetGridObjectXY(static_cast<int>(std::trunc(cellPos.x)),
+                                             static_cast<int>(std::trunc(cellPos.y)));
+    sources_.push_back({field, cell});
+    if (alsoTarget) targets_.push_back({field, cell});
+    Extend(cellPos.x, cellPos.y);
+  }
+  // A standing point `offset` away (local, scaled like its object) from an object at `at`.
+  void StandFrom(Vector2 at, Vector2 offset, Vector2 scale, const std::string& field) {
+    Stand({at.x + offset.x * scale.x, at.y + offset.y * scale.y, 0.f}, field);
+  }
+  void OrderPosition(const OrderPosStats& p, const std::string& field) {
+    Block(p.defaultPosition, field + ".defaultPosition");
+    const Vector2 at = PlacedAt(grid_, p.defaultPosition, p.editDefaultPos);
+    StandFrom(at, p.posOrder, {1, 1}, field + ".posOrder");
+    StandFrom(at, p.posRequestOrder, {1, 1}, field + ".posRequestOrder");
+  }
+  void Lines(const std::vector<ProductMachineLevelStats>& lines, const std::string& zone);
+  void Extend(float x, float y) {
+    maxX_ = std::max(maxX_, static_cast<int>(std::lround(x)));
+    maxY_ = std::max(maxY_, static_cast<int>(std::lround(y)));
+  }
+  void Problem(const std::string& field, const std::string& problem) {
+    result_.problems.push_back({result_.file, field, problem});
+  }
+
+  const MapStats& map_;
+  Grid& grid_;
+  MapCheckResult& result_;
+  GridPath path_;
+  std::map<const GridObject*, std::string> blockedBy_;
+  std::vector<Point> sources_, targets_;
+  int maxX_ = 0, maxY_ = 0;
+};
+
+void FloorSurvey::Block(Vector2 cellPos, const std::string& field) {
+  const int x = static_cast<int>(std::trunc(cellPos.x));
+  const int y = static_cast<int>(std::trunc(cellPos.y));
+  GridObject* cell = grid_.GetGridObjectXY(x, y);
+  if (!cell) {
+    Problem(field, CellText(x, y) + " is off the " + std::to_string(grid_.Width()) + " x " +
+                       std::to_string(grid_.Height()) + " floor, so it blocks nothing");
+    return;
+  }
+  Extend(cellPos.x, cellPos.y);
+  path_.AddCollider(cellPos);
+  blockedBy_.emplace(cell, field);  // the first one to block it names it
+}
+
+void FloorSurvey::Lines(const std::vector<ProductMachineLevelStats>& lines,
+                        const std::string& zone) {
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const ProductMachineLevelStats& line = lines[l];
+    const std::string lineField = zone + "." + Index("productMachineLevelStats", l);
+    Block(line.defaultPosition, lineField + ".defaultPosition");
+    for (size_t m = 0; m < line.productMachineStats.size(); ++m) {
+      const ProductMachineStats& machine = line.productMachineStats[m];
+      const std::string field = lineField + "." + Index("productMachineStats", m);
+      Block(machine.defaultPosition, field + ".defaultPosition");
+      // The standing point is a child of the machine, so the machine's scale (a mirrored
+      // machine has -1 on x) applies to it.
+      StandFrom(PlacedAt(grid_, machine.defaultPosition, machine.editDefaultPos),
+                machine.makeProductPos, {machine.localScale.x, machine.localScale.y},
+                field + ".makeProductPos");
+    }
+  }
+}
+
+void FloorSurvey::Run() {
+  path_.SetGrid(&grid_);
+  path_.girdSize = {static_cast<float>(grid_.Width()), static_cast<float>(grid_.Height())};
+  path_.ResetCollider();
+
+  for (size_t i = 0; i < map_.colliderStats.size(); ++i) {
+    Block(map_.colliderStats[i].colliderPos, Index("colliderStats", i) + ".colliderPos");
+  }
+  for (size_t z = 0; z < map_.zoneBaseStats.size(); ++z) {
+    const ZoneBaseStats* zone = map_.zoneBaseStats[z].get();
+    if (!zone) continue;
+    const std::string zf = Index("zoneBaseStats", z);
+    // Only the characters a zone spawns ever walk; others are allowed but never appear.
+    const bool orderZone = dynamic_cast<const ZoneOrderStats*>(zone) != nullptr;
+    const bool makeZone = dynamic_cast<const ZoneMakeStats*>(zone) ||
+                          dynamic_cast<const ZoneMakeIndirStats*>(zone);
+    const bool conveyorZone = dynamic_cast<const ZoneConveyorStats*>(zone) != nullptr;
+    for (size_t c = 0; c < zone->customBaseStats.size(); ++c) {
+      const CustomBaseStats* custom = zone->customBaseStats[c].get();
+      const std::string field = zf + "." + Index("customBaseStats", c);
+      const auto* guest = dynamic_cast<const CustomGuestStats*>(custom);
+      const auto* beltGuest = dynamic_cast<const CustomGuestConveyorStats*>(custom);
+      const bool staff = dynamic_cast<const CustomStaffStats*>(custom) ||
+                         dynamic_cast<const CustomStaffPartTimeStats*>(custom);
+      const bool beltStaff = dynamic_cast<const CustomStaffConveyorStats*>(custom) != nullptr;
+      if (orderZone && (guest || beltGuest)) {
+        Home(custom->defaultPosition, field + ".defaultPosition");
+        Home(guest ? guest->outPos : beltGuest->outPos, field + ".outPos");
+      } else if ((makeZone && staff) || (conveyorZone && beltStaff)) {
+        Home(custom->defaultPosition, field + ".defaultPosition");
+      }
+    }
+    if (auto* order = dynamic_cast<const ZoneOrderStats*>(zone)) {
+      for (size_t i = 0; i < order->orderPosStats.size(); ++i) {
+        OrderPosition(order->orderPosStats[i], zf + "." + Index("orderPosStats", i));
+      }
+      // A table blocks nothing itself; its seats do.
+      for (size_t g = 0; g < order->orderPosGroupStats.size(); ++g) {
+        const OrderPosGroupStats& group = order->orderPosGroupStats[g];
+        for (size_t s = 0; s < group.orderPosStats.size(); ++s) {
+          OrderPosition(group.orderPosStats[s], zf + "." + Index("orderPosGroupStats", g) + "." +
+                                                    Index("orderPosStats", s));
+        }
+      }
+    } else if (auto* make = dynamic_cast<const ZoneMakeStats*>(zone)) {
+      Lines(make->productMachineLevelStats, zf);
+    } else if (auto* indir = dynamic_cast<const ZoneMakeIndirStats*>(zone)) {
+      Lines(indir->productMachineLevelStats, zf);
+      for (size_t t = 0; t < indir->orderTablePosStats.size(); ++t) {
+        const OrderTablePosStats& table = indir->orderTablePosStats[t];
+        const std::string field = zf + "." + Index("orderTablePosStats", t);
+        Block(table.defaultPosition, field + ".defaultPosition");
+        const Vector2 at = PlacedAt(grid_, table.defaultPosition, table.editDefaultPos);
+        StandFrom(at, table.posOrder, {1, 1}, field + ".posOrder");
+        StandFrom(at, table.posRequestOrder, {1, 1}, field + ".posRequestOrder");
+      }
+    } else if (auto* conveyor = dynamic_cast<const ZoneConveyorStats*>(zone)) {
+      Lines(conveyor->productMachineLevelStats, zf);
+      // Cashiers block nothing.
+      for (size_t c = 0; c < conveyor->cashierPosStats.size(); ++c) {
+        const CashierPosStats& cashier = conveyor->cashierPosStats[c];
+        StandFrom(PlacedAt(grid_, cashier.defaultPosition, cashier.editDefaultPos),
+                  cashier.posRequest, {1, 1}, zf + "." + Index("cashierPosStats", c) + ".posRequest");
+      }
+    }
+  }
+  result_.width = maxX_ + 1;
+  result_.height = maxY_ + 1;
+
+  // Distinct cells, each with the first field that named it.
+  auto distinct = [](const std::vector<Point>& points) {
+    std::vector<Point> out;
+    std::set<const GridObject*> seen;
+    for (const Point& p : points) {
+      if (p.cell && seen.insert(p.cell).second) out.push_back(p);
+    }
+    return out;
+  };
+  for (const Point& p : sources_) {
+    if (!p.cell) Problem(p.field, "is off the floor");
+  }
+  std::set<std::string> reported;
+  std::vector<Point> targets;
+  for (const Point& p : targets_) {
+    if (!p.cell) {
+      if (reported.insert(p.field).second) Problem(p.field, "is off the floor");
+      continue;
+    }
+    if (p.cell->IsCollider) {
+      Problem(p.field, CellText(p.cell->x, p.cell->y) + " is blocked by " + blockedBy_[p.cell] +
+                           ", so nobody can walk there");
+      continue;
+    }
+    targets.push_back(p);
+  }
+  const std::vector<Point> sources = distinct(sources_);
+  targets = distinct(targets);
+  result_.homeCells = static_cast<int>(sources.size());
+  result_.standingPoints = static_cast<int>(targets.size());
+
+  std::vector<GridObject*> found;
+  for (const Point& target : targets) {
+    int unreachable = 0;
+    const Point* first = nullptr;
+    for (const Point& source : sources) {
+      ++result_.paths;
+      if (!path_.FindPathGrid(source.cell, target.cell, found)) {
+        if (!first) first = &source;
+        ++unreachable;
+      }
+    }
+    if (first) {
+      Problem(target.field,
+              CellText(target.cell->x, target.cell->y) + " cannot be reached from " + first->field +
+                  " (" + CellText(first->cell->x, first->cell->y) + ")" +
+                  (unreachable > 1 ? " nor from " + std::to_string(unreachable - 1) + " other home cells"
+                                   : ""));
+    }
+  }
+}
+
+void CheckLookName(const std::string& look, const std::string& file, const std::string& field,
+                   std::vector<ContentProblem>& problems) {
+  if (look.empty()) return;
+  try {
+    auto data = platform::SkeletonData::Load(look);
+    // Characters switch between these two as they turn (ChangeDirection).
+    for (const char* skin : {"Front", "Back"}) {
+      if (!data->FindSkin(skin)) {
+        problems.push_back({file, field, "look '" + look + "' has no skin \"" + skin + "\""});
+      }
+    }
+  } catch (const platform::ContentError& e) {
+    problems.push_back({file, field, "look '" + look + "' does not load: " + e.what()});
+  }
+}
+
+}  // namespace
+
+bool ContentCheckReport::ok() const {
+  return ProblemCount() == 0;
+}
+
+int ContentCheckReport::ProblemCount() const {
+  size_t n = catalogueProblems.size();
+  for (const MapCheckResult& m : maps) n += m.problems.size();
+  return static_cast<int>(n);
+}
+
+void CheckReachability(const MapStats& map, Grid& grid, MapCheckResult& result) {
+  FloorSurvey(map, grid, result).Run();
+}
+
+void CheckLooks(const MapStats& map, Grid&, MapCheckResult& result) {
+  for (size_t z = 0; z < map.zoneBaseStats.size(); ++z) {
+    if (!map.zoneBaseStats[z]) continue;
+    const auto& customs = map.zoneBaseStats[z]->customBaseStats;
+    for (size_t c = 0; c < customs.size(); ++c) {
+      CheckLookName(customs[c]->skeletonDataAssets, result.file,
+                    Index("zoneBaseStats", z) + "." + Index("customBaseStats", c) +
+                        ".skeletonDataAssets",
+                    result.problems);
+    }
+  }
+}
+
+const std::vector<MapCheckPass>& MapCheckPasses() {
+  // The economy pass (products load, graphs cover every level, the income table) goes here.
+  static const std::vector<MapCheckPass> passes = {&CheckReachability, &CheckLooks};
+  return passes;
+}
+
+MapCheckResult CheckMap(const MapStats& map, Grid& grid) {
+  MapCheckResult result;
+  result.resourceName = map.name;
+  result.file = platform::Resources::FileNameFor(map.name);
+  for (MapCheckPass pass : MapCheckPasses()) pass(map, grid, result);
+  return result;
+}
+
+ContentCheckReport CheckContent() {
+  ContentCheckReport report;
+  std::unique_ptr<MapManager> catalogue;
+  Grid grid;
+  try {
+    catalogue = MapManager::Load("MapManager");
+    grid = Grid::FromJson(platform::Resources::LoadJson("Grid"),
+                          platform::Resources::FileNameFor("Grid"));
+  } catch (const platform::ContentError& e) {
+    report.catalogueProblems.push_back({e.file(), e.field(), e.problem()});
+    return report;
+  }
+  for (size_t b = 0; b < catalogue->customBuffStats.size(); ++b) {
+    CheckLookName(catalogue->customBuffStats[b].skeletonDataAsset, catalogue->file,
+                  Index("customBuffStats", b) + ".skeletonDataAsset", report.catalogueProblems);
+  }
+  // Each layout once, in the order the catalogue first names it.
+  std::set<const MapStats*> seen;
+  for (const MapGroupStats& group : catalogue->mapGroupStats) {
+    for (const MapGroupTheme& theme : group.mapGroupThemes) {
+      for (const LevelConfigStats& config : theme.levelConfigs) {
+        if (!seen.insert(config.mapStats).second) continue;
+        report.maps.push_back(CheckMap(*config.mapStats, grid));
+      }
+    }
+  }
+  return report;
+}

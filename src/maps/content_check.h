@@ -1,0 +1,64 @@
+#pragma once
+// The designer's safety net: loads the whole catalogue with the game's own loaders and checks
+// what loading alone cannot see. Run by `snackbar content check` and by a test on the shipped
+// assets.
+//
+// Checks, per map layout (each layout once, however many groups and themes list it):
+//  - reachability: every standing point (guests' and staff points of order positions and
+//    seats, cooks' points of machines, both sides of pass tables, cashiers, every home and exit
+//    cell) can be walked to from every home and exit cell, with the floor blocked exactly as the
+//    map load blocks it and searched with GridPath;
+//  - references: every character look a spawned character names loads.
+// A map's checks are passes over its layout (MapCheckPass); the economy checks (products,
+// graphs, the per-map income table) join the list once products have their data.
+
+#include <string>
+#include <vector>
+
+#include "floor/grid.h"
+#include "maps/map_manager.h"
+
+struct ContentProblem {
+  std::string file;
+  std::string field;  // path inside the file, e.g. "zoneBaseStats[0].orderPosStats[2].posOrder"
+  std::string problem;
+
+  std::string Text() const { return file + ": " + field + ": " + problem; }
+};
+
+// What the check found on one layout.
+struct MapCheckResult {
+  std::string resourceName;  // "maps/our_town_1"
+  std::string file;          // "maps/our_town_1.json"
+  int width = 0, height = 0;  // cells spanned by the layout's obstacles and points
+  int standingPoints = 0;     // distinct target cells
+  int homeCells = 0;          // distinct source cells
+  int paths = 0;              // searches run
+  std::vector<ContentProblem> problems;
+
+  bool ok() const { return problems.empty(); }
+};
+
+struct ContentCheckReport {
+  std::vector<ContentProblem> catalogueProblems;  // the catalogue itself did not load, or its looks
+  std::vector<MapCheckResult> maps;               // in catalogue order
+
+  bool ok() const;
+  int ProblemCount() const;
+};
+
+// One check over one layout; adds what it finds to `result`.
+using MapCheckPass = void (*)(const MapStats& map, Grid& grid, MapCheckResult& result);
+
+void CheckReachability(const MapStats& map, Grid& grid, MapCheckResult& result);
+void CheckLooks(const MapStats& map, Grid& grid, MapCheckResult& result);
+
+// The passes run on every map, in order.
+const std::vector<MapCheckPass>& MapCheckPasses();
+
+// Checks one layout with every pass.
+MapCheckResult CheckMap(const MapStats& map, Grid& grid);
+
+// Loads "MapManager" and "Grid" from the current resource root and checks every map.
+// Load failures are reported, not thrown.
+ContentCheckReport CheckContent();

@@ -1,0 +1,27 @@
+#include "platform/letterbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+RectInt LetterboxViewport(int w, int h) {
+  if (w <= 0 || h <= 0) return {};
+  int gw = w;
+  int gh = static_cast<int>(
+      std::lround(static_cast<double>(w) * kScreenAspectHeight / kScreenAspectWidth));
+  if (gh > h) {
+    gh = h;
+    gw = static_cast<int>(
+        std::lround(static_cast<double>(h) * kScreenAspectWidth / kScreenAspectHeight));
+  }
+  return {(w - gw) / 2, (h - gh) / 2, gw, gh};
+}
+
+Vector2 DeviceToScreenPoint(Vector2 device, RectInt vp, int screenWidth, int screenHeight) {
+  float sx = (device.x - vp.x) * screenWidth / std::max(1, vp.width);
+  float sy = (vp.y + vp.height - device.y) * screenHeight / std::max(1, vp.height);
+  return {sx, sy};
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+// The object templates a map's product lines and machines are spawned from ("ProductLine" and
+// "Machine" in the catalogue's body list): the components and child objects the line and
+// machine logic drive. Registered once at start-up (and again after a template reset).
+
+#include <string>
+
+inline constexpr const char* kProductLineTemplate = "ProductLine";
+inline constexpr const char* kMachineTemplate = "Machine";
+
+void RegisterProductTemplates();
