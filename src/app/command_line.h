@@ -19,8 +19,9 @@ struct CommandLine {
   std::string dataDir;
   std::string assetsDir;
   std::string screenshot;  // PNG to write, offscreen
+  int chooseTheme = -1;    // theme the choice screen picks by itself; -1: the player picks
   std::vector<std::string> command;  // a subcommand and its arguments, e.g. {"save", "dump"}
-  std::string error;  // set when the arguments cannot be used
+  std::string error;                 // set when the arguments cannot be used
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

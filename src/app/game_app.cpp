@@ -18,6 +18,8 @@
 #include "platform/storage.h"
 #include "platform/time.h"
 #include "scenes/demo_ui_scene.h"
+#include "scenes/gameplay_scene.h"
+#include "scenes/start_scenes.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/sdl_backend.h"
@@ -107,13 +109,17 @@ int RunGame(const CommandLine& cl) {
   platform::Engine& engine = platform::Engine::Instance();
   engine.scenes().Register("Empty", [](platform::Scene&) {});
   RegisterDemoUiScene();
-  // Until the play scene exists, the window shows the widget showcase.
-  std::string scene = cl.demoUi || !engine.scenes().Has("GamePlay") ? kDemoUiSceneName : "GamePlay";
+  RegisterStartScenes();
+  RegisterGamePlayScene();
+  SetScriptedThemeChoice(cl.chooseTheme);
+  // The game starts in its first scene, which prepares the services and moves on to the play
+  // scene behind the clouds.
+  std::string scene = cl.demoUi ? kDemoUiSceneName : kFirstSceneName;
+  // The showcase has no first scene to open the save store for it.
+  if (cl.demoUi) DataManager::Preload();
 
-  // Start-up's set-up actions: the save store comes first, so every later part finds the data.
-  DataManager::Preload();
   if (cl.headless && cl.screenshot.empty()) {
-    engine.scenes().LoadScene(cl.demoUi ? kDemoUiSceneName : "Empty");
+    engine.scenes().LoadScene(scene);
     engine.RunHeadless(cl.seconds.value_or(60.0));
     Finish(engine);
     return 0;

@@ -7,7 +7,11 @@
 
 class InitSceneManager : public platform::Component {
  public:
-  std::string animLoad;  // transition template; empty uses the loader's default
+  std::string animLoad;   // transition template; empty uses the loader's default
+  bool goOnStart = true;  // the scene's wiring: move on as soon as the scene runs
 
+  void Start() override {
+    if (goOnStart) GoNextScene();
+  }
   void GoNextScene();
 };

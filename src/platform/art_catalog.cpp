@@ -757,10 +757,10 @@ const std::vector<EmojiArt>& EmojiCatalog() {
       {"icon_ticket", "\U0001F39F\uFE0F"},
       {"icon_hourglass", "\u23F3"},
       {"icon_thumbsup", "\U0001F44D"},
-      // themes
-      {"theme_our_town", "\U0001F3D8\uFE0F"},
-      {"theme_japan", "\U0001F3EF"},
-      {"theme_norway", "\U0001F3D4\uFE0F"},
+      // themes: the theme cards and the maps of each theme
+      {"icon_our_town", "\U0001F3D8\uFE0F"},
+      {"icon_japan", "\U0001F3EF"},
+      {"icon_norway", "\U0001F3D4\uFE0F"},
   };
   return kCatalog;
 }

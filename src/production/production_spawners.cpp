@@ -4,6 +4,7 @@
 #include "maps/map_spawners.h"
 #include "platform/log.h"
 #include "production/product_generators.h"
+#include "production/product_manager.h"
 
 void InstallProductionKinds(MapSpawners& spawners) {
   spawners.productMachineLevel = [](const SpawnContext& c, const ProductMachineLevelStats& stats) {
@@ -14,6 +15,8 @@ void InstallProductionKinds(MapSpawners& spawners) {
       platform::Log::Debug("MapLoadManager: no product registry in the scene for " + stats.name);
       return;
     }
+    // Lines read and write their saved progress through the registry.
+    if (driver.MapStats()) driver.productManager->levelData = driver.MapStats()->levelData;
     ProductSpawnContext context{driver.productManager, driver.gridPath, &driver.machineTemps};
     // The zones' task queues come with the floor; until then lines have no zone.
     GenerateProductMachineLevel(stats, nullptr, context);
