@@ -20,7 +20,9 @@ class Image;
 class RectTransform;
 }  // namespace platform
 
-class ThemeElement : public platform::Component, public platform::IPointerUpHandler {
+class ThemeElement : public platform::Component,
+                     public platform::IPointerDownHandler,
+                     public platform::IPointerUpHandler {
  public:
   static constexpr float MIN_HEIGHT = 576;
   static constexpr float MAX_HEIGHT = 1856;
@@ -39,6 +41,8 @@ class ThemeElement : public platform::Component, public platform::IPointerUpHand
   platform::Vector3 localPos;
 
   void Awake() override;
+  // Takes the press so that the release comes back to the card.
+  void OnPointerDown(platform::PointerEventData&) override {}
   void OnPointerUp(platform::PointerEventData& data) override;
 
   void ShowTheme();
