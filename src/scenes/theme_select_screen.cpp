@@ -28,16 +28,31 @@ constexpr float kCardGap = 14;
 
 struct ThemeLook {
   ::ThemeType type;
-  const char* entry;   // name in the "Map" table
-  const char* about;   // its blurb there
-  const char* art;     // the card's picture
-  const char* banner;  // the header's button colour
+  const char* entry;      // name in the "Map" table
+  const char* about;      // its blurb there
+  const char* art;        // the card's picture
+  const char* banner;     // the header's button colour
+  const char* dishes[4];  // what the theme's first map serves
 };
 constexpr ThemeLook kThemes[] = {
-    {::ThemeType::THEME_OUR_TOWN, "theme_our_town", "theme_our_town_about", "icon_our_town",
-     "button_orange"},
-    {::ThemeType::THEME_JAPAN, "theme_japan", "theme_japan_about", "icon_japan", "button_red"},
-    {::ThemeType::THEME_NORWAY, "theme_norway", "theme_norway_about", "icon_norway", "button_blue"},
+    {::ThemeType::THEME_OUR_TOWN,
+     "theme_our_town",
+     "theme_our_town_about",
+     "icon_our_town",
+     "button_orange",
+     {"burger", "fries", "hotdog", "soda"}},
+    {::ThemeType::THEME_JAPAN,
+     "theme_japan",
+     "theme_japan_about",
+     "icon_japan",
+     "button_red",
+     {"sushi", "ramen", "riceball", "bento"}},
+    {::ThemeType::THEME_NORWAY,
+     "theme_norway",
+     "theme_norway_about",
+     "icon_norway",
+     "button_blue",
+     {"waffle", "pancakes", "croissant", "coffee"}},
 };
 
 GameObject* Stretch(const char* name, GameObject* parent) {
@@ -94,6 +109,18 @@ std::vector<std::string> MapIcons(::ThemeType type) {
     platform::Log::Warning(std::string("theme cards without map icons: ") + e.what());
   }
   return icons;
+}
+
+// A row of the theme's dishes under the map icons; it springs in with them.
+void Menu(GameObject* content, const ThemeLook& look) {
+  GameObject* menu = ui::Place(ui::Object("Menu", content), kCenter, {0, -440}, {900, 250});
+  ui::AddImage(menu, "panel", P::kCreamDark, platform::ImageType::Sliced);
+  for (int i = 0; i < 4; ++i) {
+    const float x = (static_cast<float>(i) - 1.5f) * 212.f;
+    GameObject* plate = ui::Place(ui::Object("Dish", menu), kCenter, {x, 0}, {190, 190});
+    ui::AddImage(plate, "circle", kWhite);
+    ui::AddImage(ui::Place(ui::Object("Food", plate), kCenter, {0, 0}, {140, 140}), look.dishes[i]);
+  }
 }
 
 void LevelIcons(GameObject* content, ::ThemeType type) {
@@ -162,6 +189,7 @@ ThemeElement* Card(GameObject* screen, const ThemeLook& look, int index) {
   GameObject* levels = ui::Place(ui::Object("Levels", card), kTop, {0, -560}, {900, 500});
   ui::AddImage(levels, "panel_well", kWhite, platform::ImageType::Sliced);
   LevelIcons(levels, look.type);
+  Menu(levels, look);
   levels->SetActive(false);
 
   auto* startBtn =
