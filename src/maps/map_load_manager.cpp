@@ -51,7 +51,10 @@ void MapLoadManager::LoadTheme() {
 }
 
 void MapLoadManager::StartLoad() {
-  if (stopped_) return;
+  // A second call (a second start pressed while the first card closes) would spawn the map
+  // twice over.
+  if (stopped_ || loadStarted_) return;
+  loadStarted_ = true;
   try {
     InitSO();
     InitLoadingPopup();

@@ -168,4 +168,5 @@ class MapLoadManager : public GameEventBase {
   std::string configurationError_;
   std::vector<std::string> missingSpawnerKinds_;
   bool stopped_ = false;
+  bool loadStarted_ = false;
 };

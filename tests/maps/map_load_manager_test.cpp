@@ -80,6 +80,9 @@ TEST_F(LoaderTest, TheThemeGateWaitsOnlyOnAFreshSave) {
       // The theme choice starts the load itself.
       driver_->StartLoad();
       EXPECT_FALSE(driver_->selectTheme->activeSelf());
+      const size_t generators = driver_->objectGeneratorEvents.size();
+      driver_->StartLoad();  // once is enough
+      EXPECT_EQ(driver_->objectGeneratorEvents.size(), generators);
       StepUntilStarted();
       EXPECT_GE(FrameOf(E::INIT), 0);
     }
