@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "floor/grid.h"
+#include "maps/economy_estimate.h"
 #include "maps/map_manager.h"
 
 struct ContentProblem {
@@ -28,13 +29,14 @@ struct ContentProblem {
 
 // What the check found on one layout.
 struct MapCheckResult {
-  std::string resourceName;  // "maps/our_town_1"
-  std::string file;          // "maps/our_town_1.json"
+  std::string resourceName;   // "maps/our_town_1"
+  std::string file;           // "maps/our_town_1.json"
   int width = 0, height = 0;  // cells spanned by the layout's obstacles and points
   int standingPoints = 0;     // distinct target cells
   int homeCells = 0;          // distinct source cells
   int paths = 0;              // searches run
   std::vector<ContentProblem> problems;
+  EconomyEstimate economy;  // filled by CheckContent, which has the catalogue
 
   bool ok() const { return problems.empty(); }
 };
@@ -42,6 +44,8 @@ struct MapCheckResult {
 struct ContentCheckReport {
   std::vector<ContentProblem> catalogueProblems;  // the catalogue itself did not load, or its looks
   std::vector<MapCheckResult> maps;               // in catalogue order
+  // Pacing, per theme of the first group: its maps' indices into `maps`, in play order.
+  std::vector<std::vector<size_t>> themeRuns;
 
   bool ok() const;
   int ProblemCount() const;
@@ -58,6 +62,14 @@ const std::vector<MapCheckPass>& MapCheckPasses();
 
 // Checks one layout with every pass.
 MapCheckResult CheckMap(const MapStats& map, Grid& grid);
+
+// The product lines agree with the catalogue's star thresholds (a line is full when its top
+// level and its last star coincide), each machine opens at a star the line reaches, and the
+// upgrades name products the map sells and staff, seats and tables it has locked.
+void CheckEconomy(const MapStats& map, const MapManager& catalogue, MapCheckResult& result);
+
+// Holds the estimated pace of each theme's maps to the targets; problems go to the maps.
+void CheckPacing(ContentCheckReport& report, const PacingTargets& targets = {});
 
 // Loads "MapManager" and "Grid" from the current resource root and checks every map.
 // Load failures are reported, not thrown.

@@ -1,5 +1,6 @@
 #include "products.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -82,6 +83,8 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
   if (levels.size() != 7) Fail(file, "mapLevels", "expected 7 map levels (LV1 ... LV7)");
   if (products.size() != 28) Fail(file, "products", "expected 28 products");
 
+  out.upgrades = description.at("upgrades");
+  out.catalogue = description.at("catalogue");
   int type = 0;
   for (int m = 1; m <= 7; ++m) {
     const Json& level = levels[static_cast<size_t>(m - 1)];
@@ -135,15 +138,131 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
                    {"productMaxRandomOrder", p.value("order", 1)},
                    {"productMaxStar", maxStar},
                    {"cooldownMake", p.at("cook")},
-                   {"alphaRandomReward", p.value("random", 1.0)},
-                   {"alphaOfflineReward", p.value("offline", 1.0)},
+                   {"alphaRandomReward", p.value("random", level.value("random", 1.0))},
+                   {"alphaOfflineReward", p.value("offline", level.value("offline", 1.0))},
                    {"goldNewOpen", Number(unlock[static_cast<size_t>(k - 1)].get<double>())},
                    {"productCostGraph", Json{{"segments", std::move(revenueSegments)}}},
                    {"upgradeCostGraph", Json{{"segments", std::move(priceSegments)}}}};
       out.products.push_back({"assets/products/" + name + ".json", std::move(product)});
+      std::vector<double> prices(static_cast<size_t>(top), 0.0);
+      for (int l = 1; l < top; ++l) {
+        // As the graph gives it: the band's curve between its rounded ends.
+        prices[static_cast<size_t>(l)] = price(l);
+      }
+      out.levelPrices.push_back(std::move(prices));
     }
   }
   return out;
+}
+
+Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const std::string& file) {
+  const Json& rules = economy.upgrades;
+  // What the layout holds locked, in the order the upgrades open them.
+  int lockedSeats = 0, lockedWaiters = 0, lockedChefs = 0;
+  std::vector<int> tables;
+  std::vector<int> products;
+  for (const Json& zone : map.at("zoneBaseStats")) {
+    const std::string kind = zone.at("kind");
+    for (const Json& p : zone.value("orderPosStats", Json::array()))
+      lockedSeats += p.value("isUnlock", false) ? 0 : 1;
+    for (const Json& g : zone.value("orderPosGroupStats", Json::array())) {
+      if (!g.value("isUnlock", false))
+        tables.push_back(static_cast<int>(g.at("orderPosStats").size()));
+    }
+    for (const Json& c : zone.value("customBaseStats", Json::array())) {
+      if (c.at("kind") != "CustomStaffStats" || c.value("isUnlock", false)) continue;
+      ++(kind == "ZoneMakeIndirStats" ? lockedChefs : lockedWaiters);
+    }
+    for (const Json& line : zone.value("productMachineLevelStats", Json::array())) {
+      const std::string name = line.at("productStats").get<std::string>();  // "products/LV2_M1"
+      const int m = name.at(11) - '0', k = name.at(14) - '0';
+      products.push_back(m * (m - 1) / 2 + k - 1);
+    }
+  }
+  if (products.empty()) return Json::array();
+  const bool indirect = lockedChefs > 0;
+
+  Json list = Json::array();
+  auto add = [&](Json entry) { list.push_back(std::move(entry)); };
+  auto simple = [&](const char* kind, const char* icon, const char* description) {
+    return Json{{"kind", kind}, {"_icon", icon}, {"_description", description}};
+  };
+  // Seats and staff alternate, so the floor grows evenly; tables open in their list order.
+  size_t t = 0;
+  int seats = lockedSeats, waiters = lockedWaiters, chefs = lockedChefs;
+  while (seats > 0 || t < tables.size() || waiters > 0 || chefs > 0) {
+    if (seats > 0) {
+      Json e = simple("UpgradeGuest", "chair_emoji", "upgrade_guest");
+      e["numberCustomer"] = 1;
+      add(std::move(e));
+      --seats;
+    }
+    if (waiters > 0) {
+      Json e = simple("UpgradeWaiter", "waiter", "upgrade_waiter");
+      e["numberCustomer"] = 1;
+      add(std::move(e));
+      --waiters;
+    }
+    if (t < tables.size()) {
+      Json e = simple("UpgradeTableGroup", "sofa",
+                      tables[t] == 2 ? "upgrade_table_2" : "upgrade_table_4");
+      e["numberTableGroupGuest"] = tables[t];
+      e["numberTableGroup"] = 1;
+      add(std::move(e));
+      ++t;
+    }
+    if (chefs > 0) {
+      Json e = simple("UpgradeChef", "cook", "upgrade_chef");
+      e["numberCustomer"] = 1;
+      add(std::move(e));
+      --chefs;
+    }
+  }
+  const float speed = rules.at("staffSpeed").get<float>();
+  for (int i = 0; i < rules.at("staffSpeedCount").get<int>(); ++i) {
+    Json w = simple("UpgradeWaiterSpeed", "icon_bolt", "upgrade_waiter_speed");
+    w["rateIncreaseSpeed"] = speed;
+    add(std::move(w));
+    if (indirect) {
+      Json c = simple("UpgradeChefSpeed", "icon_fire", "upgrade_chef_speed");
+      c["rateIncreaseSpeed"] = speed;
+      add(std::move(c));
+    }
+  }
+  for (int type : products) {
+    Json c = simple("UpgradeProductCooldown", "icon_alarm", "upgrade_cooldown");
+    c["productType"] = type;
+    c["rateReducedTime"] = rules.at("cooldown");
+    add(std::move(c));
+    Json r = simple("UpgradeProductReward", "icon_cash", "upgrade_reward");
+    r["productType"] = type;
+    r["rateReward"] = rules.at("reward");
+    add(std::move(r));
+  }
+  for (int i = 0; i < rules.at("allRewardCount").get<int>(); ++i) {
+    Json a = simple("UpgradeAllProductReward", "icon_chart", "upgrade_all_reward");
+    a["rateReward"] = rules.at("allReward");
+    add(std::move(a));
+  }
+
+  // Entry j is priced like a level-up at fraction (j + 1) / (n + 1) of the way to the top: of the
+  // line it names for product upgrades, else of the map's lines in turn.
+  const double factor = rules.at("priceFactor").get<double>();
+  const double reach = rules.at("reach").get<double>();
+  const size_t n = list.size();
+  size_t next = 0;
+  for (size_t j = 0; j < n; ++j) {
+    Json& e = list[j];
+    const int type = e.contains("productType") ? e["productType"].get<int>()
+                                               : products[(next++) % products.size()];
+    const auto& prices = economy.levelPrices.at(static_cast<size_t>(type));
+    const int top = static_cast<int>(prices.size());
+    const double f = reach * static_cast<double>(j + 1) / static_cast<double>(n + 1);
+    const int level = std::clamp(static_cast<int>(std::lround(1 + f * (top - 2))), 1, top - 1);
+    e["_goldCost"] = Number(prices[static_cast<size_t>(level)] * factor);
+  }
+  (void)file;
+  return list;
 }
 
 }  // namespace mapgen
