@@ -68,6 +68,12 @@ MapCheckResult CheckMap(const MapStats& map, Grid& grid);
 // upgrades name products the map sells and staff, seats and tables it has locked.
 void CheckEconomy(const MapStats& map, const MapManager& catalogue, MapCheckResult& result);
 
+// Every text key the catalogue, the layouts and the products name (theme and map names,
+// merchandise and helper texts, upgrade descriptions, product names) is an entry of the UI table
+// in every language of localization/languages.json; references to other entries ({@key})
+// inside those texts must exist too.
+void CheckTexts(const MapManager& catalogue, ContentCheckReport& report);
+
 // Holds the estimated pace of each theme's maps to the targets; problems go to the maps.
 void CheckPacing(ContentCheckReport& report, const PacingTargets& targets = {});
 

@@ -229,12 +229,19 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const st
       add(std::move(c));
     }
   }
+  // A product's upgrades show the product; the list puts the clock or the price tag on it.
   for (int type : products) {
-    Json c = simple("UpgradeProductCooldown", "icon_alarm", "upgrade_cooldown");
+    const Json& product = economy.products.at(static_cast<size_t>(type)).json;
+    const std::string icon = product.at("productIcon");
+    const std::string name = economy.products[static_cast<size_t>(type)].file;
+    const std::string typeName =
+        name.substr(name.rfind('/') + 1, name.size() - name.rfind('/') - 6);
+    Json c =
+        simple("UpgradeProductCooldown", icon.c_str(), ("upgrade_cooldown_" + typeName).c_str());
     c["productType"] = type;
     c["rateReducedTime"] = rules.at("cooldown");
     add(std::move(c));
-    Json r = simple("UpgradeProductReward", "icon_cash", "upgrade_reward");
+    Json r = simple("UpgradeProductReward", icon.c_str(), ("upgrade_reward_" + typeName).c_str());
     r["productType"] = type;
     r["rateReward"] = rules.at("reward");
     add(std::move(r));
