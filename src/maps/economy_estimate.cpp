@@ -27,8 +27,9 @@ double ToDouble(const Number& n) {
   return v;
 }
 
-double Value(const Graph& graph, int level) {
-  const auto v = graph.Calculator(level, false);
+// Prices are read rounded, revenue unrounded before the stars double it (as the line does).
+double Value(const Graph& graph, int level, bool rounding = false) {
+  const auto v = graph.Calculator(level, rounding);
   return v ? ToDouble(*v) : 0;
 }
 
@@ -288,7 +289,7 @@ EconomyEstimate Run::Play() {
   for (const Line& l : lines_) {
     e.costToFull += ToDouble(l.product->goldNewOpen);
     for (int level = 1; level < l.MaxLevel(); ++level)
-      e.costToFull += Value(l.product->upgradeCostGraph, level);
+      e.costToFull += Value(l.product->upgradeCostGraph, level, true);
   }
   for (const Upgrade& u : upgrades_) e.costToFull += u.price;
   if (lines_.empty()) {
@@ -318,7 +319,7 @@ EconomyEstimate Run::Play() {
         const double p = ToDouble(l.product->goldNewOpen);
         if (p < price) price = p, unlockLine = &l, levelLine = nullptr, upgrade = nullptr;
       } else if (!l.Full() && l.exp < l.MaxLevel()) {
-        const double p = Value(l.product->upgradeCostGraph, l.exp);
+        const double p = Value(l.product->upgradeCostGraph, l.exp, true);
         if (p < price) price = p, levelLine = &l, unlockLine = nullptr, upgrade = nullptr;
       }
     }
