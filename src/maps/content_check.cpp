@@ -490,6 +490,11 @@ void CheckPacing(ContentCheckReport& report, const PacingTargets& targets) {
     std::snprintf(b, sizeof b, "%.1f", v);
     return std::string(b);
   };
+  auto fmt2 = [](double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return std::string(b);
+  };
   for (const auto& run : report.themeRuns) {
     const EconomyEstimate* previous = nullptr;
     for (size_t n = 0; n < run.size(); ++n) {
@@ -511,8 +516,8 @@ void CheckPacing(ContentCheckReport& report, const PacingTargets& targets) {
       if (previous && previous->minutes > 0) {
         const double ratio = e.minutes / previous->minutes;
         if (ratio < targets.nextMapMinRatio || ratio > targets.nextMapMaxRatio) {
-          problem("takes " + fmt(ratio) + " times as long as the map before; aim for " +
-                  fmt(targets.nextMapMinRatio) + " to " + fmt(targets.nextMapMaxRatio));
+          problem("takes " + fmt2(ratio) + " times as long as the map before; aim for " +
+                  fmt2(targets.nextMapMinRatio) + " to " + fmt2(targets.nextMapMaxRatio));
         }
       }
       if (e.meanWait > targets.meanWaitMaxSeconds) {
