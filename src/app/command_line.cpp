@@ -101,7 +101,8 @@ Options:
   --demo-ui          open the widget showcase scene instead of the game
 
 Commands:
-  content check      check the catalogue and every map layout (reachability, looks)
+  content check      check the catalogue and every map layout (reachability, looks,
+                     economy, texts) and print the economy table
   save dump [FILE]   print the JSON inside a save file (default: the current save)
   save check FILE    tell whether a save file loads, and if not, why
 )";

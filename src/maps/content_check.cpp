@@ -288,7 +288,7 @@ void CheckLooks(const MapStats& map, Grid&, MapCheckResult& result) {
 }
 
 const std::vector<MapCheckPass>& MapCheckPasses() {
-  // The economy pass (products load, graphs cover every level, the income table) goes here.
+  // Layout-only passes; the economy and text checks need the catalogue (CheckContent).
   static const std::vector<MapCheckPass> passes = {&CheckReachability, &CheckLooks};
   return passes;
 }

@@ -9,8 +9,9 @@
 //    cell) can be walked to from every home and exit cell, with the floor blocked exactly as the
 //    map load blocks it and searched with GridPath;
 //  - references: every character look a spawned character names loads.
-// A map's checks are passes over its layout (MapCheckPass); the economy checks (products,
-// graphs, the per-map income table) join the list once products have their data.
+// A map's layout checks are passes over its layout (MapCheckPass). With the catalogue at hand,
+// CheckContent adds the economy (products agree with the star thresholds, upgrades make sense,
+// the greedy player's estimate held to the pacing targets) and the texts content names.
 
 #include <string>
 #include <vector>
