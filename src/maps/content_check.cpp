@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "floor/grid_path.h"
+#include "platform/art_catalog.h"
 #include "platform/skeleton_data.h"
 #include "production/product_stats.h"
 
@@ -326,6 +327,13 @@ void CheckEconomy(const MapStats& map, const MapManager& catalogue, MapCheckResu
       const ProductStats& p = *line.productStats;
       const std::string name = "'" + line.productStatsName + "'";
       sold.insert(p.ProductType());
+      // Products are drawn as emoji: on the menu, in the guests' bubbles and in the cooks' hands.
+      const auto& emoji = platform::EmojiCatalog();
+      if (std::none_of(emoji.begin(), emoji.end(),
+                       [&](const platform::EmojiArt& a) { return p.productIcon == a.name; })) {
+        problem(field, name + " has the icon '" + p.productIcon +
+                           "', which is no emoji of the art catalogue");
+      }
       const int maxStar = p.productMaxStar, top = p.MaxLevel();
       if (maxStar < 1) {
         problem(field, name + " has productMaxStar " + std::to_string(maxStar) +

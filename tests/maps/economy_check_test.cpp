@@ -139,6 +139,14 @@ TEST_F(EconomyCheckTest, EconomyFaultsAreNamedByField) {
        },
        "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[1].levelUnlock",
        "opens at star 3"},
+      {"a product drawn with art that does not exist",
+       [](Json& m, MapManager&) {
+         // The same burger, drawn with a sprite nobody paints.
+         m["zoneBaseStats"][1]["productMachineLevelStats"][0]["productStats"] =
+             "products/lv1_m1_no_icon";
+       },
+       "zoneBaseStats[1].productMachineLevelStats[0].productStats",
+       "no emoji of the art catalogue"},
       {"a faster product the map does not sell",
        [](Json& m, MapManager&) {
          m["upgradeElmentsList"] = Json::parse(
