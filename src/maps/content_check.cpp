@@ -541,6 +541,10 @@ void CheckPacing(ContentCheckReport& report, const PacingTargets& targets) {
         problem("two hours away pay " + fmt(e.offlineMinutes) + " min of active play; aim for " +
                 fmt(targets.offlineMinMinutes) + " to " + fmt(targets.offlineMaxMinutes));
       }
+      if (e.unlockGain < targets.unlockGainMin) {
+        problem("opening a line can drop the income to " + fmt(100 * e.unlockGain) +
+                " % of what it was; a new line should earn at least what the open ones do");
+      }
       previous = &e;
     }
   }

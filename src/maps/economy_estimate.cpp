@@ -350,7 +350,9 @@ EconomyEstimate Run::Play() {
       ++moments;
     }
     if (unlockLine) {
+      const double before = IncomePerSecond();
       unlockLine->star = 0;
+      if (before > 0) e.unlockGain = std::min(e.unlockGain, IncomePerSecond() / before);
     } else if (levelLine) {
       ++levelLine->exp;
       if (levelLine->star < stars &&

@@ -191,6 +191,7 @@ TEST(PacingTest, EachThemeRunIsHeldToTheTargets) {
     std::vector<double> minutes;  // one theme's maps in order
     double meanWait, longestWait, offline;
     std::string problem;  // empty: on target
+    double unlockGain = 1;
   };
   const Case cases[] = {
       {"on target", {15, 21, 30}, 20, 60, 30, ""},
@@ -202,6 +203,13 @@ TEST(PacingTest, EachThemeRunIsHeldToTheTargets) {
       {"a dead stretch", {15}, 20, 200, 30, "the longest stretch with nothing to buy is 200.0 s"},
       {"offline too stingy", {15}, 20, 60, 10, "two hours away pay 10.0 min"},
       {"offline too generous", {15}, 20, 60, 90, "two hours away pay 90.0 min"},
+      {"a new line that earns less than the open ones",
+       {15},
+       20,
+       60,
+       30,
+       "opening a line can drop the income to 80.0 %",
+       0.8},
   };
   for (const Case& c : cases) {
     ContentCheckReport report;
@@ -214,6 +222,7 @@ TEST(PacingTest, EachThemeRunIsHeldToTheTargets) {
       m.economy.meanWait = c.meanWait;
       m.economy.longestWait = c.longestWait;
       m.economy.offlineMinutes = c.offline;
+      m.economy.unlockGain = c.unlockGain;
       report.themeRuns.back().push_back(report.maps.size());
       report.maps.push_back(m);
     }

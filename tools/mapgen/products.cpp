@@ -98,11 +98,23 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
     const int top = stars[static_cast<size_t>(maxStar - 1)];
     const auto [rev0, rev1] = Range(level, "revenue", file, field);
     const auto [sales0, sales1] = Range(level, "salesPerLevel", file, field);
-    const double step = level.at("lineStep").get<double>();
-    const Json& unlock = level.at("unlock");
-    if (unlock.size() != static_cast<size_t>(m)) {
-      Fail(file, field + ".unlock", "expected one price per line (" + std::to_string(m) + ")");
+    const double pace = level.value("pace", 1.0);
+    const int openAt = level.at("openAt").get<int>();
+    const double openRevenue = level.at("openRevenue").get<double>();
+    const double openPrice = level.at("openPrice").get<double>();
+    if (openAt < 1 || openAt >= top) {
+      Fail(file, field + ".openAt", "expected a level from 1 to " + std::to_string(top - 1));
     }
+    auto starsAt = [&](int l) {
+      int s = 0;
+      while (s < maxStar && stars[static_cast<size_t>(s)] <= l) ++s;
+      return s;
+    };
+    // Line k earns and costs `scale` times the map level's base curves. The first line is free;
+    // each further one opens earning openRevenue times what the line before earns at openAt
+    // (stars included), so opening it never pulls the income down, and costs openPrice times
+    // that line's level-up there.
+    double scale = 1, openGold = 0;
     for (int k = 1; k <= m; ++k, ++type) {
       const Json& p = products[static_cast<size_t>(type)];
       const std::string name = "LV" + std::to_string(m) + "_M" + std::to_string(k);
@@ -110,15 +122,12 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
       if (p.at("type").get<std::string>() != name) {
         Fail(file, pfield + ".type", "expected " + name + " (products in type order)");
       }
-      const double scale = std::pow(step, k - 1);
       auto revenue = [&](int l) {
         return scale * Geo(rev0, rev1, static_cast<double>(l - 1) / (top - 1));
       };
       // A level-up costs a number of sales at the line's current revenue, stars included.
       auto price = [&](int l) {
-        int s = 0;
-        while (s < maxStar && stars[static_cast<size_t>(s)] <= l) ++s;
-        return revenue(l) * std::pow(2.0, s) *
+        return revenue(l) * std::pow(2.0, starsAt(l)) * pace *
                Geo(sales0, sales1, static_cast<double>(l - 1) / std::max(1, top - 2));
       };
       // Revenue bands end on the star levels; price bands end one below them, since a price
@@ -140,7 +149,7 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
                    {"cooldownMake", p.at("cook")},
                    {"alphaRandomReward", p.value("random", level.value("random", 1.0))},
                    {"alphaOfflineReward", p.value("offline", level.value("offline", 1.0))},
-                   {"goldNewOpen", Number(unlock[static_cast<size_t>(k - 1)].get<double>())},
+                   {"goldNewOpen", Number(openGold)},
                    {"productCostGraph", Json{{"segments", std::move(revenueSegments)}}},
                    {"upgradeCostGraph", Json{{"segments", std::move(priceSegments)}}}};
       out.products.push_back({"assets/products/" + name + ".json", std::move(product)});
@@ -150,6 +159,8 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
         prices[static_cast<size_t>(l)] = price(l);
       }
       out.levelPrices.push_back(std::move(prices));
+      openGold = price(openAt) * openPrice;
+      scale *= revenue(openAt) / scale * std::pow(2.0, starsAt(openAt)) * openRevenue / rev0;
     }
   }
   return out;
