@@ -42,12 +42,13 @@ void EconomyTable(const ContentCheckReport& report, std::ostream& out) {
     stars = std::max(stars, m.economy.incomeAtStar.size());
   out << "\nEconomy: a greedy player who never watches an ad (gold per minute once every line has"
          " s stars; wait = seconds between purchases; offline = minutes of active play that two"
-         " hours away pay; unlock = income just after opening a line over just before, the "
+         " hours away pay; gift = the visitor's gold in minutes of active play; unlock = income "
+         "just after opening a line over just before, the "
          "lowest)\n";
   std::string head = Pad("map", 20) + Pad("lines", 6);
   for (size_t s = 0; s < stars; ++s) head += Pad("star " + std::to_string(s), 9);
   head += Pad("full cost", 10) + Pad("minutes", 9) + Pad("x prev", 7) + Pad("wait avg", 9) +
-          Pad("max", 6) + Pad("offline", 8) + "unlock";
+          Pad("max", 6) + Pad("offline", 8) + Pad("gift", 6) + "unlock";
   out << head << "\n";
   for (const auto& run : report.themeRuns) {
     double previous = 0;
@@ -61,7 +62,8 @@ void EconomyTable(const ContentCheckReport& report, std::ostream& out) {
       row += Pad(Gold(e.costToFull), 10) + Pad(e.finished ? Fixed(e.minutes) : "never", 9) +
              Pad(previous > 0 && e.finished ? Fixed(e.minutes / previous, 2) : "", 7) +
              Pad(Fixed(e.meanWait), 9) + Pad(Fixed(e.longestWait, 0), 6) +
-             Pad(Fixed(e.offlineMinutes), 8) + Fixed(e.unlockGain, 2);
+             Pad(Fixed(e.offlineMinutes), 8) + Pad(Fixed(e.giftMinutes), 6) +
+             Fixed(e.unlockGain, 2);
       out << row << "\n";
       previous = e.finished ? e.minutes : 0;
     }

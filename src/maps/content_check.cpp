@@ -541,6 +541,11 @@ void CheckPacing(ContentCheckReport& report, const PacingTargets& targets) {
         problem("two hours away pay " + fmt(e.offlineMinutes) + " min of active play; aim for " +
                 fmt(targets.offlineMinMinutes) + " to " + fmt(targets.offlineMaxMinutes));
       }
+      if (e.giftMinutes < targets.giftMinMinutes || e.giftMinutes > targets.giftMaxMinutes) {
+        problem("the visitor's gift is worth " + fmt(e.giftMinutes) +
+                " min of active play; aim for " + fmt(targets.giftMinMinutes) + " to " +
+                fmt(targets.giftMaxMinutes));
+      }
       if (e.unlockGain < targets.unlockGainMin) {
         problem("opening a line can drop the income to " + fmt(100 * e.unlockGain) +
                 " % of what it was; a new line should earn at least what the open ones do");

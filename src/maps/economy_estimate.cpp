@@ -89,6 +89,10 @@ class Run {
  private:
   double IncomePerSecond() const;
   double OfflinePerTwoHours() const;
+  double VisitorGift() const;
+  // Gold per minute every open machine would make cooking without a break, each product
+  // weighted by one of its reward factors.
+  double MachineGoldPerMinute(float ProductStats::*alpha) const;
   void Apply(const UpgradeElementStats& u);
 
   const MapManager& catalogue_;
@@ -262,23 +266,33 @@ double Run::IncomePerSecond() const {
   return std::max(0.0, salesPerSecond) * revenue;
 }
 
-double Run::OfflinePerTwoHours() const {
-  // Away time counts up to the cap; every open machine is paid as if it cooked without a break.
-  const double capMinutes = catalogue_.GetRateUpgradeMerchandiseStats(
-                                UpgradeMerchandiseType::OFFLINE_REAWRD_TIME, true, 0) *
-                            catalogue_.offlineRevenueStats.maxOfflineMinute / 60.0;
-  const double minutes = std::min(120.0, capMinutes);
+double Run::MachineGoldPerMinute(float ProductStats::*alpha) const {
   double perMinute = 0;
   for (const Line& l : lines_) {
     if (l.star < 0) continue;
     const double revenue = Value(l.product->productCostGraph, l.exp) * std::pow(2.0, l.star) *
                            l.rewardRate * allRewardRate_;
     perMinute += l.Machines() * revenue / (l.product->cooldownMake * l.cooldownRate) * 60 *
-                 l.product->alphaOfflineReward;
+                 (*l.product).*alpha;
   }
-  return perMinute * minutes *
+  return perMinute;
+}
+
+double Run::OfflinePerTwoHours() const {
+  // Away time counts up to the cap; every open machine is paid as if it cooked without a break.
+  const double capMinutes = catalogue_.GetRateUpgradeMerchandiseStats(
+                                UpgradeMerchandiseType::OFFLINE_REAWRD_TIME, true, 0) *
+                            catalogue_.offlineRevenueStats.maxOfflineMinute / 60.0;
+  const double minutes = std::min(120.0, capMinutes);
+  return MachineGoldPerMinute(&ProductStats::alphaOfflineReward) * minutes *
          catalogue_.GetRateUpgradeMerchandiseStats(UpgradeMerchandiseType::OFFLINE_REVENUE, true,
                                                    0);
+}
+
+double Run::VisitorGift() const {
+  return MachineGoldPerMinute(&ProductStats::alphaRandomReward) *
+         catalogue_.GetRateUpgradeMerchandiseStats(
+             UpgradeMerchandiseType::AD_REWARD_REVENUE_INCREASES, true, 0);
 }
 
 EconomyEstimate Run::Play() {
@@ -297,7 +311,7 @@ EconomyEstimate Run::Play() {
     return e;
   }
 
-  double gold = 0, t = 0, lastMoment = 0, offlineWeighted = 0;
+  double gold = 0, t = 0, lastMoment = 0, offlineWeighted = 0, giftWeighted = 0;
   int moments = 0;
   const int stars = static_cast<int>(catalogue_.productLevels.size());
   // Enough for every level of every line and every upgrade.
@@ -339,6 +353,7 @@ EconomyEstimate Run::Play() {
       }
       const double wait = (price - gold) / income;
       offlineWeighted += wait * OfflinePerTwoHours() / (income * 60);
+      giftWeighted += wait * VisitorGift() / (income * 60);
       t += wait;
       gold = price;
     }
@@ -375,6 +390,7 @@ EconomyEstimate Run::Play() {
   e.minutes = t / 60;
   e.meanWait = moments > 0 ? t / moments : 0;
   e.offlineMinutes = t > 0 ? offlineWeighted / t : 0;
+  e.giftMinutes = t > 0 ? giftWeighted / t : 0;
   return e;
 }
 

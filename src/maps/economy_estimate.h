@@ -30,6 +30,8 @@ struct EconomyEstimate {
   // What two hours away pay, in minutes of the active income at the same moment; averaged
   // over the run, weighted by time.
   double offlineMinutes = 0;
+  // The visitor's gold gift in minutes of active income, averaged the same way.
+  double giftMinutes = 0;
   // Income just after opening a line over just before, the smallest over the map's lines after
   // the first (guests spread their orders over the open lines, so a line that opens earning
   // less than the others pulls the income down); 1 when the map has one line.
@@ -45,7 +47,8 @@ struct PacingTargets {
   double offlineMinMinutes = 20, offlineMaxMinutes = 40;
   double meanWaitMaxSeconds = 60;
   double longestWaitMaxSeconds = 180;
-  double unlockGainMin = 1;  // opening a line never costs income
+  double unlockGainMin = 1;                         // opening a line never costs income
+  double giftMinMinutes = 0.5, giftMaxMinutes = 2;  // the visitor brings about a minute's gold
 };
 
 EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize);

@@ -192,6 +192,7 @@ TEST(PacingTest, EachThemeRunIsHeldToTheTargets) {
     double meanWait, longestWait, offline;
     std::string problem;  // empty: on target
     double unlockGain = 1;
+    double gift = 1;
   };
   const Case cases[] = {
       {"on target", {15, 21, 30}, 20, 60, 30, ""},
@@ -223,6 +224,7 @@ TEST(PacingTest, EachThemeRunIsHeldToTheTargets) {
       m.economy.longestWait = c.longestWait;
       m.economy.offlineMinutes = c.offline;
       m.economy.unlockGain = c.unlockGain;
+      m.economy.giftMinutes = c.gift;
       report.themeRuns.back().push_back(report.maps.size());
       report.maps.push_back(m);
     }
