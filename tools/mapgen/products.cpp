@@ -193,25 +193,25 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const st
   if (products.empty()) return Json::array();
   const bool indirect = lockedChefs > 0;
 
-  Json list = Json::array();
-  auto add = [&](Json entry) { list.push_back(std::move(entry)); };
-  auto simple = [&](const char* kind, const char* icon, const char* description) {
+  auto simple = [&](const char* kind, const std::string& icon, const std::string& description) {
     return Json{{"kind", kind}, {"_icon", icon}, {"_description", description}};
   };
-  // Seats and staff alternate, so the floor grows evenly; tables open in their list order.
+  // The floor's growth: seats and staff taken in turns, so it grows evenly; tables open in their
+  // list order; then the staff speed-ups.
+  std::vector<Json> floor;
   size_t t = 0;
   int seats = lockedSeats, waiters = lockedWaiters, chefs = lockedChefs;
   while (seats > 0 || t < tables.size() || waiters > 0 || chefs > 0) {
     if (seats > 0) {
       Json e = simple("UpgradeGuest", "chair_emoji", "upgrade_guest");
       e["numberCustomer"] = 1;
-      add(std::move(e));
+      floor.push_back(std::move(e));
       --seats;
     }
     if (waiters > 0) {
       Json e = simple("UpgradeWaiter", "waiter", "upgrade_waiter");
       e["numberCustomer"] = 1;
-      add(std::move(e));
+      floor.push_back(std::move(e));
       --waiters;
     }
     if (t < tables.size()) {
@@ -219,65 +219,79 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const st
                       tables[t] == 2 ? "upgrade_table_2" : "upgrade_table_4");
       e["numberTableGroupGuest"] = tables[t];
       e["numberTableGroup"] = 1;
-      add(std::move(e));
+      floor.push_back(std::move(e));
       ++t;
     }
     if (chefs > 0) {
       Json e = simple("UpgradeChef", "cook", "upgrade_chef");
       e["numberCustomer"] = 1;
-      add(std::move(e));
+      floor.push_back(std::move(e));
       --chefs;
     }
   }
-  const float speed = rules.at("staffSpeed").get<float>();
+  const double speed = rules.at("staffSpeed").get<double>();
   for (int i = 0; i < rules.at("staffSpeedCount").get<int>(); ++i) {
     Json w = simple("UpgradeWaiterSpeed", "icon_bolt", "upgrade_waiter_speed");
     w["rateIncreaseSpeed"] = speed;
-    add(std::move(w));
+    floor.push_back(std::move(w));
     if (indirect) {
       Json c = simple("UpgradeChefSpeed", "icon_fire", "upgrade_chef_speed");
       c["rateIncreaseSpeed"] = speed;
-      add(std::move(c));
+      floor.push_back(std::move(c));
     }
   }
-  // A product's upgrades show the product; the list puts the clock or the price tag on it.
-  for (int type : products) {
-    const Json& product = economy.products.at(static_cast<size_t>(type)).json;
-    const std::string icon = product.at("productIcon");
-    const std::string name = economy.products[static_cast<size_t>(type)].file;
-    const std::string typeName =
-        name.substr(name.rfind('/') + 1, name.size() - name.rfind('/') - 6);
-    Json c =
-        simple("UpgradeProductCooldown", icon.c_str(), ("upgrade_cooldown_" + typeName).c_str());
+
+  // The list runs through the map's lines in order: line k's share of the floor's growth, then
+  // its product's faster cooking and better price (showing the product; the list puts the clock
+  // or the price tag on it); the all-product rewards close it. The order depends on the layout
+  // and the products only, never on prices, so retuning the economy keeps every saved index.
+  struct Slot {
+    Json entry;
+    size_t line;
+  };
+  std::vector<Slot> slots;
+  const size_t lines = products.size();
+  size_t f = 0;
+  for (size_t k = 0; k < lines; ++k) {
+    const size_t share = (floor.size() * (k + 1)) / lines;
+    for (; f < share; ++f) slots.push_back({std::move(floor[f]), k});
+    const int type = products[k];
+    const auto& product = economy.products.at(static_cast<size_t>(type));
+    const std::string icon = product.json.at("productIcon");
+    const std::string typeName = product.file.substr(
+        product.file.rfind('/') + 1, product.file.size() - product.file.rfind('/') - 6);
+    Json c = simple("UpgradeProductCooldown", icon, "upgrade_cooldown_" + typeName);
     c["productType"] = type;
     c["rateReducedTime"] = rules.at("cooldown");
-    add(std::move(c));
-    Json r = simple("UpgradeProductReward", icon.c_str(), ("upgrade_reward_" + typeName).c_str());
+    slots.push_back({std::move(c), k});
+    Json r = simple("UpgradeProductReward", icon, "upgrade_reward_" + typeName);
     r["productType"] = type;
     r["rateReward"] = rules.at("reward");
-    add(std::move(r));
+    slots.push_back({std::move(r), k});
   }
   for (int i = 0; i < rules.at("allRewardCount").get<int>(); ++i) {
     Json a = simple("UpgradeAllProductReward", "icon_chart", "upgrade_all_reward");
     a["rateReward"] = rules.at("allReward");
-    add(std::move(a));
+    slots.push_back({std::move(a), lines - 1});
   }
 
-  // Entry j is priced like a level-up at fraction (j + 1) / (n + 1) of the way to the top: of the
-  // line it names for product upgrades, else of the map's lines in turn.
+  // An entry of line k is priced like a level-up of line k, spread over the levels along with
+  // the line's other entries (up to `reach` of the way to its top), so prices rise along the list.
   const double factor = rules.at("priceFactor").get<double>();
   const double reach = rules.at("reach").get<double>();
-  const size_t n = list.size();
-  size_t next = 0;
-  for (size_t j = 0; j < n; ++j) {
-    Json& e = list[j];
-    const int type = e.contains("productType") ? e["productType"].get<int>()
-                                               : products[(next++) % products.size()];
-    const auto& prices = economy.levelPrices.at(static_cast<size_t>(type));
+  Json list = Json::array();
+  for (size_t j = 0; j < slots.size(); ++j) {
+    const size_t k = slots[j].line;
+    size_t first = j, count = 0;
+    while (first > 0 && slots[first - 1].line == k) --first;
+    for (size_t i = first; i < slots.size() && slots[i].line == k; ++i) ++count;
+    const auto& prices = economy.levelPrices.at(static_cast<size_t>(products[k]));
     const int top = static_cast<int>(prices.size());
-    const double f = reach * static_cast<double>(j + 1) / static_cast<double>(n + 1);
-    const int level = std::clamp(static_cast<int>(std::lround(1 + f * (top - 2))), 1, top - 1);
-    e["_goldCost"] = Number(prices[static_cast<size_t>(level)] * factor);
+    const double at = reach * static_cast<double>(j - first + 1) / static_cast<double>(count + 1);
+    const int level = std::clamp(static_cast<int>(std::lround(1 + at * (top - 2))), 1, top - 1);
+    Json entry = std::move(slots[j].entry);
+    entry["_goldCost"] = Number(prices[static_cast<size_t>(level)] * factor);
+    list.push_back(std::move(entry));
   }
   (void)file;
   return list;
