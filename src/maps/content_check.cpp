@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "data/upgrade_merchandise_data.h"
 #include "floor/grid_path.h"
 #include "platform/art_catalog.h"
 #include "platform/skeleton_data.h"
@@ -402,6 +403,37 @@ void CheckEconomy(const MapStats& map, const MapManager& catalogue, MapCheckResu
   }
 }
 
+void CheckCatalogueEconomy(const MapManager& catalogue, ContentCheckReport& report) {
+  auto problem = [&](const std::string& field, const std::string& what) {
+    report.catalogueProblems.push_back({catalogue.file, field, what});
+  };
+  for (size_t i = 0; i < catalogue.upgradeMerchandises.size(); ++i) {
+    const UpgradeMerchandiseStats& m = catalogue.upgradeMerchandises[i];
+    const std::string field = Index("upgradeMerchandises", i) + ".merchandiseStats";
+    const float top = m.merchandiseStats.baseValue + m.merchandiseStats.pushPerLevel * m.maxLevel;
+    const bool chance = m.upgradeMerchandiseType == UpgradeMerchandiseType::CHANCE_TIPS ||
+                        m.upgradeMerchandiseType == UpgradeMerchandiseType::CHANCE_GEM_AD_REWARD;
+    if (chance) {
+      if (top > 100.f || top < 0.f) {
+        problem(field, "a chance of " + std::to_string(top) +
+                           " % at the top level; keep it within 0 to 100");
+      }
+    } else if (m.merchandiseStats.baseValue <= 0.f) {
+      // Read with its level-0 value: a 0 there stops guests, boosters or offline pay for
+      // every player who has not bought the line.
+      problem(field + ".baseValue", "is applied before the line is bought, so it must be above 0");
+    }
+  }
+  for (size_t i = 0; i < catalogue.customBuffStats.size(); ++i) {
+    if (catalogue.customBuffStats[i].value <= 0.f) {
+      problem(Index("customBuffStats", i) + ".value", "a helper's factor must be above 0");
+    }
+  }
+  if (catalogue.offlineRevenueStats.maxOfflineMinute <= 0.f) {
+    problem("offlineRevenueStats.maxOfflineMinute", "must be above 0, or time away never pays");
+  }
+}
+
 void CheckTexts(const MapManager& catalogue, ContentCheckReport& report) {
   // The UI table of each language, by language code.
   std::vector<std::pair<std::string, platform::Json>> tables;
@@ -600,6 +632,7 @@ ContentCheckReport CheckContent() {
       if (group.mapGroupId == 0) report.themeRuns.push_back(std::move(run));
     }
   }
+  CheckCatalogueEconomy(*catalogue, report);
   CheckTexts(*catalogue, report);
   CheckPacing(report);
   return report;

@@ -69,6 +69,11 @@ MapCheckResult CheckMap(const MapStats& map, Grid& grid);
 // upgrades name products the map sells and staff, seats and tables it has locked.
 void CheckEconomy(const MapStats& map, const MapManager& catalogue, MapCheckResult& result);
 
+// The game-wide values keep the game moving: the merchandise multipliers the game applies
+// before a line is bought (ad booster, offline, tips, guest speed, ad rewards) start above 0,
+// chances stay within 100 % at the top level, helpers' factors and the offline cap are above 0.
+void CheckCatalogueEconomy(const MapManager& catalogue, ContentCheckReport& report);
+
 // Every text key the catalogue, the layouts and the products name (theme and map names,
 // merchandise and helper texts, upgrade descriptions, product names) is an entry of the UI table
 // in every language of localization/languages.json; references to other entries ({@key})

@@ -185,6 +185,45 @@ TEST_F(EconomyCheckTest, EconomyFaultsAreNamedByField) {
   }
 }
 
+TEST_F(EconomyCheckTest, GameWideValuesKeepTheGameMoving) {
+  struct Case {
+    const char* what;
+    void (*edit)(MapManager& catalogue);
+    std::string field;  // empty: no problem
+  };
+  const Case cases[] = {
+      {"the test catalogue", [](MapManager&) {}, ""},
+      {"guests that stand still until the line is bought",
+       [](MapManager& c) {
+         c.upgradeMerchandises[7].merchandiseStats = {0.f, 0.1f};
+       },
+       "upgradeMerchandises[7].merchandiseStats.baseValue"},
+      {"a tip chance above 100 %",
+       [](MapManager& c) {
+         c.upgradeMerchandises[0].merchandiseStats = {50.f, 10.f};
+       },
+       "upgradeMerchandises[0].merchandiseStats"},
+      {"a helper who stops cooking", [](MapManager& c) { c.customBuffStats[0].value = 0.f; },
+       "customBuffStats[0].value"},
+      {"no time away counted", [](MapManager& c) { c.offlineRevenueStats.maxOfflineMinute = 0.f; },
+       "offlineRevenueStats.maxOfflineMinute"},
+  };
+  for (const Case& c : cases) {
+    MapManager::ResetInstance();
+    c.edit(catalogue());
+    ContentCheckReport report;
+    CheckCatalogueEconomy(catalogue(), report);
+    if (c.field.empty()) {
+      EXPECT_TRUE(report.catalogueProblems.empty())
+          << c.what << ": " << report.catalogueProblems[0].Text();
+      continue;
+    }
+    ASSERT_EQ(report.catalogueProblems.size(), 1u) << c.what;
+    EXPECT_EQ(report.catalogueProblems[0].field, c.field) << c.what;
+    EXPECT_EQ(report.catalogueProblems[0].file, catalogue().file) << c.what;
+  }
+}
+
 TEST(PacingTest, EachThemeRunIsHeldToTheTargets) {
   struct Case {
     const char* what;
