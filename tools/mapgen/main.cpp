@@ -104,8 +104,7 @@ Outputs Generate(const fs::path& root) {
                                  std::to_string(top + 1) + " cells; assets/grid.json has " +
                                  std::to_string(gridWidth) + " x " + std::to_string(gridHeight));
       }
-      map.json["upgradeElmentsList"] =
-          mapgen::GenerateUpgrades(map.json, economy, economyFile.string());
+      map.json["upgradeElmentsList"] = mapgen::GenerateUpgrades(map.json, economy);
       out.push_back({"assets/" + map.resourceName + ".json", mapgen::FormatJson(map.json)});
       theme.maps.push_back(std::move(map));
     }

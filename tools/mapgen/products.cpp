@@ -166,7 +166,7 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
   return out;
 }
 
-Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const std::string& file) {
+Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy) {
   const Json& rules = economy.upgrades;
   // What the layout holds locked, in the order the upgrades open them.
   int lockedSeats = 0, lockedWaiters = 0, lockedChefs = 0;
@@ -293,7 +293,6 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const st
     entry["_goldCost"] = Number(prices[static_cast<size_t>(level)] * factor);
     list.push_back(std::move(entry));
   }
-  (void)file;
   return list;
 }
 

@@ -30,6 +30,6 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
 // seats, tables, waiters, chefs) and the products it sells: each opens one of them or speeds up
 // or enriches the floor, priced like a level-up of one of the map's lines at a point of the map's
 // progress, so they come on offer between the levels.
-Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const std::string& file);
+Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy);
 
 }  // namespace mapgen
