@@ -10,6 +10,7 @@
 #include "ui/localize_event.h"
 #include "ui/main_ui.h"
 #include "ui/ui_style.h"
+#include "ui/vertical_stack.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ platform::Image* ImageOf(GameObject* o) {
 }
 
 // An attention arrow pointing down at the top of a button.
-platform::Image* Arrow(GameObject* button, Vector2 pos = {0, 34}) {
+platform::Image* Arrow(GameObject* button, Vector2 pos = {0, 68}) {
   return ImageOf(Icon(button, "arrow_down", kTop, pos, 72));
 }
 
@@ -70,14 +71,14 @@ void TopBar(GameObject* root, MainUI* hud) {
   // A soft shade behind the counters keeps them readable over any floor.
   ui::AddImage(bar, "square", Color{0.16f, 0.09f, 0.05f, 0.28f});
 
-  GameObject* gold = Pill(bar, "Gold", "coin", {80, -34}, 350);
-  hud->goldText = Bold(gold, "0", 50, kLeft, {80, 2}, {250, 80}, TextAnchor::MiddleLeft);
+  GameObject* gold = Pill(bar, "Gold", "coin", {80, -34}, 320);
+  hud->goldText = Bold(gold, "0", 50, kLeft, {80, 2}, {230, 80}, TextAnchor::MiddleLeft);
   // The gold multiplier in force, in gold letters off the counter's end.
-  hud->boosterGoldInfoText = Bold(gold, "x1", 46, kRight, {84, -2}, {120, 70});
+  hud->boosterGoldInfoText = Bold(gold, "x1", 46, kRight, {76, -2}, {120, 70});
   hud->boosterGoldInfoText->color = P::kYellow;
 
-  GameObject* gems = Pill(bar, "Gems", "gem", {530, -34}, 270);
-  hud->diamondText = Bold(gems, "0", 50, kLeft, {80, 2}, {170, 80}, TextAnchor::MiddleLeft);
+  GameObject* gems = Pill(bar, "Gems", "gem", {580, -34}, 250);
+  hud->diamondText = Bold(gems, "0", 50, kLeft, {80, 2}, {160, 80}, TextAnchor::MiddleLeft);
 
   hud->openSetting = Button<ButtonAnimationClick>(bar, "Settings", "button_blue", kTopRight,
                                                   {-26, -22}, {112, 112});
@@ -103,7 +104,7 @@ void TopBar(GameObject* root, MainUI* hud) {
   hud->openBusinessGrowthBtn = Button<SpringyButtonAnimation>(
       track, "BusinessGrowth", "button_orange", kRight, {100, 4}, {112, 112});
   Icon(hud->openBusinessGrowthBtn->gameObject(), "icon_trophy", kCenter, {0, 6}, 78);
-  hud->arrowUpMapUp = Arrow(hud->openBusinessGrowthBtn->gameObject(), {0, 40});
+  hud->arrowUpMapUp = Arrow(hud->openBusinessGrowthBtn->gameObject(), {0, 64});
 }
 
 // The running boosters, one chip each, down the left under the counters.
@@ -120,16 +121,16 @@ void BoosterRows(GameObject* root, MainUI* hud) {
       {"BoosterX2", "icon_cash", "x2", &hud->boosterRevenueX2, &hud->boosterRevenueX2Txt},
       {"BoosterSpeed", "icon_bolt", "", &hud->boosterSpeed, &hud->boosterSpeedTxt},
   };
-  float y = -262;
+  GameObject* column = ui::Place(ui::Object("Boosters", root), kTopLeft, {56, -258}, {236, 230});
+  column->AddComponent<VerticalStack>()->spacing = 12;
   for (const Row& r : rows) {
-    GameObject* chip = ui::Place(ui::Object(r.name, root), kTopLeft, {56, y}, {236, 62});
+    GameObject* chip = ui::Place(ui::Object(r.name, column), kTopLeft, {0, 0}, {236, 62});
     ui::AddImage(chip, "panel", kPill, platform::ImageType::Sliced)->raycastTarget = false;
     Icon(chip, r.icon, kLeft, {-30, 0}, 76);
     if (*r.tag) Bold(chip, r.tag, 30, kLeft, {-22, -20}, {60, 40});
     *r.text = Bold(chip, "0M 00S", 36, kLeft, {58, 2}, {170, 56}, TextAnchor::MiddleLeft);
     *r.row = chip;
     chip->SetActive(false);
-    y -= 74;
   }
 }
 
@@ -137,7 +138,7 @@ void BoosterRows(GameObject* root, MainUI* hud) {
 // "off" warning, the caption, and the remaining time while it runs.
 void AdBooster(GameObject* root, MainUI* hud) {
   auto* button = Button<SpringyButtonAnimation>(root, "AdBooster", "button_yellow", kTopRight,
-                                                {-26, -262}, {150, 150});
+                                                {-56, -262}, {150, 150});
   hud->videoAdsBoosterBtn = button;
   GameObject* b = button->gameObject();
   Icon(b, "icon_rocket", kCenter, {0, 10}, 100);
@@ -152,6 +153,10 @@ void AdBooster(GameObject* root, MainUI* hud) {
   hud->videoAdsText = Caption(captionBox, "booster_caption", 32, kCenter, {0, 2}, {200, 48});
   hud->freeLocalized = platform::LocalizedString("UI", "booster_free");
   hud->valueLocalized = platform::LocalizedString("UI", "booster_watch");
+  hud->videoAdsText->Add("value", "");
+  platform::LocalizedString caption = hud->freeLocalized;
+  caption.Add("value", "");
+  hud->videoAdsText->Add("text", caption);
 
   GameObject* timer = ui::Place(ui::Object("Timer", b), kBottom, {0, -100}, {210, 52});
   ui::AddImage(timer, "panel", Color{0.27f, 0.55f, 0.17f, 0.9f}, platform::ImageType::Sliced)
@@ -162,17 +167,17 @@ void AdBooster(GameObject* root, MainUI* hud) {
 }
 
 void RightColumn(GameObject* root, MainUI* hud) {
-  float y = -560;
+  float y = -650;
   hud->openShopBtn = SideButton<SpringyButtonAnimation>(root, "Shop", "button_orange", "icon_shop",
-                                                        kTopRight, {-34, y}, "shop");
+                                                        kTopRight, {-64, y}, "shop");
   hud->arrowShop = Arrow(hud->openShopBtn->gameObject());
   y -= kSideGap;
   hud->dailyRewardBtn = SideButton<SpringyButtonAnimation>(
-      root, "DailyReward", "button_orange", "icon_calendar", kTopRight, {-34, y}, "hud_daily");
+      root, "DailyReward", "button_orange", "icon_calendar", kTopRight, {-64, y}, "hud_daily");
   hud->notiDailyRewards = ImageOf(Dot(hud->dailyRewardBtn->gameObject(), "!"));
   y -= kSideGap;
   GameObject* helper =
-      ui::Place(ui::Object("InviteHelper", root), kTopRight, {-34, y}, {kSideButton, kSideButton});
+      ui::Place(ui::Object("InviteHelper", root), kTopRight, {-64, y}, {kSideButton, kSideButton});
   hud->inviteHelperBtn = helper;
   auto* invite = SideButton<SpringyButtonAnimation>(helper, "Invite", "button_blue",
                                                     "guest_student", kCenter, {0, 0}, "hud_helper");
@@ -183,7 +188,7 @@ void RightColumn(GameObject* root, MainUI* hud) {
 void LeftColumn(GameObject* root, MainUI* hud) {
   // Marketing: the button shows the campaign's state (idle, the marketed product, waiting).
   GameObject* group =
-      ui::Place(ui::Object("Marketing", root), kTopLeft, {34, -560}, {kSideButton, kSideButton});
+      ui::Place(ui::Object("Marketing", root), kTopLeft, {64, -650}, {kSideButton, kSideButton});
   hud->marketingBtn = group;
   hud->openMarketingBtn = Button<SpringyButtonAnimation>(
       group, "OpenMarketing", "button_blue", kCenter, {0, 0}, {kSideButton, kSideButton});
@@ -204,23 +209,23 @@ void BottomBar(GameObject* root, MainUI* hud) {
   GameObject* bar = ui::Place(ui::Object("BottomBar", root), kBottom, {0, 28}, {1000, 170});
   bar->AddComponent<SetLockDrag>();
 
-  GameObject* upgrades = ui::Place(ui::Object("MapUpgrades", bar), kCenter, {0, 0}, {300, 160});
+  GameObject* upgrades = ui::Place(ui::Object("MapUpgrades", bar), kCenter, {130, 0}, {300, 160});
   hud->upgradeMainUI = upgrades;
   hud->openUpgradeBtn = Button<SpringyButtonAnimation>(upgrades, "OpenUpgrades", "button_green",
                                                        kCenter, {0, 0}, {300, 150});
   GameObject* u = hud->openUpgradeBtn->gameObject();
   Icon(u, "icon_chart", kLeft, {22, 8}, 100);
   Caption(u, "hud_upgrades", 44, kRight, {-18, 6}, {170, 70});
-  hud->arrowUp = Arrow(u, {0, 40});
+  hud->arrowUp = Arrow(u, {0, 64});
   hud->arrowUpBtnUpgradeMain = ImageOf(Dot(u, "!"));
   hud->arrowUpBtnUpgradeMain->gameObject()->SetActive(false);
 
   hud->openUpgradeMerchandiseBtn = Button<SpringyButtonAnimation>(
-      bar, "OpenMerchandise", "button_blue", kCenter, {-290, 0}, {230, 136});
+      bar, "OpenMerchandise", "button_blue", kCenter, {-170, 0}, {230, 136});
   GameObject* m = hud->openUpgradeMerchandiseBtn->gameObject();
   Icon(m, "icon_sparkles", kLeft, {14, 8}, 80);
   Caption(m, "hud_merchandise", 38, kRight, {-12, 6}, {130, 60});
-  hud->arrowUpgradeBooster = Arrow(m, {0, 40});
+  hud->arrowUpgradeBooster = Arrow(m, {0, 64});
 }
 
 }  // namespace
