@@ -42,9 +42,6 @@ void TearDown() {
 void BM_HudGoldChange(benchmark::State& state) {
   platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
   LoadDemo();
-  // Every merchandise line bought: the next-price lookup needs the shipped catalogue, which
-  // the demo does without.
-  for (auto& line : DataManager::Instance().LocalData().upgradeMerchandiseDatas) line.level = 1;
   MainUI* hud = MainUI::Instance();
   for (auto _ : state) hud->OnGoldChange();
   TearDown();
