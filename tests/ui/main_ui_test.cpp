@@ -385,6 +385,9 @@ TEST_F(MainUITest, DailyRewardButtonGoesForGoodWithTheCalendar) {
   Raise(EventNameType::MAP_LOAD_UPDATE);
   EXPECT_TRUE(Shown(hud_->notiDailyRewards));
   EXPECT_FALSE(Data().dailyRewardData.dayRewardDatas[1].isAttendance);  // once a day
+  clock_->Advance(std::chrono::hours(24));
+  Raise(EventNameType::MAP_LOAD_UPDATE);
+  EXPECT_TRUE(Data().dailyRewardData.dayRewardDatas[1].isAttendance);  // the next day, the next
 
   for (DayRewardData& day : Data().dailyRewardData.dayRewardDatas) {
     day.isAttendance = day.isReceive = true;
