@@ -321,7 +321,9 @@ TEST_F(MainUITest, MultiplierTextsShowWhatScalesGoldNow) {
     EXPECT_EQ(hud_->boosterText->text, c.effect == 2 ? "x2" : "x2.5");
     EXPECT_EQ(Shown(hud_->timeText->gameObject()->parent()), c.ad);
     EXPECT_EQ(Shown(hud_->warning), !c.ad);
-    if (c.ad) EXPECT_EQ(hud_->timeText->text, "1M 00S");
+    if (c.ad) {
+      EXPECT_EQ(hud_->timeText->text, "1M 00S");
+    }
   }
 }
 
@@ -442,7 +444,9 @@ TEST_F(MainUITest, MarketingIndicatorStates) {
     EXPECT_EQ(Shown(hud_->marketingImage), c.waiting);
     EXPECT_EQ(Shown(hud_->arrowMarketing), c.idle);
     EXPECT_EQ(Shown(hud_->cooldown), c.countdown != nullptr);
-    if (c.countdown) EXPECT_EQ(hud_->cooldown->text, c.countdown);
+    if (c.countdown) {
+      EXPECT_EQ(hud_->cooldown->text, c.countdown);
+    }
   }
 }
 
@@ -468,7 +472,9 @@ TEST_F(MainUITest, HelperArrowAndCountdown) {
     Raise(EventNameType::MAP_LOAD_UPDATE);
     EXPECT_EQ(Shown(hud_->arrowInvite), c.arrow);
     EXPECT_EQ(Shown(hud_->inviteHelperCooldownTxt), c.countdown != nullptr);
-    if (c.countdown) EXPECT_EQ(hud_->inviteHelperCooldownTxt->text, c.countdown);
+    if (c.countdown) {
+      EXPECT_EQ(hud_->inviteHelperCooldownTxt->text, c.countdown);
+    }
   }
 }
 
