@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -17,9 +18,11 @@
 #include "platform/resources.h"
 #include "platform/storage.h"
 #include "platform/time.h"
+#include "scenes/demo_hud_scene.h"
 #include "scenes/demo_ui_scene.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/start_scenes.h"
+#include "ui/main_ui_template.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/sdl_backend.h"
@@ -32,9 +35,6 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// The phone's screen at the interface's reference resolution: art is drawn one to one.
-constexpr int kScreenshotWidth = 1080;
-constexpr int kScreenshotHeight = 1920;
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 
@@ -50,7 +50,7 @@ void Finish(platform::Engine& engine) {
 #ifdef SNACKBAR_HAVE_SDL
 int RunScreenshot(const CommandLine& cl, platform::Engine& engine, const std::string& scene) {
   std::string error;
-  if (!platform::sdl::InstallOffscreen(kScreenshotWidth, kScreenshotHeight, &error))
+  if (!platform::sdl::InstallOffscreen(cl.screenshotWidth, cl.screenshotHeight, &error))
     return Fail(error);
   engine.scenes().LoadScene(scene);
   // A few frames let the layout settle and the scene's start-up run before the capture.
@@ -109,14 +109,26 @@ int RunGame(const CommandLine& cl) {
   platform::Engine& engine = platform::Engine::Instance();
   engine.scenes().Register("Empty", [](platform::Scene&) {});
   RegisterDemoUiScene();
+  RegisterDemoHudScene();
+  RegisterMainUITemplate();
   RegisterStartScenes();
   RegisterGamePlayScene();
   SetScriptedThemeChoice(cl.chooseTheme);
   // The game starts in its first scene, which prepares the services and moves on to the play
   // scene behind the clouds.
   std::string scene = cl.demoUi ? kDemoUiSceneName : kFirstSceneName;
-  // The showcase has no first scene to open the save store for it.
-  if (cl.demoUi) DataManager::Preload();
+  if (cl.demoHud) {
+    scene = kDemoHudSceneName;
+    // The demo writes a sample save: never over the player's own.
+    if (cl.dataDir.empty()) {
+      std::error_code ec;
+      std::filesystem::path folder = std::filesystem::temp_directory_path(ec) / "snackbar-demo-hud";
+      std::filesystem::remove_all(folder, ec);
+      platform::Storage::SetDataFolder(folder);
+    }
+  }
+  // The showcases have no first scene to open the save store for them.
+  if (cl.demoUi || cl.demoHud) DataManager::Preload();
 
   if (cl.headless && cl.screenshot.empty()) {
     engine.scenes().LoadScene(scene);

@@ -60,6 +60,9 @@ GameObject* BuildCloud(GameObject* parent) {
   auto* clouds = curtain->AddComponent<CloundUI>();
   clouds->canvasGroup = group;
   clouds->cloundMoveTime = 0.3f;
+  // The curtain opens only when the load is done, never on a stray tap or a close-all.
+  clouds->disableAutoHide = true;
+  clouds->disableAllAutoHide = true;
   int k = 0;
   for (const CloudSpot& spot : kCloudSpots) {
     // Each cloud's closed place is its slot's origin; it waits at its mark, off screen in the

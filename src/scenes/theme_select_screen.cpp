@@ -176,7 +176,7 @@ ThemeElement* Card(GameObject* screen, const ThemeLook& look, int index) {
 
   GameObject* header = ui::Place(ui::Object("Header", card), kTop, {0, -26}, {908, 150});
   ui::AddImage(header, look.banner, kWhite, platform::ImageType::Sliced);
-  Outline(Localized(ui::Place(ui::Object("Name", header), kCenter, {0, 6}, {860, 120}), "Map",
+  Outline(Localized(ui::Place(ui::Object("Name", header), kCenter, {0, 6}, {860, 120}), "UI",
                     look.entry, 76, kWhite, platform::FontFace::Bold));
 
   GameObject* art = ui::Place(ui::Object("Art", card), kTop, {-262, -200}, {330, 330});

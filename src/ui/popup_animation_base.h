@@ -1,11 +1,11 @@
 #pragma once
-// Base of every popup: the shown/hidden state, the open and close animations and the show and
-// hide notifications other parts attach to. A popup is shown exactly when its canvas group
-// blocks input.
-//
-// This is the part the start-of-game queue and the cloud curtain rely on; the automatic
-// closing rules (a tap outside the interface, HIDE_ALL_POPUP, exclusive groups) and the show
-// analytics line come with the popup framework.
+// Base of every popup: the shown/hidden state, the open and close animations, the show and
+// hide notifications other parts attach to, the show analytics line, and the rules that close
+// a popup by itself:
+//  - a tap that did not hit the interface (EVENT_SYSTEM_CLICK false), unless disableAutoHide;
+//  - HIDE_ALL_POPUP, unless disableAllAutoHide;
+//  - another popup shown on the same popupShowEventChannel (an exclusive group).
+// A popup is shown exactly when its canvas group blocks input.
 
 #include "core/game_event_base.h"
 #include "core/listener_list.h"
@@ -35,15 +35,15 @@ enum class PopupType : int {
 
 class PopupAnimationBase : public GameEventBase {
  public:
-  PopupType popupType = PopupType::NONE;
-  bool startOnWake = false;
-  bool disableAutoHide = false;     // ignores taps outside the interface
-  bool disableAllAutoHide = false;  // ignores HIDE_ALL_POPUP
-  float time = 1.f;                 // duration scale of the open and close animations
+  PopupType popupType = PopupType::NONE;  // NONE: the show is not logged
+  bool startOnWake = false;               // scene flag, no behaviour of its own
+  bool disableAutoHide = false;           // ignores taps outside the interface
+  bool disableAllAutoHide = false;        // ignores HIDE_ALL_POPUP
+  float time = 1.f;                       // duration scale of the open and close animations
   platform::CanvasGroup* canvasGroup = nullptr;
   ::PopupShowEventChannel* popupShowEventChannel = nullptr;  // optional exclusive group
-  ListenerChain<> OnShow;  // after showing
-  ListenerChain<> OnHide;  // after hiding
+  ListenerChain<> OnShow;                                    // after showing
+  ListenerChain<> OnHide;                                    // after hiding
 
   // Whether the start-of-game queue may show this popup; popups that greet the player say yes.
   virtual bool IsEligible() { return false; }
@@ -55,4 +55,18 @@ class PopupAnimationBase : public GameEventBase {
   bool IsShow() const;
   platform::CanvasGroup* CanvasGroup() const { return canvasGroup; }
   ::PopupShowEventChannel* PopupShowEventChannel() const { return popupShowEventChannel; }
+
+  // Subclasses call the base first, then add their own.
+  void OnRegisterEvent() override;
+  void OnRemoveAllEvent() override;
+
+ protected:
+  // Tells the exclusive group that this popup is now shown.
+  void RaisePopupShow();
+
+ private:
+  void OnEventSystemClick(bool overUi);
+  void OnHideAllPopup();
+  void OnPopupShow(PopupAnimationBase* popup);
+  void LogUIAppear();
 };
