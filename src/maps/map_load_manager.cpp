@@ -4,15 +4,15 @@
 #include <charconv>
 
 #include "data/data_manager.h"
-#include "maps/camera_auto_scale.h"
 #include "floor/grid_path.h"
+#include "maps/camera_auto_scale.h"
 #include "maps/map_manager.h"
 #include "maps/theme_order.h"
 #include "platform/application.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/text.h"
 #include "platform/templates.h"
+#include "platform/text.h"
 #include "platform/touch_camera.h"
 #include "platform/tween.h"
 #include "services/remote_config_source.h"
@@ -118,6 +118,14 @@ void MapLoadManager::FrameCamera() {
       2));
 }
 
+float MapLoadManager::LoadProgress() const {
+  if (started_) return 1.f;
+  if (objectGeneratorEvents.empty()) return 0.f;
+  // The last stretch (INIT, START_GAME) is a handful of frames: the generators are the load.
+  return 0.95f * static_cast<float>(generatorsRun_) /
+         static_cast<float>(objectGeneratorEvents.size());
+}
+
 void MapLoadManager::RegisterGeneratorObject(std::function<void()> event) {
   objectGeneratorEvents.push_back(std::move(event));
 }
@@ -218,7 +226,8 @@ void MapLoadManager::RegisterZones() {
     } else if (auto* conveyor = dynamic_cast<const ZoneConveyorStats*>(zone)) {
       lines(zone, conveyor->productMachineLevelStats);
       for (size_t i = 0; i < zone->customBaseStats.size(); ++i) {
-        if (auto* s = dynamic_cast<const CustomStaffConveyorStats*>(zone->customBaseStats[i].get())) {
+        if (auto* s =
+                dynamic_cast<const CustomStaffConveyorStats*>(zone->customBaseStats[i].get())) {
           RegisterSpawn(spawners.staffConveyor, "conveyor staff", zone, static_cast<int>(i), *s);
         }
       }
@@ -254,8 +263,8 @@ void MapLoadManager::SettingGamePlay() {
 void MapLoadManager::CallGeneratorObjectEvent() {
   const int n = static_cast<int>(objectGeneratorEvents.size());
   for (int i = 0; i < n; ++i) {
-    StartRoutine(WaitForEndFrame([this, i] { RunGenerator(static_cast<size_t>(i)); },
-                                 FRAME_MUTIPLY * i));
+    StartRoutine(
+        WaitForEndFrame([this, i] { RunGenerator(static_cast<size_t>(i)); }, FRAME_MUTIPLY * i));
   }
   // Started in this order, so in their common frame the conveyor is wired before INIT.
   StartRoutine(WaitForEndFrame([this] { CallUpdateConveyor(); }, FRAME_MUTIPLY * n + 2));
@@ -264,6 +273,7 @@ void MapLoadManager::CallGeneratorObjectEvent() {
 
 void MapLoadManager::RunGenerator(size_t index) {
   if (stopped_) return;
+  ++generatorsRun_;
   try {
     objectGeneratorEvents[index]();
   } catch (const platform::ContentError& e) {
@@ -296,6 +306,7 @@ void MapLoadManager::CallEventGame() {
 }
 
 void MapLoadManager::StartGame() {
+  started_ = true;
   if (auto* startGame = GetEvent<VoidEventChannel>(EventNameType::START_GAME)) {
     startGame->RaiseEvent();
   }
@@ -337,8 +348,9 @@ void MapLoadManager::RegisterPopupJoinGame(std::shared_ptr<PopupShowJoinGame> po
 }
 
 void MapLoadManager::SortPopupJoinGame() {
-  std::stable_sort(popupShowJoinGames.begin(), popupShowJoinGames.end(),
-                   [](const auto& a, const auto& b) { return a->indexRegister < b->indexRegister; });
+  std::stable_sort(
+      popupShowJoinGames.begin(), popupShowJoinGames.end(),
+      [](const auto& a, const auto& b) { return a->indexRegister < b->indexRegister; });
 }
 
 void MapLoadManager::CallPopupShowJoinGame() {
@@ -346,7 +358,8 @@ void MapLoadManager::CallPopupShowJoinGame() {
     std::shared_ptr<PopupShowJoinGame> entry = popupShowJoinGames.front();
     popupShowJoinGames.erase(popupShowJoinGames.begin());
     auto* check = dynamic_cast<PopupShowJoinGameCheck*>(entry.get());
-    const bool due = (check && check->isShow) || (entry->popupShow && entry->popupShow->IsEligible());
+    const bool due =
+        (check && check->isShow) || (entry->popupShow && entry->popupShow->IsEligible());
     if (!due) continue;
     if (entry->onCallShow) entry->onCallShow();
     // Stays attached: every later hiding of this popup runs the queue (and its end) again.

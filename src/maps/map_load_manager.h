@@ -125,6 +125,10 @@ class MapLoadManager : public GameEventBase {
   platform::GameObject* SpawnBody(BodyType bodyType, platform::GameObject* parent,
                                   const std::string& name);
 
+  // Share of the registered generators that have run, 0 to 1 (1 once the game has started);
+  // what the loading screen shows.
+  float LoadProgress() const;
+
   // The message of the configuration error that stopped the load; empty while none did.
   const std::string& ConfigurationError() const { return configurationError_; }
   // Stops the load and shows the error (file, field, problem).
@@ -169,4 +173,6 @@ class MapLoadManager : public GameEventBase {
   std::vector<std::string> missingSpawnerKinds_;
   bool stopped_ = false;
   bool loadStarted_ = false;
+  size_t generatorsRun_ = 0;
+  bool started_ = false;
 };

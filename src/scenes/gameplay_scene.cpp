@@ -1,5 +1,8 @@
 #include "scenes/gameplay_scene.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/event_system_manager.h"
 #include "floor/grid.h"
 #include "floor/grid_path.h"
@@ -53,12 +56,39 @@ platform::Text* Localized(GameObject* object, const char* table, const char* ent
   return text;
 }
 
+// Follows the load: the fill grows with the share of the map's objects spawned so far.
+class LoadingBar : public platform::Component {
+ public:
+  static constexpr float kEnds = 52;  // the fill is never narrower than its rounded ends
+
+  MapLoadManager* driver = nullptr;
+  platform::RectTransform* fill = nullptr;
+  float width = 0;
+
+  void Update() override {
+    if (!driver || !fill) return;
+    const float w = std::max(kEnds, width * driver->LoadProgress());
+    fill->SetSizeDelta({w, fill->sizeDelta().y});
+  }
+};
+
 // The sky the map is loaded behind: the clouds of the transition, still hanging about.
-GameObject* LoadingScreen(const char* name, GameObject* canvas, const char* entry) {
+GameObject* LoadingScreen(const char* name, GameObject* canvas, const char* entry,
+                          std::vector<LoadingBar*>& bars) {
   GameObject* screen = Stretch(name, canvas);
   AddSkyBackdrop(screen);
   ui::AddImage(ui::Place(ui::Object("Icon", screen), kCenter, {0, 160}, {300, 300}), "burger");
   Localized(ui::Place(ui::Object("Text", screen), kCenter, {0, -80}, {1000, 140}), "UI", entry, 80);
+  constexpr float kTrack = 720, kFill = 700;
+  GameObject* track = ui::Place(ui::Object("Bar", screen), kCenter, {0, -230}, {kTrack, 72});
+  ui::AddImage(track, "bar_track", kWhite, platform::ImageType::Sliced);
+  GameObject* fill =
+      ui::Place(ui::Object("Fill", track), {0, 0.5f}, {10, 2}, {LoadingBar::kEnds, 54});
+  ui::AddImage(fill, "bar_fill", P::kGreen, platform::ImageType::Sliced);
+  auto* bar = screen->AddComponent<LoadingBar>();
+  bar->fill = ui::Rect(fill);
+  bar->width = kFill;
+  bars.push_back(bar);
   screen->SetActive(false);
   return screen;
 }
@@ -139,8 +169,9 @@ void Build(platform::Scene&) {
 
   GameObject* canvas = ui::ScreenCanvas("Canvas");
   GameObject* panels = Stretch("Panels", canvas);
-  GameObject* loading = LoadingScreen("Loading", canvas, "loading");
-  GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open");
+  std::vector<LoadingBar*> bars;
+  GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);
+  GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open", bars);
   ThemeSelectScreen themes = BuildThemeSelectScreen(canvas);
   platform::Text* errorText = nullptr;
   GameObject* error = ErrorPanel(canvas, &errorText);
@@ -157,6 +188,7 @@ void Build(platform::Scene&) {
   driver->nextMap = nextMap;
   driver->errorPanel = error;
   driver->errorText = errorText;
+  for (LoadingBar* bar : bars) bar->driver = driver;
   driver->isUnlockAllMachineLevel = [products] { return products->IsUnlockAllMachineLevel(); };
 
   if (g_scriptedTheme >= 0 && g_scriptedTheme < static_cast<int>(themes.cards.size())) {

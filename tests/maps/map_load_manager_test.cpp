@@ -153,7 +153,18 @@ TEST_F(LoaderTest, GeneratorsRunThreeFramesApartAndInitFollowsAt3nPlus2) {
     d.objectCanvasGenerators.assign(7, "Panel");
   });
   ASSERT_EQ(driver_->objectGeneratorEvents.size(), 10u);
-  StepUntilStarted();
+  // The loading screen's bar: how many of the generators have run, full once the game starts.
+  EXPECT_EQ(driver_->LoadProgress(), 0.f);
+  float last = 0;
+  for (int i = 0; i < 600 && FrameOf(E::START_GAME) < 0; ++i) {
+    StepFrames(1);
+    if (FrameOf(E::START_GAME) >= 0) break;
+    EXPECT_GE(driver_->LoadProgress(), last);
+    EXPECT_LT(driver_->LoadProgress(), 1.f);
+    last = driver_->LoadProgress();
+  }
+  EXPECT_GT(last, 0.9f);
+  EXPECT_EQ(driver_->LoadProgress(), 1.f);
   ASSERT_EQ(log.frames.size(), 10u);
   const int64_t start = log.frames[0];
   for (size_t i = 0; i < log.frames.size(); ++i) {
