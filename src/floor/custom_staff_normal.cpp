@@ -1,4 +1,5 @@
 #include "floor/custom_staff_normal.h"
+#include "floor/floor_events.h"
 
 #include "core/audio_play_event_channel.h"
 #include "data/level_data.h"
@@ -34,7 +35,7 @@ void CustomStaffNormal::ShowUnbox() {
   }
   if (boxAnimtion) boxAnimtion->PlayIdle();
   if (boxApperEffect) boxApperEffect->RaiseEvent();
-  GetEvent<VoidEventChannel>(EventNameType::STAFF_BOX_APPEAR)->RaiseEvent();
+  RaiseFloorEvent(EventNameType::STAFF_BOX_APPEAR);
   isShowUnbox = true;
 }
 

@@ -1,4 +1,5 @@
 #include "floor/make_dir_product_task.h"
+#include "floor/floor_events.h"
 
 #include "floor/custom_staff_base.h"
 #include "floor/order_pos.h"
@@ -16,7 +17,7 @@ void HandOverProduct(CustomStaffBase* carrier, const CustomStaffBase* seller,
   carrier->AddSelfToAvailable();
   carrier->ChangeDirection(false);
   TaskBase::SettleSale(seller, order, machine);
-  carrier->GetEvent<VoidEventChannel>(EventNameType::PRODUCT_SELL)->RaiseEvent();
+  RaiseFloorEvent(EventNameType::PRODUCT_SELL);
 }
 
 void MakeDirProductTask::DoTask(CustomBase* custombase) {

@@ -1,4 +1,5 @@
 #include "floor/order_task.h"
+#include "floor/floor_events.h"
 
 #include "floor/custom_guest.h"
 #include "floor/custom_staff_base.h"
@@ -25,7 +26,7 @@ void OrderTask::DoTask(CustomBase* custombase) {
       staff->PlayAnimation(AnimationType::Sad, true);
       staff->AddSelfToAvailable();
       staff->ChangeDirection(false);
-      staff->GetEvent<VoidEventChannel>(EventNameType::GUEST_ORDER)->RaiseEvent();
+      RaiseFloorEvent(EventNameType::GUEST_ORDER);
     });
   });
 }

@@ -1,4 +1,5 @@
 #include "floor/table_info_base.h"
+#include "floor/floor_events.h"
 
 #include "common/random_master.h"
 #include "core/audio_play_event_channel.h"
@@ -68,7 +69,7 @@ void TableInfoBase::CheckTipsAvaliable() {
     Show(coinFps, true);
     if (tipsBtn) tipsBtn->gameObject()->SetActive(true);
     Show(shadow, true);
-    GetEvent<VoidEventChannel>(EventNameType::TIP_ACTIVATE)->RaiseEvent();
+    RaiseFloorEvent(EventNameType::TIP_ACTIVATE);
   }
   if (coinText) {
     coinText->gameObject()->SetActive(waiting);
