@@ -60,9 +60,13 @@ struct BusyFloor {
     GameManager::Instance();
     // The looks live with the shipped assets; once loaded they are cached by name.
     platform::Resources::SetRoot(fixtures.parent_path().parent_path() / "assets");
-    for (const char* look : {"skeletons/guest", "skeletons/staff", "skeletons/box.json"}) {
-      platform::SkeletonData::Load(look);
+    for (const char* look :
+         {"our_town_guest_1", "our_town_guest_2", "our_town_guest_3", "our_town_guest_4",
+          "our_town_guest_5", "our_town_guest_6", "our_town_guest_7", "our_town_waiter_1",
+          "our_town_waiter_2", "our_town_chef", "our_town_helper"}) {
+      platform::SkeletonData::Load(std::string("skeletons/") + look);
     }
+    platform::SkeletonData::Load("skeletons/box.json");
     platform::Resources::SetRoot(fixtures / "content");
     MapManager::ResetInstance();
     Grid::ResetInstance();

@@ -92,10 +92,10 @@ GameObject* BuildGuest(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("Guest", parent);
   auto* guest = root->AddComponent<CustomGuest>();
   Figure(guest, root);
-  SpriteRenderer* bubble = Sprite(guest->canvas, "Bubble", "bubble", {}, 0.006f, false);
+  SpriteRenderer* bubble = Sprite(guest->canvas, "Bubble", "bubble", {}, 0.55f, false);
   guest->productBox = bubble->gameObject();
-  Sprite(guest->productBox, "Icon", "", {0.f, 12.f, 0.f}, 80.f);  // first child: the icon
-  guest->countText = Label(guest->productBox, "Count", {40.f, -30.f, 0.f}, true);
+  Sprite(guest->productBox, "Icon", "", {0.f, 0.1f, 0.f}, 0.75f);  // first child: the icon
+  guest->countText = Label(guest->productBox, "Count", {0.4f, -0.3f, 0.f}, true);
   return root;
 }
 
@@ -128,6 +128,9 @@ GameObject* BuildPartTimeStaff(GameObject* parent) {
 
 GameObject* BuildOrderPos(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("OrderPos", parent);
+  auto* stool = root->AddComponent<SpriteRenderer>();
+  stool->SetSprite("chair");
+  stool->sortingLayerName = "Map";
   auto* pos = root->AddComponent<OrderPos>();
   pos->orderPos = Child(root, "OrderPos");
   pos->requestOrderPos = Child(root, "RequestOrderPos");

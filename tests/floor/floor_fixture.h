@@ -34,9 +34,12 @@ class FloorTest : public production_test::ProductionTest {
     // The looks live with the shipped assets; loading them once caches them by name.
     const std::filesystem::path content = platform::Resources::Root();
     platform::Resources::SetRoot(SNACKBAR_TEST_ASSETS);
-    for (const char* look : {"skeletons/guest", "skeletons/staff", "skeletons/box.json"}) {
-      platform::SkeletonData::Load(look);
+    for (const auto& file : std::filesystem::directory_iterator(
+             std::filesystem::path(SNACKBAR_TEST_ASSETS) / "skeletons")) {
+      const std::string look = file.path().stem().string();
+      if (look != "human_motions") platform::SkeletonData::Load("skeletons/" + look);
     }
+    platform::SkeletonData::Load("skeletons/box.json");
     platform::Resources::SetRoot(content);
     RegisterFloorTemplates();
     zoneOrder_ = platform::CreateGameObject("ZoneOrder")->AddComponent<ZoneOrder>();
