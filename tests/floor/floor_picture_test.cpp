@@ -49,7 +49,7 @@ TEST_F(FloorPictureTest, TheRunningDinerShowsItsCharacters) {
   levelData_->UnboxGroup(0);
   StartGame();
   RaiseUpgrade(2);
-  StepSeconds(25);
+  StepSeconds(10);
 
   const platform::PixelImage running = Frame();
   if (const char* keep = std::getenv("SNACKBAR_FLOOR_PICTURE")) {
