@@ -112,6 +112,9 @@ TEST_F(ServiceTest, TakingAnOrderShowsTheBubbleAndFreesTheWaiterWhereItStands) {
   zoneOrder_->RemoveCustomAvailable(guest);
   zoneOrder_->RemoveAvailableOrderPos(seats_[0]);
   zoneMake_->isGameStart = false;  // the waiter is handed the task below, not by the zone
+  auto random = std::make_shared<test_support::ScriptedRandom>();
+  test_support::ScopedRandomSource scoped(random);
+  random->QueueInts({0, 1});  // burgers (the first cookable line), one unit
   guest->DoOrder(seats_[0], zoneOrder_);
   StepSeconds(2);
   ASSERT_EQ(zoneMake_->tasks.size(), 1u) << "the guest asked for service on arrival";
@@ -123,7 +126,8 @@ TEST_F(ServiceTest, TakingAnOrderShowsTheBubbleAndFreesTheWaiterWhereItStands) {
   StepSeconds(3);
   ASSERT_NE(guest->productOrderInfor, nullptr);
   EXPECT_TRUE(guest->productBox->activeSelf());
-  EXPECT_EQ(guest->countText->text, std::to_string(guest->productOrderInfor->numberReceived));
+  EXPECT_EQ(guest->productOrderInfor->productMachineLevel, burgers_);
+  EXPECT_EQ(guest->countText->text, "1");
   ASSERT_FALSE(zoneMake_->tasks.empty()) << "its units are queued for the kitchen";
   EXPECT_NE(dynamic_cast<MakeDirProductTask*>(zoneMake_->tasks[0].get()), nullptr);
   EXPECT_EQ(zoneMake_->CustomAvailables().back(), waiter);
