@@ -683,6 +683,23 @@ PixelImage Placeholder(uint32_t seed) {
   return img;
 }
 
+// A puffy cloud of the scene transition: overlapping discs, lit from above.
+PixelImage Cloud() {
+  const int w = 360, h = 220;
+  PixelImage img(w, h);
+  auto puffs = [](Vector2 p) {
+    float d = RoundedBox(p, {180, 160}, {150, 44}, 44);
+    d = Union(d, Circle(p, {110, 128}, 66));
+    d = Union(d, Circle(p, {190, 92}, 82));
+    d = Union(d, Circle(p, {270, 124}, 60));
+    return d;
+  };
+  Fill(img, puffs, [](Vector2 p) {
+    return VerticalGradient(Color{1, 1, 1, 1}, Color::FromBytes(0xE4, 0xEC, 0xF4), 20, 204, p.y);
+  });
+  return img;
+}
+
 PixelImage FitEmoji(const PixelImage& raw) {
   // Trim the strike's empty margins, then fit the longer side to the atlas size.
   RectInt b = raw.OpaqueBounds(8);
@@ -776,6 +793,10 @@ const std::vector<EmojiArt>& EmojiCatalog() {
       {"icon_ticket", "\U0001F39F\uFE0F"},
       {"icon_hourglass", "\u23F3"},
       {"icon_thumbsup", "\U0001F44D"},
+      // themes: the theme cards and the maps of each theme
+      {"icon_our_town", "\U0001F3D8\uFE0F"},
+      {"icon_japan", "\U0001F3EF"},
+      {"icon_norway", "\U0001F3D4\uFE0F"},
   };
   return kCatalog;
 }
@@ -823,6 +844,7 @@ void PaintDefaultArt(SpriteAtlas& atlas, GlyphRasterizer* rasterizer) {
   atlas.Add("shadow", SoftShadow());
   atlas.Add("spot_hole", SpotHole());
   atlas.Add("bubble", Bubble());
+  atlas.Add("cloud", Cloud());
 
   // World art: 100 pixels a unit, one floor tile per grid cell.
   SpriteOptions world;
