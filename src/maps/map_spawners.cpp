@@ -1,5 +1,6 @@
 #include "maps/map_spawners.h"
 
+#include "floor/floor_spawners.h"
 #include "maps/map_load_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -13,6 +14,7 @@ MapSpawners& MapSpawners::Installed() {
     MapSpawners s;
     InstallMapKinds(s);
     InstallProductionKinds(s);
+    InstallFloorKinds(s);
     return s;
   }();
   return installed;

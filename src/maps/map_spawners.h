@@ -18,6 +18,7 @@
 #include "maps/tutorial_stats.h"
 #include "maps/zone_stats.h"
 
+class IMakeTaskZone;
 class MapLoadManager;
 
 // Where one spawn happens: the driver, the zone being loaded (null outside the zones) and the
@@ -55,6 +56,10 @@ struct MapSpawners {
   std::function<void(MapLoadManager&, const ConveyorManagerStats&)> conveyorManager;
   Hook<ConveyorManagerStats> conveyorObject;  // the context's index is the slot number
   Hook<std::string> canvasPanel;              // the panel's template name
+
+  // The scene's kitchen whose staff work a line of this zone; null when the scene has none.
+  // Answered by the floor, asked by production.
+  std::function<IMakeTaskZone*(MapLoadManager&, const ZoneBaseStats*)> makeTaskZone;
 
   // Points each conveyor cook at its spawned machine, once every object exists.
   std::function<void(MapLoadManager&)> updateConveyor;

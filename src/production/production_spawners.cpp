@@ -18,7 +18,8 @@ void InstallProductionKinds(MapSpawners& spawners) {
     // Lines read and write their saved progress through the registry.
     if (driver.MapStats()) driver.productManager->levelData = driver.MapStats()->levelData;
     ProductSpawnContext context{driver.productManager, driver.gridPath, &driver.machineTemps};
-    // The zones' task queues come with the floor; until then lines have no zone.
-    GenerateProductMachineLevel(stats, nullptr, context);
+    IMakeTaskZone* zone =
+        driver.spawners.makeTaskZone ? driver.spawners.makeTaskZone(driver, c.zone) : nullptr;
+    GenerateProductMachineLevel(stats, zone, context);
   };
 }

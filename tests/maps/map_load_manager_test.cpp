@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/channel_assets.h"
+#include "floor/custom_base.h"
+#include "floor/floor_templates.h"
+#include "floor/zone_order.h"
 #include "loader_fixture.h"
 #include "platform/tween.h"
 #include "services/remote_config_source.h"
@@ -353,4 +356,21 @@ TEST_F(LoaderTest, ResetMapStopsTimersAndTweensThenReloadsThePlayScene) {
   StepUntilStarted();
   EXPECT_GE(FrameOf(E::START_GAME), 0);
   EXPECT_TRUE(driver_->timerMono);
+}
+
+TEST_F(LoaderTest, TheFloorKindsSpawnIntoTheScenesZones) {
+  RegisterFloorTemplates();
+  SaveState(1, true);  // town_1: a guest and an order position
+  RecordEvent(E::START_GAME);
+  ZoneOrder* zone = nullptr;
+  MakeDriver([&](MapLoadManager& d) {
+    zone = platform::CreateGameObject("ZoneOrder", d.gameObject())->AddComponent<ZoneOrder>();
+    d.zoneOrder = zone;
+  });
+  StepUntilStarted();
+  ASSERT_GE(FrameOf(E::START_GAME), 0) << driver_->ConfigurationError();
+  ASSERT_EQ(zone->CustomBases().size(), 1u);
+  EXPECT_EQ(zone->CustomBases()[0]->gameObject()->parent(), zone->gameObject());
+  ASSERT_EQ(zone->OrderPosList().size(), 1u);
+  EXPECT_TRUE(Grid::Instance().GetGridObjectXY(3, 3)->IsCollider);
 }
