@@ -1,0 +1,98 @@
+// The play scene's load spawns the floor: guests, seats, staff and pass tables land in the
+// scene's zones, the kitchens work their lines, and service starts with the game.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/save_store_fixture.h"
+#include "floor/custom_guest.h"
+#include "floor/custom_staff_normal.h"
+#include "floor/grid.h"
+#include "floor/zone_make.h"
+#include "floor/zone_make_indir.h"
+#include "floor/zone_order.h"
+#include "maps/map_load_manager.h"
+#include "maps/map_manager.h"
+#include "platform/graphics.h"
+#include "platform/render_device.h"
+#include "platform/screen.h"
+#include "platform/templates.h"
+#include "production/product_machine_level.h"
+#include "production/product_manager.h"
+#include "scenes/gameplay_scene.h"
+#include "ui/sound_manager.h"
+
+namespace {
+
+class GamePlayFloorTest : public save_testing::SaveStoreTest {
+ protected:
+  void SetUp() override {
+    SaveStoreTest::SetUp();
+    oldRoot_ = platform::Resources::Root();
+    platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "content");
+    MapManager::ResetInstance();
+    Grid::ResetInstance();
+    SoundManager::ResetInstance();
+    platform::Graphics::Reset();
+    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
+    platform::Screen::SetSize(1080, 1920);
+    RegisterGamePlayScene();
+    platform::Templates::Register("FloorTown", [](platform::GameObject* p) {
+      return platform::CreateGameObject("Floor", p);
+    });
+    Data().MapGroupThemeData().isSelectTheme = true;  // straight to map 0 of the test catalogue
+  }
+  void TearDown() override {
+    platform::Engine::Reset();
+    platform::Graphics::Reset();
+    MapManager::ResetInstance();
+    Grid::ResetInstance();
+    SoundManager::ResetInstance();
+    platform::Resources::SetRoot(oldRoot_);
+    SaveStoreTest::TearDown();
+  }
+  std::filesystem::path oldRoot_;
+};
+
+TEST_F(GamePlayFloorTest, TheLoadSpawnsTheFloorIntoTheZonesAndServiceStarts) {
+  platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
+  StepSeconds(0.5);
+  MapLoadManager* driver = MapLoadManager::Instance();
+  ASSERT_NE(driver, nullptr);
+  ASSERT_TRUE(driver->ConfigurationError().empty()) << driver->ConfigurationError();
+  StepSeconds(3);
+  ASSERT_TRUE(driver->isGameStart);
+
+  // town_0: two guests (the conveyor guest and the guest configured in a kitchen are not
+  // spawned here), two single seats and a table of two, two cooks and a helper in the
+  // kitchen, a chef and a pass table in the back kitchen.
+  EXPECT_EQ(driver->zoneOrder->CustomBases().size(), 2u);
+  EXPECT_EQ(driver->zoneOrder->OrderPosList().size(), 4u);
+  EXPECT_EQ(driver->zoneOrder->OrderPosGroups().size(), 1u);
+  EXPECT_EQ(driver->zoneMake->CustomBases().size(), 3u);
+  EXPECT_EQ(driver->zoneMakeIndir->CustomBases().size(), 1u);
+  EXPECT_EQ(driver->zoneMakeIndir->orderTablePosList.size(), 1u);
+  // The configured cook works; the other waits for its upgrade; the chef is free.
+  const auto& cooks = driver->zoneMake->CustomBases();
+  EXPECT_TRUE(dynamic_cast<CustomStaffNormal*>(cooks[0])->IsUnlock());
+  EXPECT_FALSE(dynamic_cast<CustomStaffNormal*>(cooks[1])->IsUnlock());
+  EXPECT_EQ(driver->zoneMakeIndir->CustomAvailables().size(), 1u);
+  // Each kitchen's lines queue their cooking in that kitchen.
+  ProductManager* registry = driver->productManager;
+  ASSERT_GE(registry->machineLevels.size(), 2u);
+  EXPECT_EQ(registry->machineLevels[0]->myZone, static_cast<IMakeTaskZone*>(driver->zoneMake));
+  EXPECT_EQ(registry->machineLevels[1]->myZone, static_cast<IMakeTaskZone*>(driver->zoneMakeIndir));
+  EXPECT_EQ(registry->mapStats, driver->MapStats());
+  // The one open seat has taken a guest, and the cook has come for the order.
+  EXPECT_EQ(driver->zoneOrder->CustomAvailables().size(), 1u);
+  EXPECT_TRUE(driver->zoneOrder->availableOrderPosList.empty());
+  StepSeconds(3);
+  const auto& guests = driver->zoneOrder->CustomBases();
+  const CustomBase* free = driver->zoneOrder->CustomAvailables().front();
+  auto* seated = dynamic_cast<CustomGuest*>(guests[0] == free ? guests[1] : guests[0]);
+  ASSERT_NE(seated, nullptr);
+  EXPECT_NE(seated->productOrderInfor, nullptr) << "its order was taken";
+}
+
+}  // namespace
