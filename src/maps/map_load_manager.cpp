@@ -73,6 +73,7 @@ void MapLoadManager::InitSO() {
   levelConfigStats = &mapGroupStats->GetLevelConfigStats(levelId, order);
   mapStats = levelConfigStats->mapStats;
   mapStats->Init(*mapGroupStats);
+  if (spawners.bindMap) spawners.bindMap(*this);
   SoundManager::Ins().Init();
 }
 

@@ -33,6 +33,10 @@ struct MapSpawners {
   template <class Stats>
   using Hook = std::function<void(const SpawnContext&, const Stats&)>;
 
+  // Hands the map and its saved record to whoever reads them during the spawn; runs once, when
+  // the map is resolved and before anything is spawned.
+  std::function<void(MapLoadManager&)> bindMap;
+
   Hook<TutorialStats> tutorialStage;      // a played stage of levelConfigStats.tutorialStats
   Hook<TutorialStats> tutorialAutoStage;  // a stage that arms itself
   // Orders the tutorial manager's played stages by `stage`; runs once, at registration.

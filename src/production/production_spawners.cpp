@@ -1,5 +1,6 @@
 #include "production/production_spawners.h"
 
+#include "data/level_data.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_spawners.h"
 #include "platform/log.h"
@@ -7,6 +8,11 @@
 #include "production/product_manager.h"
 
 void InstallProductionKinds(MapSpawners& spawners) {
+  spawners.bindMap = [](MapLoadManager& driver) {
+    if (driver.productManager && driver.MapStats() && driver.MapStats()->levelData) {
+      driver.productManager->BindMap(driver.MapStats(), driver.MapStats()->levelData->levelId);
+    }
+  };
   spawners.productMachineLevel = [](const SpawnContext& c, const ProductMachineLevelStats& stats) {
     MapLoadManager& driver = c.driver;
     if (!driver.productManager) {
@@ -15,8 +21,6 @@ void InstallProductionKinds(MapSpawners& spawners) {
       platform::Log::Debug("MapLoadManager: no product registry in the scene for " + stats.name);
       return;
     }
-    // Lines read and write their saved progress through the registry.
-    if (driver.MapStats()) driver.productManager->levelData = driver.MapStats()->levelData;
     ProductSpawnContext context{driver.productManager, driver.gridPath, &driver.machineTemps};
     IMakeTaskZone* zone =
         driver.spawners.makeTaskZone ? driver.spawners.makeTaskZone(driver, c.zone) : nullptr;

@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "core/event_system_manager.h"
+#include "floor/floor_templates.h"
 #include "floor/grid.h"
 #include "floor/grid_path.h"
+#include "floor/zone_make.h"
+#include "floor/zone_make_indir.h"
+#include "floor/zone_order.h"
 #include "maps/camera_auto_scale.h"
 #include "maps/map_load_manager.h"
 #include "maps/theme_element.h"
@@ -140,6 +144,7 @@ void RegisterMapTemplates() {
         floor, [floor](GameObject* parent) { return platform::CreateGameObject(floor, parent); });
   }
   RegisterProductTemplates();
+  RegisterFloorTemplates();
 }
 
 void Build(platform::Scene&) {
@@ -166,6 +171,14 @@ void Build(platform::Scene&) {
   }
   auto* products =
       platform::CreateGameObject("ProductManager", map)->AddComponent<ProductManager>();
+  // Guests order from the front kitchen; the back kitchen's dishes are carried through it.
+  auto* zoneOrder = platform::CreateGameObject("ZoneOrder", map)->AddComponent<ZoneOrder>();
+  auto* zoneMake = platform::CreateGameObject("ZoneMake", map)->AddComponent<ZoneMake>();
+  auto* zoneMakeIndir =
+      platform::CreateGameObject("ZoneMakeIndir", map)->AddComponent<ZoneMakeIndir>();
+  zoneOrder->makeZone = zoneMake;
+  zoneMakeIndir->makeZone = zoneMake;
+  products->zoneMake = zoneMake;
 
   GameObject* canvas = ui::ScreenCanvas("Canvas");
   GameObject* panels = Stretch("Panels", canvas);
@@ -179,6 +192,9 @@ void Build(platform::Scene&) {
   auto* driver = map->AddComponent<MapLoadManager>();
   driver->gridPath = gridPath;
   driver->productManager = products;
+  driver->zoneOrder = zoneOrder;
+  driver->zoneMake = zoneMake;
+  driver->zoneMakeIndir = zoneMakeIndir;
   driver->cameraAutoScale = framing;
   driver->mapEnvironment = platform::CreateGameObject("Environment", map);
   driver->tileMap = platform::CreateGameObject("TileMap", map);
