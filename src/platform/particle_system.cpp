@@ -121,7 +121,8 @@ void ParticleSystem::Simulate(float dt) {
       }
       float stepEnd = std::min(end, main.duration);
       rateCarry_ += main.rateOverTime * std::max(0.f, stepEnd - cycleTime_);
-      while (rateCarry_ >= 1) {
+      // The tolerance keeps float sums of a whole second's steps from losing the last one.
+      while (rateCarry_ >= 1 - 1e-4f) {
         Spawn(0, ShapePoint(main), nullptr);
         rateCarry_ -= 1;
       }
