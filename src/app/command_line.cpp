@@ -72,6 +72,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (const std::string* v = needValue(i, a)) cl.assetsDir = *v;
     } else if (a == "--screenshot") {
       if (const std::string* v = needValue(i, a)) cl.screenshot = *v;
+    } else if (a == "--screenshot-at") {
+      if (const std::string* v = needValue(i, a)) {
+        cl.screenshotTimes.clear();
+        size_t start = 0;
+        while (start <= v->size()) {
+          size_t comma = v->find(',', start);
+          std::string part =
+              v->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+          double t;
+          if (!ParseDouble(part, t) || t < 0 ||
+              (!cl.screenshotTimes.empty() && t < cl.screenshotTimes.back())) {
+            cl.error =
+                "--screenshot-at takes ascending game times in seconds, like 0.5,1,2.5; not '" +
+                *v + "'";
+            break;
+          }
+          cl.screenshotTimes.push_back(t);
+          if (comma == std::string::npos) break;
+          start = comma + 1;
+        }
+      }
     } else if (!a.empty() && a[0] == '-' && cl.command.empty()) {
       cl.error = "unknown option '" + a + "' (see --help)";
     } else {
@@ -98,6 +119,9 @@ Options:
   --seed N           seed the random source, for a repeatable run
   --autoplay         let the built-in player tap the interface
   --screenshot FILE  render a frame offscreen to a PNG file and exit
+  --screenshot-at T1,T2,...
+                     with --screenshot: capture at each game time instead, writing
+                     FILE-1.png, FILE-2.png, ... (frames to watch something move)
   --demo-ui          open the widget showcase scene instead of the game
 
 Commands:

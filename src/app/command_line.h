@@ -19,8 +19,10 @@ struct CommandLine {
   std::string dataDir;
   std::string assetsDir;
   std::string screenshot;  // PNG to write, offscreen
+  // Game times to capture at (ascending); each writes FILE-1.png, FILE-2.png, ...
+  std::vector<double> screenshotTimes;
   std::vector<std::string> command;  // a subcommand and its arguments, e.g. {"save", "dump"}
-  std::string error;  // set when the arguments cannot be used
+  std::string error;                 // set when the arguments cannot be used
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
