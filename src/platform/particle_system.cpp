@@ -23,6 +23,12 @@ float FloatRange::Pick() const {
 
 void ParticleSystem::RebuildStyles() {
   styles_.clear();
+  alive_.assign(alive_.size(), 0);
+  for (const Particle& p : particles_) {
+    if (alive_.size() <= static_cast<size_t>(p.style))
+      alive_.resize(static_cast<size_t>(p.style) + 1, 0);
+    ++alive_[static_cast<size_t>(p.style)];
+  }
   for (const ParticleStyle* s = &main; s && styles_.size() < 8; s = s->onDeath.get()) {
     styles_.push_back(s);
   }
@@ -49,6 +55,7 @@ void ParticleSystem::Stop(bool clear) {
 
 void ParticleSystem::Clear() {
   particles_.clear();
+  alive_.assign(alive_.size(), 0);
   bounds_ = {};
 }
 
@@ -85,9 +92,9 @@ Vector2 ParticleSystem::ShapePoint(const ParticleStyle& s) const {
 
 void ParticleSystem::Spawn(int style, Vector2 position, const Color* color) {
   const ParticleStyle& s = *styles_[static_cast<size_t>(style)];
-  int alive = 0;
-  for (const Particle& p : particles_) alive += p.style == style ? 1 : 0;
-  if (alive >= s.maxParticles) return;
+  if (alive_.size() < styles_.size()) alive_.resize(styles_.size(), 0);
+  if (alive_[static_cast<size_t>(style)] >= s.maxParticles) return;
+  ++alive_[static_cast<size_t>(style)];
   Particle p;
   p.style = style;
   p.position = position;
@@ -144,10 +151,11 @@ void ParticleSystem::Simulate(float dt) {
   Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   size_t out = 0;
   for (size_t i = 0; i < particles_.size(); ++i) {
-    Particle p = particles_[i];
+    Particle& p = particles_[i];
     const ParticleStyle& s = *styles_[static_cast<size_t>(p.style)];
     p.age += dt;
     if (p.age >= p.lifetime) {
+      --alive_[static_cast<size_t>(p.style)];
       if (s.onDeath && s.onDeathCount > 0) deaths_.push_back({p.position, p});
       continue;
     }
@@ -159,7 +167,8 @@ void ParticleSystem::Simulate(float dt) {
     float half = p.size * 0.5f * std::max(1.f, s.stretch);
     lo = {std::min(lo.x, p.position.x - half), std::min(lo.y, p.position.y - half)};
     hi = {std::max(hi.x, p.position.x + half), std::max(hi.y, p.position.y + half)};
-    particles_[out++] = p;
+    if (out != i) particles_[out] = p;
+    ++out;
   }
   particles_.resize(out);
   for (const auto& [where, dead] : deaths_) {

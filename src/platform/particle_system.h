@@ -130,6 +130,7 @@ class ParticleSystem : public Component {
 
   std::vector<Particle> particles_;
   std::vector<const ParticleStyle*> styles_;
+  std::vector<int> alive_;                           // per style, for its limit
   std::vector<std::vector<const Sprite*>> sprites_;  // per style, resolved when drawn first
   bool emitting_ = false;
   float cycleTime_ = 0;
