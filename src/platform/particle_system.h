@@ -54,9 +54,9 @@ struct ParticleStyle {
   FloatRange lifetime{1, 1};
   FloatRange speed{1, 1};
   FloatRange size{0.2f, 0.2f};
-  FloatRange rotation{0, 0};                  // degrees
-  FloatRange angularVelocity{0, 0};           // degrees per second
-  std::vector<Color> colors{Color::white()};  // one drawn per particle
+  FloatRange rotation{0, 0};                                          // degrees
+  FloatRange angularVelocity{0, 0};                                   // degrees per second
+  std::vector<Color> colors = std::vector<Color>(1, Color::white());  // one drawn per particle
   // Motion.
   Vector2 gravity;  // units per second squared
   float drag = 0;   // fraction of the velocity lost per second
