@@ -99,9 +99,8 @@ class DemoWalker : public platform::Component {
       Play(figure, walkAnim);
       platform::Tween move =
           tweens.TweenMoveVelocity(transform(), to, speed).SetEase(platform::Ease::Linear);
-      // Polled rather than captured in a WaitUntil: g++ 12 destroys a lambda's captures twice
-      // when the lambda is a temporary inside a co_await.
-      while (move.IsActive()) co_await platform::NextFrame{};
+      platform::WaitUntil arrived{[move] { return !move.IsActive(); }};  // named: see WaitUntil
+      co_await arrived;
       figure->SetSkin("Front");
       Play(figure, restAnim);
       co_await platform::WaitForSeconds{rests.empty() ? 1.f : rests[i % rests.size()]};
