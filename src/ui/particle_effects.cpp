@@ -111,9 +111,11 @@ ParticleStyle Fireworks(float width, float unit) {
   sparks->spread = 360;
   sparks->gravity = {0, -1.2f};
   sparks->drag = 1.4f;
-  sparks->size = {0.16f, 0.26f};
+  sparks->size = {0.2f, 0.34f};
   sparks->lifetime = {0.8f, 1.3f};
-  sparks->sprites = {"glow", "glow", "spark"};
+  sparks->rotation = {0, 90};
+  sparks->angularVelocity = {-240, 240};
+  sparks->sprites = {"spark", "spark", "glow"};
   sparks->alphaOverLifetime = FadeOut(0.55f);
   sparks->maxParticles = 900;
   Scale(*sparks, unit);
@@ -132,7 +134,13 @@ ParticleStyle Fireworks(float width, float unit) {
   s.stretch = 3;
   s.alignToVelocity = true;
   s.lifetime = {0.75f, 0.95f};
-  s.colors = {P::kGold, P::kRed, P::kGem, P::kGreen, platform::Color::FromBytes(0xFF, 0x8F, 0xC8)};
+  // Deep colours: the sky of these fireworks is a light floor.
+  s.colors = {P::kRedDark,
+              P::kBlueDark,
+              P::kOrangeDark,
+              P::kGreenDark,
+              platform::Color::FromBytes(0x9B, 0x4D, 0xE0),
+              platform::Color::FromBytes(0xE8, 0x3E, 0x8C)};
   s.sprites = {"streak"};
   s.onDeath = sparks;
   s.onDeathCount = 40;
