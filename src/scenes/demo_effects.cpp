@@ -174,11 +174,11 @@ class DemoEffectsDirector : public platform::Component {
 void RegisterCoinIcon() {
   if (platform::Templates::Has(kCoinIcon)) return;
   platform::Templates::Register(kCoinIcon, [](GameObject* parent) {
-    GameObject* icon = ui::Place(ui::Object("Coin", parent), {0.5f, 0.5f}, {0, 0}, {50, 50});
+    GameObject* icon = ui::Place(ui::Object("Coin", parent), {0.5f, 0.5f}, {0, 0}, {40, 40});
     auto* img = ui::AddImage(icon, "coin");
     img->raycastTarget = false;
-    GameObject* label = ui::Place(ui::Object("Amount", icon), {0.5f, 0.5f}, {0, 30}, {160, 36});
-    auto* text = ui::AddText(label, "", 22, platform::Color::white(), platform::FontFace::Bold);
+    GameObject* label = ui::Place(ui::Object("Amount", icon), {0.5f, 0.5f}, {0, 26}, {140, 32});
+    auto* text = ui::AddText(label, "", 20, platform::Color::white(), platform::FontFace::Bold);
     text->outlineColor = platform::Color{0.29f, 0.17f, 0.09f, 1};
     text->outlineWidth = 0.3f;
     label->SetActive(false);
