@@ -68,7 +68,7 @@ GameObject* MagnetCoinControl::GetParticle() {
 void MagnetCoinControl::Play(platform::Transform* startTrans, SpawnUnit onSpawnUnit,
                              std::function<void()> onUnitFinish, std::function<void()> onComplete) {
   Vector3 start = startTrans ? startTrans->position() : transform()->position();
-  Start(
+  Launch(
       &start, std::move(onSpawnUnit),
       [onUnitFinish = std::move(onUnitFinish)](GameObject*) {
         if (onUnitFinish) onUnitFinish();
@@ -78,12 +78,12 @@ void MagnetCoinControl::Play(platform::Transform* startTrans, SpawnUnit onSpawnU
 
 void MagnetCoinControl::Play(SpawnUnit onSpawnUnit, std::function<void(GameObject*)> onUnitFinish,
                              std::function<void()> onComplete) {
-  Start(nullptr, std::move(onSpawnUnit), std::move(onUnitFinish), std::move(onComplete));
+  Launch(nullptr, std::move(onSpawnUnit), std::move(onUnitFinish), std::move(onComplete));
 }
 
-void MagnetCoinControl::Start(Vector3* start, SpawnUnit onSpawnUnit,
-                              std::function<void(GameObject*)> onUnitFinish,
-                              std::function<void()> onComplete) {
+void MagnetCoinControl::Launch(Vector3* start, SpawnUnit onSpawnUnit,
+                               std::function<void(GameObject*)> onUnitFinish,
+                               std::function<void()> onComplete) {
   if (!isActiveAndEnabled()) {
     platform::Log::Warning("coin fly " + gameObject()->name() + " is not active; no burst");
     return;

@@ -64,9 +64,9 @@ class MagnetCoinControl : public platform::Component {
 
  private:
   struct Burst;
-  void Start(platform::Vector3* start, SpawnUnit onSpawnUnit,
-             std::function<void(platform::GameObject*)> onUnitFinish,
-             std::function<void()> onComplete);
+  void Launch(platform::Vector3* start, SpawnUnit onSpawnUnit,
+              std::function<void(platform::GameObject*)> onUnitFinish,
+              std::function<void()> onComplete);
   platform::Routine Fly(platform::GameObject* icon, std::shared_ptr<Burst> burst);
   void Arrive(platform::GameObject* icon);
   float CanvasScale() const;
