@@ -118,6 +118,7 @@ class DemoEffectsDirector : public platform::Component {
   platform::ParticleSystem* confetti = nullptr;
   platform::ParticleSystem* fireworks = nullptr;
   GameObject* startPoint = nullptr;
+  GameObject* guide = nullptr;
 
   void Start() override { StartRoutine(Show()); }
 
@@ -153,6 +154,7 @@ class DemoEffectsDirector : public platform::Component {
     Pay(340, "+340", tips, true);
     co_await platform::WaitForSeconds{0.9f};
     if (UnMask* unmask = UnMask::Instance()) unmask->RemoveUnmask();
+    if (guide) guide->SetActive(false);
     if (GameObject* marker =
             platform::Engine::Instance().activeScene().Find("TutorialCanvas/Marker")) {
       marker->SetActive(false);
@@ -278,6 +280,26 @@ void BuildDemoEffects(GameObject* map, GameObject* goldIcon, platform::Text* gol
   fireworks->main.duration = 3.5f;
   fireworks->main.bursts = {{0, 1}, {0.5f, 1}, {0.9f, 1}, {1.6f, 1}, {2.1f, 1}, {2.9f, 1}};
 
+  // The tutorial guide talks over the spotlight: an interface figure with a speech bubble.
+  GameObject* tutorial = platform::Engine::Instance().activeScene().Find("TutorialCanvas");
+  GameObject* guide = nullptr;
+  if (tutorial) {
+    guide = ui::Place(ui::Object("Guide", tutorial), {0, 0}, {0, 0}, {10, 10});
+    GameObject* body = ui::Place(ui::Object("Figure", guide), {0, 0}, {150, 1000}, {10, 10});
+    body->transform().SetLocalScale({150, 150, 1});
+    auto* figure = body->AddComponent<platform::SkeletonGraphic>();
+    figure->skeletonDataAsset = "skeletons/guide.json";
+    figure->Initialize();
+    auto* talk = body->AddComponent<AnimationSpineController>();
+    talk->InitValue();
+    Play(talk, AnimationType::Idle_Talk);
+    GameObject* bubble = ui::Place(ui::Object("Say", guide), {0, 0}, {440, 1170}, {400, 140});
+    ui::AddImage(bubble, "panel", platform::Color::white(), platform::ImageType::Sliced)
+        ->raycastTarget = false;
+    ui::AddText(bubble, "Tap <color=#E07F1E><b>Upgrade</b></color>\nto earn more!", 38,
+                platform::Color{0.36f, 0.23f, 0.14f, 1}, platform::FontFace::Regular);
+  }
+
   auto* director =
       platform::CreateGameObject("Effects director")->AddComponent<DemoEffectsDirector>();
   director->tips = tips;
@@ -286,4 +308,5 @@ void BuildDemoEffects(GameObject* map, GameObject* goldIcon, platform::Text* gol
   director->confetti = confetti;
   director->fireworks = fireworks;
   director->startPoint = start;
+  director->guide = guide;
 }
