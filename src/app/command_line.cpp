@@ -83,6 +83,27 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--screenshot") {
       if (const std::string* v = needValue(i, a)) cl.screenshot = *v;
+    } else if (a == "--screenshot-at") {
+      if (const std::string* v = needValue(i, a)) {
+        cl.screenshotTimes.clear();
+        size_t start = 0;
+        while (start <= v->size()) {
+          size_t comma = v->find(',', start);
+          std::string part =
+              v->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+          double t;
+          if (!ParseDouble(part, t) || t < 0 ||
+              (!cl.screenshotTimes.empty() && t < cl.screenshotTimes.back())) {
+            cl.error =
+                "--screenshot-at takes ascending game times in seconds, like 0.5,1,2.5; not '" +
+                *v + "'";
+            break;
+          }
+          cl.screenshotTimes.push_back(t);
+          if (comma == std::string::npos) break;
+          start = comma + 1;
+        }
+      }
     } else if (a == "--size") {
       if (const std::string* v = needValue(i, a)) {
         int w = 0, h = 0;
@@ -123,6 +144,9 @@ Options:
   --screenshot FILE  render a frame offscreen to a PNG file and exit (after 0.1 s of game
                      time, or after --seconds N: the game starts in its first scene, so 2 s
                      shows the theme choice on a fresh save and 7 s a map after --choose-theme)
+  --screenshot-at T1,T2,...
+                     with --screenshot: capture at each game time instead, writing
+                     FILE-1.png, FILE-2.png, ... (frames to watch something move)
   --size WxH         the screenshot's size in pixels (default 1080x1920)
   --choose-theme N   on a fresh save, pick theme N on the theme choice screen as a player
                      would: 0 Our Town, 1 Japan, 2 Norway

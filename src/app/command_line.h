@@ -22,6 +22,8 @@ struct CommandLine {
   std::string screenshot;      // PNG to write, offscreen
   int screenshotWidth = 1080;  // its size in pixels; the phone screen at the reference size
   int screenshotHeight = 1920;
+  // Game times to capture at (ascending); each writes FILE-1.png, FILE-2.png, ...
+  std::vector<double> screenshotTimes;
   int chooseTheme = -1;  // theme the choice screen picks by itself; -1: the player picks
   std::vector<std::string> command;  // a subcommand and its arguments, e.g. {"save", "dump"}
   std::string error;                 // set when the arguments cannot be used

@@ -53,6 +53,26 @@ int RunScreenshot(const CommandLine& cl, platform::Engine& engine, const std::st
   if (!platform::sdl::InstallOffscreen(cl.screenshotWidth, cl.screenshotHeight, &error))
     return Fail(error);
   engine.scenes().LoadScene(scene);
+  if (!cl.screenshotTimes.empty()) {
+    std::string base = cl.screenshot, ext = ".png";
+    if (size_t dot = base.rfind('.');
+        dot != std::string::npos && base.find('/', dot) == std::string::npos) {
+      ext = base.substr(dot);
+      base.resize(dot);
+    }
+    for (size_t i = 0; i < cl.screenshotTimes.size(); ++i) {
+      double wait = cl.screenshotTimes[i] - platform::Time::time();
+      if (wait > 0) engine.RunHeadless(wait);
+      std::string file = base + "-" + std::to_string(i + 1) + ext;
+      if (!platform::sdl::SaveScreenshot(file, &error)) {
+        Finish(engine);
+        return Fail(error);
+      }
+      platform::Log::Info("wrote " + file + " at " + std::to_string(platform::Time::time()) + " s");
+    }
+    Finish(engine);
+    return 0;
+  }
   // A few frames let the layout settle and the scene's start-up run before the capture.
   engine.RunHeadless(cl.seconds.value_or(0.1));
   if (!platform::sdl::SaveScreenshot(cl.screenshot, &error)) {

@@ -1,5 +1,8 @@
 #include "common/dotween_animation.h"
 
+#include "common/delay_call_master.h"
+#include "platform/image.h"
+#include "platform/text.h"
 #include "platform/tween_manager.h"
 
 using platform::Ease;
@@ -165,4 +168,41 @@ Sequence DOTweenAnimation::AnimationConstructionBuild(Transform* construction, f
 Tween DOTweenAnimation::AnimationArrowDown(Transform* transform) {
   if (!transform) return Missing("AnimationArrowDown");
   return Tween::LocalMove(transform, {0, 0.7f, 0}, 0.7f).SetLoops(-1, LoopType::Yoyo);
+}
+
+void DOTweenAnimation::AnimationMagnetFly(platform::GameObject* icon, Vector3 start,
+                                          const std::string& info, float explodeTime,
+                                          platform::Component* mono) {
+  if (!icon) return;
+  Transform* t = &icon->transform();
+  Vector3 p = t->position();
+  t->SetPosition({start.x, start.y, p.z});
+  platform::Text* text = nullptr;
+  if (t->childCount() > 0) {
+    platform::GameObject* child = t->GetChild(0)->gameObject();
+    text = child->GetComponent<platform::Text>();
+    if (text) text->SetText(info);
+    child->SetActive(true);
+  }
+  Tween::KillTweensOf(t);
+  auto* image = icon->GetComponent<platform::Image>();
+  if (image) {
+    Tween::KillTweensOf(image);
+    image->color.a = 1;
+  }
+  // The pulse follows the pop as its own endless tween (a sequence would play it once).
+  Tween::Scale(t, 1.75f, 0.25f).SetEase(Ease::OutBack).OnComplete([t] {
+    Tween::Scale(t, 2.f, 0.35f).SetLoops(-1, LoopType::Yoyo);
+  });
+  if (!mono) return;
+  mono->StartRoutine(KVR::Common::DelayCallMaster::WaitAndDoIE(explodeTime, [t, image] {
+    if (t->childCount() > 0) t->GetChild(0)->gameObject()->SetActive(false);
+    Tween::KillTweensOf(t);
+    Tween::Scale(t, 1.f, 1.5f).SetEase(Ease::OutQuad);
+    if (image) {
+      Tween::KillTweensOf(image);
+      image->color.a = 1;
+      Tween::To(platform::tween_props::Alpha(image), 0.f, 2.f).SetEase(Ease::Linear);
+    }
+  }));
 }

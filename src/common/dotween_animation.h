@@ -8,9 +8,13 @@
 // Interface pieces (a group's opacity, an image's opacity) come in as tween properties; the
 // interface types add one-line overloads that build them.
 
+#include <string>
+
+#include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/transform.h"
 #include "platform/tween.h"
+#include "platform/tween_ui.h"
 
 class DOTweenAnimation {
  public:
@@ -40,4 +44,28 @@ class DOTweenAnimation {
   static platform::Sequence AnimationConstructionBuild(Transform* construction, float startSize);
   // Endless bob of the construction arrow.
   static platform::Tween AnimationArrowDown(Transform* transform);
+
+  // One icon of an animated reward burst (an image with a text as its first child): placed at
+  // `start` (x, y; its z kept), shows `info`, pops to 1.75 and pulses 1.75 <-> 2; after
+  // `explodeTime` seconds (a routine on `mono`) the text hides, it shrinks back to 1 in 1.5 s and
+  // fades out over 2 s.
+  static void AnimationMagnetFly(platform::GameObject* icon, platform::Vector3 start,
+                                 const std::string& info, float explodeTime,
+                                 platform::Component* mono);
+
+  // The same presets on the interface types.
+  static platform::Sequence AnimationTagHot(platform::Image* image) {
+    return image ? AnimationTagHot(image->gameObject(), platform::tween_props::Alpha(image))
+                 : AnimationTagHot(nullptr, Opacity{});
+  }
+  static platform::Sequence AnimationShowPopup(Transform* transform, platform::CanvasGroup* group,
+                                               float time) {
+    return AnimationShowPopup(transform, group ? platform::tween_props::Alpha(group) : Opacity{},
+                              time);
+  }
+  static platform::Sequence AnimationPopupHide(Transform* transform, platform::CanvasGroup* group,
+                                               float time) {
+    return AnimationPopupHide(transform, group ? platform::tween_props::Alpha(group) : Opacity{},
+                              time);
+  }
 };

@@ -16,6 +16,7 @@
 #include "platform/math.h"
 #include "platform/transform.h"
 #include "platform/tween.h"
+#include "platform/tween_ui.h"
 
 namespace KVR::Common {
 
@@ -177,6 +178,177 @@ class DOTweenManager {
                                platform::Ease ease);
   static float TweenEasedValue(float from, float to, float lifetime, float duration,
                                const platform::AnimationCurve& curve);
+
+  // The same on the interface and drawing types themselves (their tween properties are in
+  // platform/tween_ui.h).
+  Tween TweenFillImageTime(platform::Image* piece, float target, float time,
+                           bool isUsingUnscaleTime = false) {
+    return TweenFillImageTime(platform::tween_props::Fill(piece), target, time, isUsingUnscaleTime);
+  }
+  Tween TweenFillImageTime(platform::Image* piece, float start, float target, float time,
+                           bool isUsingUnscaleTime = false) {
+    return TweenFillImageTime(platform::tween_props::Fill(piece), start, target, time,
+                              isUsingUnscaleTime);
+  }
+  Tween TweenFillImageVelocity(platform::Image* piece, float target, float velocity,
+                               bool isUsingUnscaleTime = false) {
+    return TweenFillImageVelocity(platform::tween_props::Fill(piece), target, velocity,
+                                  isUsingUnscaleTime);
+  }
+  Tween TweenFillImageVelocity(platform::Image* piece, float start, float target, float velocity,
+                               bool isUsingUnscaleTime = false) {
+    return TweenFillImageVelocity(platform::tween_props::Fill(piece), start, target, velocity,
+                                  isUsingUnscaleTime);
+  }
+  Tween TweenChangeAlphaImage(platform::Image* piece, float target, float time,
+                              bool isUsingUnscaleTime = false) {
+    return TweenChangeAlphaImage(platform::tween_props::Alpha(piece), target, time,
+                                 isUsingUnscaleTime);
+  }
+  Tween TweenChangeAlphaImage(platform::Image* piece, float start, float target, float time,
+                              bool isUsingUnscaleTime = false) {
+    return TweenChangeAlphaImage(platform::tween_props::Alpha(piece), start, target, time,
+                                 isUsingUnscaleTime);
+  }
+  Tween TweenColorImage(platform::Image* piece, Color target, float time,
+                        bool isUsingUnscaleTime = false) {
+    return TweenColorImage(platform::tween_props::ColorOf(piece), target, time, isUsingUnscaleTime);
+  }
+  Tween TweenColorImage(platform::Image* piece, Color start, Color target, float time,
+                        bool isUsingUnscaleTime = false) {
+    return TweenColorImage(platform::tween_props::ColorOf(piece), start, target, time,
+                           isUsingUnscaleTime);
+  }
+  Tween TweenerColorText(platform::Text* piece, Color target, float time,
+                         bool isUsingUnscaleTime = false) {
+    return TweenerColorText(platform::tween_props::ColorOf(piece), target, time,
+                            isUsingUnscaleTime);
+  }
+  Tween TweenerColorText(platform::Text* piece, Color start, Color target, float time,
+                         bool isUsingUnscaleTime = false) {
+    return TweenerColorText(platform::tween_props::ColorOf(piece), start, target, time,
+                            isUsingUnscaleTime);
+  }
+  Tween TweenChangeAlphaText(platform::Text* piece, float target, float time,
+                             bool isUsingUnscaleTime = false) {
+    return TweenChangeAlphaText(platform::tween_props::Alpha(piece), target, time,
+                                isUsingUnscaleTime);
+  }
+  Tween TweenChangeAlphaText(platform::Text* piece, float start, float target, float time,
+                             bool isUsingUnscaleTime = false) {
+    return TweenChangeAlphaText(platform::tween_props::Alpha(piece), start, target, time,
+                                isUsingUnscaleTime);
+  }
+  Tween TweenChangeAlphaCanvasGroup(platform::CanvasGroup* piece, float target, float time,
+                                    bool isUsingUnscaleTime = false) {
+    return TweenChangeAlphaCanvasGroup(platform::tween_props::Alpha(piece), target, time,
+                                       isUsingUnscaleTime);
+  }
+  Tween TweenChangeAlphaCanvasGroup(platform::CanvasGroup* piece, float start, float target,
+                                    float time, bool isUsingUnscaleTime = false) {
+    return TweenChangeAlphaCanvasGroup(platform::tween_props::Alpha(piece), start, target, time,
+                                       isUsingUnscaleTime);
+  }
+  Tween TweenChangeAlphaSpriteRend(platform::SpriteRenderer* piece, float target, float time,
+                                   bool isUsingUnscaleTime = false) {
+    return TweenChangeAlphaSpriteRend(platform::tween_props::Alpha(piece), target, time,
+                                      isUsingUnscaleTime);
+  }
+  Tween TweenChangeAlphaSpriteRend(platform::SpriteRenderer* piece, float start, float target,
+                                   float time, bool isUsingUnscaleTime = false) {
+    return TweenChangeAlphaSpriteRend(platform::tween_props::Alpha(piece), start, target, time,
+                                      isUsingUnscaleTime);
+  }
+  Tween TweenColorSpriteRend(platform::SpriteRenderer* piece, Color target, float time,
+                             bool isUsingUnscaleTime = false) {
+    return TweenColorSpriteRend(platform::tween_props::ColorOf(piece), target, time,
+                                isUsingUnscaleTime);
+  }
+  Tween TweenColorSpriteRend(platform::SpriteRenderer* piece, Color start, Color target, float time,
+                             bool isUsingUnscaleTime = false) {
+    return TweenColorSpriteRend(platform::tween_props::ColorOf(piece), start, target, time,
+                                isUsingUnscaleTime);
+  }
+  Tween TweenSizeDelta(platform::RectTransform* piece, Vector2 target, float time,
+                       bool isUsingUnscaleTime = false) {
+    return TweenSizeDelta(platform::tween_props::SizeDelta(piece), target, time,
+                          isUsingUnscaleTime);
+  }
+  Tween TweenSizeDelta(platform::RectTransform* piece, Vector2 start, Vector2 target, float time,
+                       bool isUsingUnscaleTime = false) {
+    return TweenSizeDelta(platform::tween_props::SizeDelta(piece), start, target, time,
+                          isUsingUnscaleTime);
+  }
+  Tween TweenSizeDeltaY(platform::RectTransform* piece, float target, float time,
+                        bool isUsingUnscaleTime = false) {
+    return TweenSizeDeltaY(platform::tween_props::SizeDelta(piece), target, time,
+                           isUsingUnscaleTime);
+  }
+  Tween TweenSizeDeltaY(platform::RectTransform* piece, float start, float target, float time,
+                        bool isUsingUnscaleTime = false) {
+    return TweenSizeDeltaY(platform::tween_props::SizeDelta(piece), start, target, time,
+                           isUsingUnscaleTime);
+  }
+  Tween TweenMoveAnchorTime(platform::RectTransform* piece, Vector2 target, float time,
+                            bool isUsingUnscaleTime = false) {
+    return TweenMoveAnchorTime(platform::tween_props::AnchoredPosition(piece), target, time,
+                               isUsingUnscaleTime);
+  }
+  Tween TweenMoveAnchorTime(platform::RectTransform* piece, Vector2 start, Vector2 target,
+                            float time, bool isUsingUnscaleTime = false) {
+    return TweenMoveAnchorTime(platform::tween_props::AnchoredPosition(piece), start, target, time,
+                               isUsingUnscaleTime);
+  }
+  Tween TweenMoveAnchorVelocity(platform::RectTransform* piece, Vector2 target, float velocity,
+                                bool isUsingUnscaleTime = false) {
+    return TweenMoveAnchorVelocity(platform::tween_props::AnchoredPosition(piece), target, velocity,
+                                   isUsingUnscaleTime);
+  }
+  Tween TweenMoveAnchorVelocity(platform::RectTransform* piece, Vector2 start, Vector2 target,
+                                float velocity, bool isUsingUnscaleTime = false) {
+    return TweenMoveAnchorVelocity(platform::tween_props::AnchoredPosition(piece), start, target,
+                                   velocity, isUsingUnscaleTime);
+  }
+  Tween TweenMoveAnchorTimeX(platform::RectTransform* piece, float target, float time,
+                             bool isUsingUnscaleTime = false) {
+    return TweenMoveAnchorTimeX(platform::tween_props::AnchoredPosition(piece), target, time,
+                                isUsingUnscaleTime);
+  }
+  Tween TweenMoveAnchorTimeY(platform::RectTransform* piece, float target, float time,
+                             bool isUsingUnscaleTime = false) {
+    return TweenMoveAnchorTimeY(platform::tween_props::AnchoredPosition(piece), target, time,
+                                isUsingUnscaleTime);
+  }
+  Tween TweenMoveAnchorVelocityX(platform::RectTransform* piece, float target, float velocity,
+                                 bool isUsingUnscaleTime = false) {
+    return TweenMoveAnchorVelocityX(platform::tween_props::AnchoredPosition(piece), target,
+                                    velocity, isUsingUnscaleTime);
+  }
+  Tween TweenMoveAnchorVelocityY(platform::RectTransform* piece, float target, float velocity,
+                                 bool isUsingUnscaleTime = false) {
+    return TweenMoveAnchorVelocityY(platform::tween_props::AnchoredPosition(piece), target,
+                                    velocity, isUsingUnscaleTime);
+  }
+  Tween TweenOrthoCameraSize(platform::Camera* piece, float target, float time,
+                             bool isUsingUnscaleTime = false) {
+    return TweenOrthoCameraSize(platform::tween_props::OrthographicSize(piece), target, time,
+                                isUsingUnscaleTime);
+  }
+  Tween TweenOrthoCameraSizeVelocity(platform::Camera* piece, float target, float velocity,
+                                     bool isUsingUnscaleTime = false) {
+    return TweenOrthoCameraSizeVelocity(platform::tween_props::OrthographicSize(piece), target,
+                                        velocity, isUsingUnscaleTime);
+  }
+  Tween TweenRunTextTime(platform::Text* piece, const std::string& content, float time,
+                         bool isUsingUnscaleTime = false) {
+    return TweenRunTextTime(platform::tween_props::Content(piece), content, time,
+                            isUsingUnscaleTime);
+  }
+  Tween TweenRunTextVelocity(platform::Text* piece, const std::string& content, float velocity,
+                             bool isUsingUnscaleTime = false) {
+    return TweenRunTextVelocity(platform::tween_props::Content(piece), content, velocity,
+                                isUsingUnscaleTime);
+  }
 
   // Pauses, then kills; an inactive or empty handle is ignored.
   void KillTween(Tween tween);

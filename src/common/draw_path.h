@@ -1,6 +1,6 @@
 #pragma once
-// A line drawn along a CustomPath. The points go into `line`, which has the calls of a line
-// renderer (count and positions); the renderer draws them.
+// A line drawn along a CustomPath. The points go into `line` (the calls of a line renderer:
+// count and positions) and, when the object has one, into its LineRenderer, which draws them.
 
 #include <vector>
 

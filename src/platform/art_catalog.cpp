@@ -760,6 +760,27 @@ const std::vector<EmojiArt>& EmojiCatalog() {
       {"face_happy", "\U0001F60B"},
       {"face_angry", "\U0001F620"},
       {"face_love", "\U0001F60D"},
+      // character heads the looks name
+      {"guest_beard", "\U0001F9D4"},
+      {"guest_blonde_man", "\U0001F471\u200D\u2642\uFE0F"},
+      {"guest_blonde_woman", "\U0001F471\u200D\u2640\uFE0F"},
+      {"guest_redhead", "\U0001F469\u200D\U0001F9B0"},
+      {"guest_head_front", "\U0001F9D1"},
+      {"guest_head_front_sad", "\U0001F61E"},
+      {"guest_head_front_talk", "\U0001F603"},
+      {"guest_head_front_sleep", "\U0001F634"},
+      {"staff_head_front", "\U0001F468"},
+      {"staff_head_front_sad", "\U0001F623"},
+      {"staff_head_front_talk", "\U0001F604"},
+      {"staff_head_front_sleep", "\U0001F62A"},
+      {"guide_head_front", "\U0001F469\u200D\U0001F4BC"},
+      {"guide_head_front_sad", "\U0001F614"},
+      {"guide_head_front_talk", "\U0001F60A"},
+      {"guide_head_front_sleep", "\U0001F634"},
+      {"alien_head", "\U0001F47D"},
+      {"alien_ship", "\U0001F6F8"},
+      {"pan", "\U0001F373"},
+      {"zzz", "\U0001F4A4"},
       // furniture
       {"plant", "\U0001FAB4"},
       {"door", "\U0001F6AA"},
@@ -859,6 +880,8 @@ void PaintDefaultArt(SpriteAtlas& atlas, GlyphRasterizer* rasterizer) {
   atlas.Add("chair", Chair(), standing);
   atlas.Add("wall", Wall(), SpriteOptions{{0.5f, 0.f}, 100, {}});
   atlas.Add("belt", Belt(), world);
+  PaintEffectArt(atlas);
+  PaintCharacterArt(atlas);
 
   // Figure parts the character looks name besides their emoji heads.
   struct Outfit {

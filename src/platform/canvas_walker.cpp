@@ -17,17 +17,6 @@ struct WalkState {
   std::optional<Rect> clip;
 };
 
-Rect ScreenBounds(const Affine2D& m, const Rect& r) {
-  Vector2 p[4] = {m.Apply(r.min()), m.Apply({r.xMin(), r.yMax()}), m.Apply(r.max()),
-                  m.Apply({r.xMax(), r.yMin()})};
-  Vector2 lo = p[0], hi = p[0];
-  for (const Vector2& q : p) {
-    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
-    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
-  }
-  return Rect::MinMax(lo, hi);
-}
-
 void Walk(GameObject* o, const WalkState& parent, bool isRoot, int& depth,
           const std::function<void(const CanvasItem&)>& visit) {
   if (!o->activeSelf()) return;
@@ -49,7 +38,7 @@ void Walk(GameObject* o, const WalkState& parent, bool isRoot, int& depth,
   std::optional<Rect> childClip = s.clip;
   if (mask) {
     if (auto* rt = o->GetComponent<RectTransform>()) {
-      Rect r = ScreenBounds(s.toScreen, rt->rect());
+      Rect r = BoundsOf(s.toScreen, rt->rect());
       childClip = s.clip ? s.clip->Intersect(r) : r;
     }
   }

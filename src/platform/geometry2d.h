@@ -55,4 +55,16 @@ struct Affine2D {
   static Affine2D Scale(Vector2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
 };
 
+// The axis-aligned box around a rectangle mapped by `m`.
+inline Rect BoundsOf(const Affine2D& m, const Rect& r) {
+  Vector2 p[4] = {m.Apply(r.min()), m.Apply({r.xMin(), r.yMax()}), m.Apply(r.max()),
+                  m.Apply({r.xMax(), r.yMin()})};
+  Vector2 lo = p[0], hi = p[0];
+  for (const Vector2& q : p) {
+    lo = {lo.x < q.x ? lo.x : q.x, lo.y < q.y ? lo.y : q.y};
+    hi = {hi.x > q.x ? hi.x : q.x, hi.y > q.y ? hi.y : q.y};
+  }
+  return Rect::MinMax(lo, hi);
+}
+
 }  // namespace platform

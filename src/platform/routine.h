@@ -110,6 +110,10 @@ struct WaitForEndOfFrame : WaitBase {
 };
 
 // Checked once per frame after the updates.
+//
+// g++ 12.2 destroys a temporary awaiter of a co_await twice. Reference captures survive that;
+// a condition that captures by value (a shared_ptr, a tween handle) must be awaited as a named
+// object: `platform::WaitUntil done{[tween] { ... }}; co_await done;`.
 struct WaitUntil : WaitBase {
   std::function<bool()> condition;
   explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}

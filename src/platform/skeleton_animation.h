@@ -4,8 +4,10 @@
 // put a sprite drawer on those children and copy parts() each frame: sprite, opacity and
 // sorting order (the figure's order plus the part's place in the draw order).
 //
-// SkeletonAnimation is the world figure, SkeletonGraphic the interface one; they differ only
-// in where the renderer draws them.
+// SkeletonAnimation is the world figure: each part child gets a SpriteRenderer (one it already
+// has is reused) on the figure's sorting layer. SkeletonGraphic is the interface figure: each
+// part child gets an Image sized to its sprite, in draw order among its siblings. Sprites are
+// looked up only once the drawing services are installed, so logic tests never paint art.
 
 #include <memory>
 #include <string>
@@ -24,6 +26,8 @@ class SkeletonRenderer : public Component {
   std::string sortingLayerName = "Default";
   int sortingOrder = 0;
   bool unscaledTime = false;
+  // Puts drawers on the part children and keeps them in step with the pose.
+  bool drawParts = true;
 
   struct PartView {
     GameObject* object = nullptr;
@@ -50,6 +54,10 @@ class SkeletonRenderer : public Component {
   void Awake() override;
   void Update() override;
 
+ protected:
+  // Copies parts() onto the part children's drawers (after every pose).
+  virtual void SyncDrawers() {}
+
  private:
   void Build(std::shared_ptr<const SkeletonData> data);
 
@@ -60,7 +68,30 @@ class SkeletonRenderer : public Component {
   std::vector<PartView> parts_;
 };
 
-class SkeletonAnimation : public SkeletonRenderer {};
-class SkeletonGraphic : public SkeletonRenderer {};
+class SpriteRenderer;
+class Image;
+
+class SkeletonAnimation : public SkeletonRenderer {
+ public:
+  // The drawer of a part (null before the figure is built or with drawParts off).
+  SpriteRenderer* PartRenderer(const std::string& partName) const;
+
+ protected:
+  void SyncDrawers() override;
+
+ private:
+  std::vector<SpriteRenderer*> drawers_;
+  std::vector<std::string> shown_;
+};
+
+class SkeletonGraphic : public SkeletonRenderer {
+ protected:
+  void SyncDrawers() override;
+
+ private:
+  std::vector<Image*> drawers_;
+  std::vector<std::string> shown_;
+  std::vector<int> order_;
+};
 
 }  // namespace platform

@@ -54,16 +54,7 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
 
 Rect SpriteRenderer::bounds() const {
   if (!sprite) return {};
-  Affine2D m = LocalToWorld2D(*transform());
-  Rect r = localRect();
-  Vector2 p[4] = {m.Apply(r.min()), m.Apply({r.xMin(), r.yMax()}), m.Apply(r.max()),
-                  m.Apply({r.xMax(), r.yMin()})};
-  Vector2 lo = p[0], hi = p[0];
-  for (const Vector2& q : p) {
-    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
-    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
-  }
-  return Rect::MinMax(lo, hi);
+  return BoundsOf(LocalToWorld2D(*transform()), localRect());
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "scenes/demo_ui_scene.h"
 
+#include "scenes/demo_effects.h"
+
 #include <string>
 #include <vector>
 
@@ -95,20 +97,28 @@ Kind* Button(GameObject* parent, const std::string& name, const char* sprite, Ve
 }
 
 // A dark translucent pill with an icon hanging off its left end: the HUD's currency counters.
-void CurrencyPill(GameObject* hud, const char* icon, const std::string& amount, float x,
-                  float width, bool plus) {
+struct Counter {
+  GameObject* icon;
+  platform::Text* amount;
+};
+
+Counter CurrencyPill(GameObject* hud, const char* icon, const std::string& amount, float x,
+                     float width, bool plus) {
   GameObject* pill = ui::Place(ui::Object("Pill", hud), kTopLeft, {x, -58}, {width, 84});
   ui::AddImage(pill, "panel", Color{0.16f, 0.09f, 0.05f, 0.55f}, platform::ImageType::Sliced)
       ->pixelsPerUnitMultiplier = 1.1f;
-  Icon(pill, icon, kLeft, {-34, 2}, 112);
-  Bold(pill, amount, 50, kLeft, {84, 2}, {width - 150, 80}, TextAnchor::MiddleLeft);
+  GameObject* iconObject = Icon(pill, icon, kLeft, {-34, 2}, 112);
+  platform::Text* text =
+      Bold(pill, amount, 50, kLeft, {84, 2}, {width - 150, 80}, TextAnchor::MiddleLeft);
   if (plus) {
     auto* b = Button<ButtonAnimationClick>(pill, "Plus", "button_green", kRight, {12, 0}, {84, 84});
     Icon(b->gameObject(), "plus", kCenter, {0, 4}, 56);
   }
+  return {iconObject, text};
 }
 
-void Hud(GameObject* canvas) {
+// Returns the gold counter.
+Counter Hud(GameObject* canvas) {
   GameObject* hud = ui::Object("Hud", canvas);
   ui::Rect(hud)->SetAnchors({0, 1}, {1, 1});
   ui::Rect(hud)->SetPivot(kTop);
@@ -116,7 +126,7 @@ void Hud(GameObject* canvas) {
   ui::Rect(hud)->SetAnchoredPosition({0, 0});
   hud->AddComponent<SetLockDrag>();
   ui::AddImage(hud, "square", Color{1, 1, 1, 0})->raycastTarget = true;
-  CurrencyPill(hud, "coin", "<b>12.5K</b>", 86, 320, false);
+  Counter gold = CurrencyPill(hud, "coin", "<b>12.5a</b>", 86, 320, false);
   CurrencyPill(hud, "gem", "350", 480, 270, true);
 
   auto* settings = Button<ButtonAnimationClick>(hud, "Settings", "button_blue", kTopRight,
@@ -136,6 +146,7 @@ void Hud(GameObject* canvas) {
   Icon(level, "star", kLeft, {-46, 2}, 104);
   Bold(level, "12", 40, kLeft, {-34, 4}, {80, 60});
   Bold(level, "Tiệm Bánh Mì  64%", 34, kCenter, {16, 0}, {440, 60});
+  return gold;
 }
 
 GameObject* SideButton(GameObject* canvas, const char* name, const char* icon, Vector2 anchor,
@@ -342,7 +353,6 @@ void World(GameObject* root) {
   const char* products[] = {"burger", "fries", "soda"};
   for (int i = 0; i < 3; ++i) {
     float x = -3.4f + 3.4f * i;
-    Sprite("Cook", root, i == 1 ? "waiter" : "cook", {x, 7.95f}, 1.05f);
     Shadow(root, {x, 6.0f}, 2.2f);
     GameObject* counter = Sprite("Counter", root, i == 0 ? "machine" : "counter", {x, 5.9f}, 1.15f);
     counter->AddComponent<platform::BoxCollider2D>()->size = {1.6f, 1.2f};
@@ -364,21 +374,19 @@ void World(GameObject* root) {
     Sprite("Chair", root, "chair", {t.x + 1.15f, t.y + 0.2f}, 1.0f)
         ->GetComponent<platform::SpriteRenderer>()
         ->flipX = true;
-    // Seated guests sit on the chair, so they sort in front of it.
-    if (*t.guest) Sprite("Guest", root, t.guest, {t.x - 1.15f, t.y + 0.75f}, 0.95f, 25);
+    // Seated guests are figures (demo_effects.cpp).
+    (void)t.guest;
     GameObject* table = Sprite("Table", root, "table", {t.x, t.y}, 1.1f);
     table->AddComponent<platform::CircleCollider2D>()->radius = 0.7f;
   }
   // Tips left on a table.
-  Sprite("Tip", root, "coin", {2.45f, 0.85f}, 0.5f, 2);
-  Sprite("Tip", root, "coin", {2.75f, 0.95f}, 0.5f, 3);
-  Sprite("Tip", root, "coin", {2.6f, 1.15f}, 0.5f, 4);
+  Sprite("Tip", root, "coin", {2.45f, 3.55f}, 0.45f, 2);
+  Sprite("Tip", root, "coin", {2.75f, 3.65f}, 0.45f, 3);
+  Sprite("Tip", root, "coin", {2.6f, 3.85f}, 0.45f, 4);
   Sprite("Plant", root, "plant", {-4.6f, 5.0f}, 1.1f);
   Sprite("Plant", root, "plant", {4.6f, 5.0f}, 1.1f);
 
   // A guest at the counter and the order bubble over them: a world canvas sorted with the map.
-  Shadow(root, {0.2f, 4.35f}, 1.0f);
-  Sprite("Guest", root, "guest_girl", {0.2f, 4.85f}, 1.0f, 3);
   GameObject* bubble = platform::CreateGameObject("OrderBubble", root);
   bubble->SetLayer(platform::Layers::kUI);
   bubble->AddComponent<platform::RectTransform>()->SetSizeDelta({120, 128});
@@ -409,16 +417,18 @@ void Build(platform::Scene&) {
   framing->boundaryMax = {5.5f, 10.5f};
   cam->orthographicSize = framing->FramedSize();
 
-  World(platform::CreateGameObject("Map"));
+  GameObject* map = platform::CreateGameObject("Map");
+  World(map);
   platform::CreateGameObject("EventSystem")->AddComponent<EventSystemManager>();
 
   GameObject* canvas = ui::ScreenCanvas("Canvas");
-  Hud(canvas);
+  Counter gold = Hud(canvas);
   SideButtons(canvas);
   GameObject* firstBuy = Popup(canvas);
 
   GameObject* overlay = ui::ScreenCanvas("TutorialCanvas", 10);
   Spotlight(overlay, firstBuy, framing);
+  BuildDemoEffects(map, gold.icon, gold.amount, ui::ScreenCanvas("EffectsCanvas", 5));
 }
 
 // Lays the spotlight and the marker on the first buy button once the layout exists.

@@ -1,5 +1,7 @@
 #include "ui/localize_event.h"
 
+#include "platform/text.h"
+
 void LocalizeEvent::Add(const std::string& name, const platform::LocalizedString& value) {
   localizedString.Add(name, value);
 }
@@ -18,6 +20,12 @@ void LocalizeEvent::Refresh() {
 
 void LocalizeEvent::OnRegisterEvent() {
   if (handler_) return;
+  if (!textChange) {
+    if (auto* own = GetComponent<platform::Text>()) {
+      // Same object: the text goes with this component, never before it.
+      textChange = [own](const std::string& text) { own->SetText(text); };
+    }
+  }
   handler_ =
       localizedString.AddStringChanged([this](const std::string& text) { OnStringChanged(text); });
 }

@@ -3,8 +3,8 @@
 // Refresh, a language switch, the service finishing its start) the new text goes to
 // textChange.
 //
-// textChange is a setter so any text element can take it: a Text component is wired with
-//   localize->textChange = [text](const std::string& s) { text->SetText(s); };
+// textChange is a setter so any text element can take it; when none is set at registration,
+// the Text component of the same object is written.
 
 #include <functional>
 #include <string>

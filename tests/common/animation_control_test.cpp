@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "common/animation_spine_controller.h"
 #include "common/spine_animation_stage.h"
 #include "floor/animation_type.h"
+#include "platform/art_catalog.h"
 #include "platform/engine.h"
 #include "platform/skeleton_animation.h"
 #include "platform/time.h"
@@ -283,6 +286,35 @@ TEST(CharacterLooksTest, EveryLookHasItsSkinsAndNamedAnimations) {
       }
     }
   }
+}
+
+// Every sprite a shipped look puts on a part is painted into the atlas, so no figure on the
+// floor is missing its body, its hair or its tray.
+TEST(CharacterLooksTest, EverySpriteTheLooksNameIsInTheAtlas) {
+  platform::SpriteAtlas atlas;
+  platform::PaintDefaultArt(atlas, nullptr);  // emoji as named placeholders
+  atlas.Pack();
+  int looks = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(SNACKBAR_TEST_ASSETS) / "skeletons")) {
+    std::string name = "skeletons/" + entry.path().filename().string();
+    std::shared_ptr<const platform::SkeletonData> data;
+    try {
+      data = platform::SkeletonData::Load(name);
+    } catch (const platform::ContentError&) {
+      continue;  // shared motion tables are not looks
+    }
+    if (data->parts.empty()) continue;
+    ++looks;
+    for (const auto& skin : data->skins) {
+      for (const auto& [entryName, sprite] : skin.sprites) {
+        if (!sprite.empty()) {
+          EXPECT_NE(atlas.Get(sprite), nullptr) << name << " " << skin.name << " " << entryName;
+        }
+      }
+    }
+  }
+  EXPECT_GT(looks, 5) << "the looks folder was found";
 }
 
 }  // namespace

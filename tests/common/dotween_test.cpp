@@ -6,7 +6,12 @@
 
 #include "common/dotween_animation.h"
 #include "common/dotween_manager.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
 #include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/rect_transform.h"
+#include "platform/sprite_renderer.h"
 #include "platform/time.h"
 #include "platform/tween_manager.h"
 #include "support/engine_fixture.h"
@@ -288,6 +293,41 @@ TEST_F(WrapperTest, StartFormsSetTheStartFirstAndRealTimeFormsIgnoreTheTimeScale
   EXPECT_EQ(t->position(), Vector3::zero());
   m.KillTween(paused);
   EXPECT_FALSE(paused.IsActive());
+}
+
+TEST_F(WrapperTest, InterfaceTypesTweenTheirOwnPropertyAndStopWithIt) {
+  DOTweenManager& m = DOTweenManager::Instance();
+  auto* image = object->AddComponent<platform::Image>();
+  auto* group = object->AddComponent<platform::CanvasGroup>();
+  auto* sprite = object->AddComponent<platform::SpriteRenderer>();
+  auto* rect = object->AddComponent<platform::RectTransform>();
+  auto* cam = platform::CreateGameObject("cam")->AddComponent<platform::Camera>();
+  image->fillAmount = 0;
+  std::vector<Tween> tweens = {
+      m.TweenFillImageTime(image, 1.f, 0.5f),
+      m.TweenChangeAlphaCanvasGroup(group, 1.f, 0.25f, 0.5f),
+      m.TweenColorSpriteRend(sprite, platform::Color{1, 0, 0, 1}, 0.5f),
+      m.TweenMoveAnchorTimeY(rect, 40.f, 0.5f),
+      m.TweenSizeDelta(rect, platform::Vector2{300, 120}, 0.5f),
+      m.TweenOrthoCameraSize(cam, 9.f, 0.5f),
+  };
+  EXPECT_EQ(group->alpha, 1.f) << "a start form sets its start at once";
+  StepSeconds(0.6);
+  EXPECT_EQ(image->fillAmount, 1.f);
+  EXPECT_EQ(group->alpha, 0.25f);
+  EXPECT_EQ(sprite->color, (platform::Color{1, 0, 0, 1}));
+  EXPECT_EQ(rect->anchoredPosition().y, 40.f);
+  EXPECT_EQ(rect->sizeDelta(), (platform::Vector2{300, 120}));
+  EXPECT_EQ(cam->orthographicSize, 9.f);
+
+  // Each piece is its tweens' target.
+  Tween fade = m.TweenChangeAlphaImage(image, 0.f, 1.f);
+  Tween fill = m.TweenFillImageTime(image, 0.f, 1.f);
+  Tween colour = m.TweenColorSpriteRend(sprite, platform::Color{0, 0, 1, 1}, 1.f);
+  EXPECT_EQ(Tween::KillTweensOf(image), 2);
+  EXPECT_FALSE(fade.IsActive());
+  EXPECT_FALSE(fill.IsActive());
+  EXPECT_TRUE(colour.IsActive());
 }
 
 TEST_F(WrapperTest, TextIsTypedLetterByLetter) {

@@ -8,6 +8,7 @@
 #include "common/point_dir.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/line_renderer.h"
 #include "support/engine_fixture.h"
 
 using KVR::ActionLib::CustomPath;
@@ -111,6 +112,7 @@ TEST_F(RightThenUp, DividesIntoRoughlyEvenPlaces) {
 }
 
 TEST_F(RightThenUp, DrawnLineFollowsThePath) {
+  auto* drawn = root->AddComponent<platform::LineRenderer>();
   auto* draw = root->AddComponent<KVR::ActionLib::DrawPath>();
   draw->path = path;
   draw->pointNumb = 5;
@@ -118,6 +120,9 @@ TEST_F(RightThenUp, DrawnLineFollowsThePath) {
   ASSERT_EQ(draw->line.positionCount(), 5);
   const Vector3 expected[] = {{0, 0, 0}, {1.6f, 0, 0}, {3.2f, 0, 0}, {4, 0.8f, 0}, {4, 4, 0}};
   for (int i = 0; i < 5; ++i) ExpectNear(draw->line.positions[static_cast<size_t>(i)], expected[i]);
+  EXPECT_EQ(drawn->positions, draw->line.positions) << "the object's line renderer draws them";
+  platform::Rect b = drawn->bounds();
+  EXPECT_TRUE(b.Contains({0, 0}) && b.Contains({4, 4}));
 }
 
 class DragTest : public RightThenUp {

@@ -6,6 +6,7 @@
 #include "platform/art_catalog.h"
 #include "platform/camera.h"
 #include "platform/graphics.h"
+#include "platform/line_renderer.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sprite_renderer.h"
@@ -117,6 +118,28 @@ TEST_F(OffscreenTest, SmallSceneDrawsWorldThenInterfaceWithFadesClipsAndFills) {
     EXPECT_TRUE(Near(f.Get(p.x, p.y), p.expected))
         << p.what << ": " << Describe(f.Get(p.x, p.y)) << " want " << Describe(p.expected);
   }
+}
+
+TEST_F(OffscreenTest, LineDrawsEachSegmentAtItsWidth) {
+  Offscreen(100, 200);  // 20 pixels a unit, the origin at pixel (50, 100)
+  auto* cam = platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
+  cam->orthographicSize = 5;
+  cam->backgroundColor = kSky;
+  // An L: right along y = 0, then up along x = 1. The object's own placement does not move
+  // world points.
+  GameObject* o = platform::CreateGameObject("Path");
+  o->transform().SetPosition({-2, 3, 0});
+  auto* line = o->AddComponent<platform::LineRenderer>();
+  line->positions = {{-1, 0, 0}, {1, 0, 0}, {1, 2, 0}};
+  line->width = 0.5f;  // 10 pixels
+  line->color = kRed;
+  platform::PixelImage f = Frame();
+  Color32 sky = Color32::From(kSky), red = Color32::From(kRed);
+  EXPECT_TRUE(Near(f.Get(40, 100), red)) << "on the first segment";
+  EXPECT_TRUE(Near(f.Get(40, 107), sky)) << "beyond its half width";
+  EXPECT_TRUE(Near(f.Get(70, 70), red)) << "on the second segment";
+  EXPECT_TRUE(Near(f.Get(70, 98), red)) << "the corner is closed";
+  EXPECT_TRUE(Near(f.Get(20, 100), sky)) << "before the first point";
 }
 
 TEST_F(OffscreenTest, SortingLayerOutranksOrderAndOrderOutranksCreation) {

@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/image.h"
+#include "platform/rect_transform.h"
 #include "platform/skeleton_animation.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui_builder.h"
 #include "support/engine_fixture.h"
+#include "support/graphics_fixture.h"
 
 using platform::AnimationState;
 using platform::Json;
@@ -184,6 +189,105 @@ TEST_F(SkeletonAnimationTest, PlaybackSpeedAndTimeScaleStretchTime) {
   StepSeconds(1.0);  // speed 2 x time scale 0.5: one second of animation
   EXPECT_NEAR(lean->trackTime, 1.f, 0.02f);
   EXPECT_FALSE(lean->IsComplete());
+}
+
+}  // namespace
+
+namespace {
+
+// Figures are drawn by sprite renderers on their part children, in the figure's layer.
+class FigureDrawTest : public testing_support::GraphicsTest {};
+
+TEST_F(FigureDrawTest, PartsAreDrawnWithTheirSkinsSpritesOrderAndOpacity) {
+  const char* look = R"({
+    "parts": [{"name": "body", "position": [0, 0.3]}, {"name": "head", "position": [0, 0.8]}],
+    "skins": {
+      "Front": {"sprites": {"body": "square", "head": "coin", "head_sad": "gem"}},
+      "Back": {"sprites": {"body": "square", "head": "circle"}, "drawOrder": ["head", "body"]}
+    },
+    "animations": {
+      "Sad": {"duration": 1, "motions": [
+        {"part": "body", "property": "alpha", "wave": "constant", "offset": -0.5}],
+        "attachments": [{"part": "head", "keys": [{"time": 0, "name": "head_sad"}]}]}
+    }
+  })";
+  auto* figure = platform::CreateGameObject("guest")->AddComponent<platform::SkeletonAnimation>();
+  figure->sortingLayerName = "Map";
+  figure->sortingOrder = 300;
+  figure->SetSkeletonData(std::make_shared<platform::SkeletonData>(
+      platform::SkeletonData::Parse(platform::Json::parse(look), "look.json")));
+  auto* head = figure->PartRenderer("head");
+  auto* body = figure->PartRenderer("body");
+  ASSERT_NE(head, nullptr);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(head->gameObject(), figure->PartObject("head"));
+  ASSERT_NE(head->sprite, nullptr);
+  EXPECT_EQ(head->sprite->name, "coin");
+  EXPECT_EQ(head->sortingLayerName, "Map");
+  EXPECT_EQ(body->sortingOrder, 300);
+  EXPECT_EQ(head->sortingOrder, 301);
+
+  figure->state()->SetAnimation(0, "Sad", true);
+  StepFrames(1);
+  EXPECT_EQ(head->sprite->name, "gem") << "the attachment shows the sad entry";
+  EXPECT_NEAR(body->color.a, 0.5f, 1e-5f);
+
+  // Turned round: the back skin and its draw order, applied by the next pose.
+  figure->state()->ClearTracks();
+  figure->skeleton()->SetSkin("Back");
+  figure->skeleton()->SetToSetupPose();
+  figure->sortingOrder = 500;  // moved down the map
+  StepFrames(1);
+  EXPECT_EQ(head->sprite->name, "circle");
+  EXPECT_EQ(head->sortingOrder, 500);
+  EXPECT_EQ(body->sortingOrder, 501);
+  EXPECT_FLOAT_EQ(body->color.a, 1.f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FigureDrawTest, InterfaceFiguresStackTheirImagesInDrawOrder) {
+  const char* look = R"({
+    "parts": [{"name": "body", "position": [0, 0.3]}, {"name": "head", "position": [0, 0.8]}],
+    "skins": {
+      "Front": {"sprites": {"body": "coin", "head": "", "head_talk": "gem"}},
+      "Back": {"sprites": {"body": "coin", "head": "gem"}, "drawOrder": ["head", "body"]}
+    },
+    "animations": {"Talk": {"duration": 1, "attachments": [
+      {"part": "head", "keys": [{"time": 0, "name": "head_talk"}]}]}}
+  })";
+  platform::GameObject* canvas = platform::ui::ScreenCanvas("Canvas");
+  platform::GameObject* host = platform::ui::Object("Guide", canvas);
+  host->transform().SetLocalScale({100, 100, 1});
+  auto* figure = host->AddComponent<platform::SkeletonGraphic>();
+  figure->SetSkeletonData(std::make_shared<platform::SkeletonData>(
+      platform::SkeletonData::Parse(platform::Json::parse(look), "look.json")));
+  auto* body = figure->PartObject("body")->GetComponent<platform::Image>();
+  auto* head = figure->PartObject("head")->GetComponent<platform::Image>();
+  ASSERT_NE(body, nullptr);
+  ASSERT_NE(head, nullptr);
+  EXPECT_FALSE(body->raycastTarget);
+  ASSERT_NE(body->sprite, nullptr);
+  EXPECT_EQ(body->sprite->name, "coin");
+  EXPECT_EQ(body->rectTransform()->sizeDelta(), body->sprite->worldSize());
+  EXPECT_EQ(head->color.a, 0.f) << "an empty entry shows nothing, not a flat rectangle";
+
+  figure->state()->SetAnimation(0, "Talk", true);
+  StepFrames(1);
+  EXPECT_EQ(head->sprite->name, "gem");
+  EXPECT_EQ(head->color.a, 1.f);
+  EXPECT_LT(figure->PartObject("body")->transform().GetSiblingIndex(),
+            figure->PartObject("head")->transform().GetSiblingIndex());
+
+  figure->state()->ClearTracks();
+  figure->skeleton()->SetSkin("Back");
+  figure->skeleton()->SetToSetupPose();
+  StepFrames(1);
+  EXPECT_GT(figure->PartObject("body")->transform().GetSiblingIndex(),
+            figure->PartObject("head")->transform().GetSiblingIndex())
+      << "the back skin draws the head first";
 }
 
 }  // namespace

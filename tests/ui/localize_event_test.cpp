@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "platform/engine.h"
 #include "platform/templates.h"
+#include "platform/text.h"
 #include "support/engine_fixture.h"
 #include "ui/localize_event.h"
 
@@ -64,6 +65,21 @@ TEST_F(LocalizeEventTest, LanguageSwitchReRendersEveryBoundText) {
   EXPECT_EQ(rewardTexts.back(), "Bạn nhận được 20 kim cương");
   EXPECT_EQ(goldTexts.size(), 2u);
   EXPECT_EQ(rewardTexts.size(), 2u);
+}
+
+TEST_F(LocalizeEventTest, WithoutASetterTheObjectsOwnTextIsWritten) {
+  auto* object = platform::Instantiate([](platform::GameObject* parent) {
+    auto* o = platform::CreateGameObject("Label", parent);
+    o->AddComponent<platform::Text>();
+    o->AddComponent<LocalizeEvent>()->localizedString.SetReference("UI", "collect_x2");
+    return o;
+  });
+  auto* text = object->GetComponent<platform::Text>();
+  StepFrames(1);
+  EXPECT_EQ(text->text, "Collect x2");
+  platform::Localization::Instance().SetSelectedLocale(1);
+  EXPECT_EQ(text->text, "Nhận x2") << "re-rendered in the new language";
+  EXPECT_EQ(text->text, object->GetComponent<LocalizeEvent>()->text());
 }
 
 TEST_F(LocalizeEventTest, NewVariablesShowAfterRefresh) {
