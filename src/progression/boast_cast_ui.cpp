@@ -5,21 +5,12 @@
 #include "platform/log.h"
 #include "progression/current_map.h"
 #include "ui/localize_event.h"
+#include "ui/ui_tween_properties.h"
 
-namespace {
-
-platform::TweenProperty<float> GroupAlpha(platform::CanvasGroup* group) {
-  return {[group] { return group->alpha; }, [group](const float& a) { group->alpha = a; }, group,
-          group->gameObject()};
-}
-
-}  // namespace
-
-bool BoastCastUI::IsShow() const {
-  return canvasGroup && canvasGroup->blocksRaycasts;
-}
+using ui_tween::GroupAlpha;
 
 void BoastCastUI::OnRegisterEvent() {
+  PopupAnimationBase::OnRegisterEvent();
   RegisterEvent(EventNameType::BOAST_CAST, &BoastCastUI::ShowMessage);
   RegisterEvent(EventNameType::NOT_ENOUGH_GEMS, &BoastCastUI::OnNotEnoughGems);
 }
@@ -70,12 +61,14 @@ void BoastCastUI::Animate() {
   sequence_.Join(platform::Tween::LocalMoveY(trans, OVERSHOOT_Y, FADE_SECONDS));
   sequence_.Append(platform::Tween::LocalMoveY(trans, REST_Y, 0.25f));
   sequence_.AppendInterval(SHOW_SECONDS);
-  sequence_.AppendCallback([this] { HideBanner(); });
+  sequence_.AppendCallback([this] { Hide(); });
 }
 
-void BoastCastUI::HideBanner() {
-  // Input is released at once, so the next message may show while this one slides out.
+void BoastCastUI::Hide() {
+  if (!canvasGroup || !content) return;
+  // Released at once, so the next message may show while this one slides out.
   canvasGroup->blocksRaycasts = false;
+  sequence_.Kill();
   auto* contentGroup = content->GetComponent<platform::CanvasGroup>();
   sequence_ = platform::Sequence::Create();
   sequence_.Append(platform::Tween::To(GroupAlpha(canvasGroup), 0.f, FADE_SECONDS));

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "core/boast_cast_message.h"
-#include "core/game_event_base.h"
-#include "core/listener_list.h"
 #include "platform/localization.h"
 #include "platform/tween.h"
+#include "ui/popup_animation_base.h"
 
 class LocalizeEvent;
 
@@ -27,7 +26,7 @@ struct BoardCastConfig {
   const platform::LocalizedString& LocalizedString() const { return localizedString; }
 };
 
-class BoastCastUI : public GameEventBase {
+class BoastCastUI : public PopupAnimationBase {
  public:
   static constexpr int LAST_MAP_INDEX_WITH_BANNER = 1;  // the gem hint's maps: 0 and 1
   static constexpr float FADE_SECONDS = 0.2f;
@@ -39,12 +38,10 @@ class BoastCastUI : public GameEventBase {
   std::vector<BoardCastConfig> boardCastConfigs;   // index = BoastCastType
   platform::GameObject* content = nullptr;         // the banner; carries its own group
   LocalizeEvent* localizeSubtitleEvent = nullptr;  // variable "message"
-  platform::CanvasGroup* canvasGroup = nullptr;    // the banner's own group; blocks while shown
-  ListenerChain<> OnHide;
 
-  // Shown exactly while its group blocks input.
-  bool IsShow() const;
   void ShowMessage(const BoastCastMessage& message);
+  // Slides out; input is released at once, the hide notification runs at the end.
+  void Hide() override;
   void OnNotEnoughGems();
 
   void OnRegisterEvent() override;
@@ -55,7 +52,6 @@ class BoastCastUI : public GameEventBase {
 
  private:
   void Animate();
-  void HideBanner();
 
   platform::Sequence sequence_;
   static inline BoastCastUI* instance = nullptr;
