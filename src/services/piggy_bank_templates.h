@@ -1,0 +1,16 @@
+#pragma once
+// Interface templates of the piggy bank: its window ("PiggyBankUI") and the panel that the
+// window, the shop and the upgrade list show.
+
+#include "platform/geometry2d.h"
+#include "services/piggy_bank_panel.h"
+
+namespace platform {
+class GameObject;
+}
+
+inline constexpr const char* kPiggyBankUITemplate = "PiggyBankUI";
+
+// The panel's pieces under `parent` (the icon, amount, bar and description), `width` wide.
+PiggyBankPanel BuildPiggyBankPanel(platform::GameObject* parent, float width);
+void RegisterPiggyBankTemplates();
