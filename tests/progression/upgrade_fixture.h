@@ -22,6 +22,8 @@ class UpgradeTest : public production_test::ProductionTest {
  protected:
   // A map of `count` waiter upgrades priced 100, 200, ... gold, bound at `mapIndex` (group 0).
   MapStats& BindCatalogue(int count, int mapIndex) {
+    // Objects of an earlier case may still hold the previous map.
+    if (map_) earlierMaps_.push_back(std::move(map_));
     map_ = std::make_unique<MapStats>();
     for (int i = 0; i < count; ++i) {
       auto u = std::make_unique<UpgradeWaiter>();
@@ -44,6 +46,7 @@ class UpgradeTest : public production_test::ProductionTest {
   }
 
   std::unique_ptr<MapStats> map_;
+  std::vector<std::unique_ptr<MapStats>> earlierMaps_;
   std::vector<int> unlocks_;
 };
 
