@@ -1,5 +1,6 @@
 #include "progression/upgrade_templates.h"
 
+#include "core/channel_assets.h"
 #include "platform/art_palette.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
@@ -73,8 +74,9 @@ Popup* Window(GameObject* root, Vector2 size, const char* titleKey) {
 }
 
 GameObject* BuildRow(GameObject* parent) {
-  GameObject* root =
-      ui::Place(ui::Object(kUpgradeElementTemplate, parent), kTop, {0, 0}, {kRowWidth, kRowHeight});
+  // Centred: the list layout places rows by their centres.
+  GameObject* root = ui::Place(ui::Object(kUpgradeElementTemplate, parent), kCenter, {0, 0},
+                               {kRowWidth, kRowHeight});
   ui::AddImage(root, "panel_well", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
   auto* row = root->AddComponent<UpgradeElement>();
   GameObject* icon = ui::Place(ui::Object("Icon", root), kLeft, {100, 0}, {140, 140});
@@ -83,10 +85,11 @@ GameObject* BuildRow(GameObject* parent) {
   row->_icon->raycastTarget = false;
   row->_nameTag = Badge(icon, "Revenue", "coin", {10, 10});
   row->_clockUp = Badge(icon, "Cooking", "clock", {10, 10});
-  row->_description = LocalizedText(root, "Description", kLeft, {400, 0}, {420, 150}, 38, P::kInk);
+  row->_description = LocalizedText(root, "Description", kLeft, {190, 0}, {380, 150}, 40, P::kInk,
+                                    platform::FontFace::Bold);
   row->_description->localizedString.SetReference("UI", "upgrade_description");
 
-  GameObject* button = ui::Place(ui::Object("Buy", root), kRight, {-150, 0}, {250, 130});
+  GameObject* button = ui::Place(ui::Object("Buy", root), kRight, {-30, 0}, {250, 130});
   auto* image = ui::AddImage(button, "button_green", kWhite, platform::ImageType::Sliced);
   auto* buy = button->AddComponent<UpgradeUnlockButton>();
   buy->btnIcon = image;
@@ -107,15 +110,17 @@ GameObject* BuildUpgradePopup(GameObject* parent) {
   auto* popup = Window<UpgradePopup>(root, {960, 1500}, "upgrades_title");
   popup->popupType = PopupType::UPGRADE_MAP;
   popup->_upgradeFrefab = kUpgradeElementTemplate;
+  // The HUD's map upgrade button raises this channel (its click channel).
+  popup->openEventChannel = &ChannelAssets::Get<VoidEventChannel>(kOpenUpgradePopupChannel);
 
   // The piggy bank's panel sits under the title; the list fills the rest.
   popup->piggyBankParent =
-      ui::Place(ui::Object("PiggyBank", popup->contents), kTop, {0, -250}, {880, 230});
+      ui::Place(ui::Object("PiggyBank", popup->contents), kTop, {0, -150}, {880, 220});
   ui::AddImage(popup->piggyBankParent, "panel_well", kWhite, platform::ImageType::Sliced);
   popup->piggyBank = BuildPiggyBankPanel(popup->piggyBankParent, 880);
   popup->piggyIcon = popup->piggyBank.backGroundName->gameObject();
 
-  GameObject* view = ui::Place(ui::Object("List", popup->contents), kBottom, {0, 40}, {900, 1060});
+  GameObject* view = ui::Place(ui::Object("List", popup->contents), kBottom, {0, 40}, {900, 1080});
   view->AddComponent<platform::Mask>();
   ui::AddImage(view, "square", Color{1, 1, 1, 0});
   GameObject* content = ui::Place(ui::Object("Content", view), kTop, {0, 0}, {900, 0});

@@ -7,4 +7,7 @@ inline constexpr const char* kUpgradeElementTemplate = "UpgradeElement";
 inline constexpr const char* kUpgradeImmediatelyTemplate = "UpgradeImmediately";
 inline constexpr const char* kBoastCastTemplate = "BoastCastUI";
 
+// Raising it opens the upgrade list.
+inline constexpr const char* kOpenUpgradePopupChannel = "Open map upgrades";
+
 void RegisterUpgradeTemplates();

@@ -1,5 +1,6 @@
 #include "services/piggy_bank_templates.h"
 
+#include "core/channel_assets.h"
 #include "platform/art_palette.h"
 #include "platform/graphics.h"
 #include "platform/templates.h"
@@ -33,6 +34,7 @@ GameObject* BuildPiggyBankWindow(GameObject* parent) {
   ui::Rect(root)->Stretch();
   auto* popup = root->AddComponent<PiggyBankUI>();
   popup->popupType = PopupType::PIGGY_BANK;
+  popup->openEventChannel = &ChannelAssets::Get<VoidEventChannel>(kOpenPiggyBankChannel);
   popup->canvasGroup = root->AddComponent<platform::CanvasGroup>();
   GameObject* background = ui::Object("Background", root);
   ui::Rect(background)->Stretch();
@@ -60,7 +62,7 @@ GameObject* BuildPiggyBankWindow(GameObject* parent) {
 
 PiggyBankPanel BuildPiggyBankPanel(GameObject* parent, float width) {
   PiggyBankPanel panel;
-  GameObject* icon = ui::Place(ui::Object("Piggy", parent), kLeft, {90, 30}, {150, 150});
+  GameObject* icon = ui::Place(ui::Object("Piggy", parent), kLeft, {50, 0}, {170, 170});
   auto* iconImage = ui::AddImage(icon, "icon_piggy");
   iconImage->preserveAspect = true;
   auto* look = icon->AddComponent<ImageStats>();
@@ -70,12 +72,10 @@ PiggyBankPanel BuildPiggyBankPanel(GameObject* parent, float width) {
   look->disableSpriteChanges = platform::Graphics::GetSprite("icon_gem");
   panel.backGroundName = look;
 
-  GameObject* amount =
-      ui::Place(ui::Object("Amount", parent), kLeft, {width * 0.5f, 80}, {width - 200, 70});
+  GameObject* amount = ui::Place(ui::Object("Amount", parent), kLeft, {250, 55}, {width - 290, 70});
   panel.diamondReward = ui::AddText(amount, "", 48, P::kInk, platform::FontFace::Bold);
 
-  GameObject* track =
-      ui::Place(ui::Object("Bar", parent), kLeft, {width * 0.5f + 20, 10}, {width - 240, 44});
+  GameObject* track = ui::Place(ui::Object("Bar", parent), kLeft, {250, 0}, {width - 290, 44});
   ui::AddImage(track, "bar_track", platform::Color::white(), platform::ImageType::Sliced);
   GameObject* fill = ui::Object("Fill", track);
   ui::Rect(fill)->Stretch(4, 4, 4, 4);
@@ -84,8 +84,7 @@ PiggyBankPanel BuildPiggyBankPanel(GameObject* parent, float width) {
   bar->fillObject = fill;
   panel.barAnim = bar;
 
-  panel.info =
-      LocalizedText(parent, "Info", kLeft, {width * 0.5f, -60}, {width - 40, 80}, 36, P::kInkSoft);
+  panel.info = LocalizedText(parent, "Info", kLeft, {240, -60}, {width - 260, 70}, 32, P::kInkSoft);
   panel.info->localizedString.SetReference("UI", "upgrade_description");
   panel.nonFull = {"UI", "piggy_bank_not_full"};
   panel.full = {"UI", "piggy_bank_full"};

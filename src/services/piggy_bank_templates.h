@@ -10,6 +10,8 @@ class GameObject;
 }
 
 inline constexpr const char* kPiggyBankUITemplate = "PiggyBankUI";
+// Raising it opens the piggy bank's window.
+inline constexpr const char* kOpenPiggyBankChannel = "Open piggy bank";
 
 // The panel's pieces under `parent` (the icon, amount, bar and description), `width` wide.
 PiggyBankPanel BuildPiggyBankPanel(platform::GameObject* parent, float width);

@@ -28,6 +28,8 @@ class UpgradeTest : public production_test::ProductionTest {
     for (int i = 0; i < count; ++i) {
       auto u = std::make_unique<UpgradeWaiter>();
       u->_goldCost = Gold(100.0 * (i + 1));
+      u->_icon = "waiter";
+      u->_description = "waiter";
       map_->upgradeElmentsList.push_back(std::move(u));
     }
     map_->levelData = &Data().GetLevelData(mapIndex);
