@@ -84,7 +84,10 @@ TEST_F(UpgradePopupTest, StartHidesBoughtRowsAndReplaysThemInCatalogueOrder) {
 
 TEST_F(UpgradePopupTest, AFullyBoughtMapShowsTheAllBoughtMarkerOnOpening) {
   Start(2, 3, {1, 0});
-  Open();
+  // The HUD's button raises the list's open channel.
+  ChannelAssets::Get<VoidEventChannel>(kOpenUpgradePopupChannel).RaiseEvent();
+  StepSeconds(1);
+  EXPECT_TRUE(popup_->IsShow());
   EXPECT_TRUE(popup_->_upgradeFull->activeSelf());
 }
 
