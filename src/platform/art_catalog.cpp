@@ -690,6 +690,10 @@ const std::vector<EmojiArt>& EmojiCatalog() {
       {"dumpling", "\U0001F95F"},
       {"noodles", "\U0001F35D"},
       {"pancakes", "\U0001F95E"},
+      {"waffle", "\U0001F9C7"},
+      {"curry", "\U0001F35B"},
+      {"bento", "\U0001F371"},
+      {"pie", "\U0001F967"},
       // characters
       {"cook", "\U0001F9D1\u200D\U0001F373"},
       {"waiter", "\U0001F935"},

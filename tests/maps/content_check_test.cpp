@@ -43,12 +43,16 @@ platform::Json GoodMap() {
          {"defaultPosition": [4, 2], "posOrder": [0, 1], "posRequestOrder": [0, -1]},
          {"defaultPosition": [5, 2], "posOrder": [0, 1], "posRequestOrder": [0, -1]}]}]},
       {"kind": "ZoneMakeStats",
-       "productMachineLevelStats": [{"defaultPosition": [1, 6], "productStats": "products/LV1_M1",
+       "productMachineLevelStats": [{"defaultPosition": [1, 6], "productStats": "products/lv1_m1",
          "productMachineStats": [{"defaultPosition": [2, 6], "makeProductPos": [0, -1]}]}],
        "customBaseStats": [{"kind": "CustomStaffStats", "defaultPosition": [4, 5], "isUnlock": true}]}
     ]
   })");
 }
+
+// The map's product comes from the test catalogue, so these checks do not depend on what the
+// game ships.
+class ContentCheckTest : public maps_test::CatalogueTest {};
 
 std::vector<ContentProblem> Check(const platform::Json& json) {
   Grid grid(8, 8, 1.f);
@@ -66,7 +70,7 @@ std::string Describe(const std::vector<ContentProblem>& problems) {
   return out;
 }
 
-TEST(ContentCheckTest, ReachabilityNamesTheFieldThatCannotBeWalkedTo) {
+TEST_F(ContentCheckTest, ReachabilityNamesTheFieldThatCannotBeWalkedTo) {
   using platform::Json;
   struct Case {
     const char* name;
@@ -93,7 +97,8 @@ TEST(ContentCheckTest, ReachabilityNamesTheFieldThatCannotBeWalkedTo) {
        "is blocked by zoneBaseStats[0].orderPosGroupStats[0].orderPosStats[1].defaultPosition"},
       {"a mirrored machine sends its cook to the other side",
        [](Json& m) {
-         Json& machine = m["zoneBaseStats"][1]["productMachineLevelStats"][0]["productMachineStats"][0];
+         Json& machine =
+             m["zoneBaseStats"][1]["productMachineLevelStats"][0]["productMachineStats"][0];
          machine["makeProductPos"] = {1, 0};
          machine["localScale"] = {-1, 1, 1};
        },
@@ -110,13 +115,19 @@ TEST(ContentCheckTest, ReachabilityNamesTheFieldThatCannotBeWalkedTo) {
        },
        "zoneBaseStats[1].customBaseStats[1].defaultPosition", "cannot be reached from"},
       {"a guest leaving through the wall",
-       [](Json& m) { m["zoneBaseStats"][0]["customBaseStats"][0]["outPos"] = {7, 3}; },
+       [](Json& m) {
+         m["zoneBaseStats"][0]["customBaseStats"][0]["outPos"] = {7, 3};
+       },
        "zoneBaseStats[0].customBaseStats[0].outPos", "is blocked by colliderStats"},
       {"a collider off the floor blocks nothing",
-       [](Json& m) { m["colliderStats"].push_back({{"colliderPos", {9, 3}}}); },
+       [](Json& m) {
+         m["colliderStats"].push_back({{"colliderPos", {9, 3}}});
+       },
        "colliderStats[25].colliderPos", "off the 8 x 8 floor"},
       {"a standing point off the floor",
-       [](Json& m) { m["zoneBaseStats"][0]["orderPosStats"][0]["posOrder"] = {0, 9}; },
+       [](Json& m) {
+         m["zoneBaseStats"][0]["orderPosStats"][0]["posOrder"] = {0, 9};
+       },
        "zoneBaseStats[0].orderPosStats[0].posOrder", "is off the floor"},
   };
   for (const Case& c : cases) {
@@ -138,7 +149,7 @@ TEST(ContentCheckTest, ReachabilityNamesTheFieldThatCannotBeWalkedTo) {
   }
 }
 
-TEST(ContentCheckTest, CharactersAZoneNeverSpawnsAreNotWalked) {
+TEST_F(ContentCheckTest, CharactersAZoneNeverSpawnsAreNotWalked) {
   platform::Json map = GoodMap();
   // A guest listed in the kitchen, at home inside the wall: the load skips it, so does the check.
   map["zoneBaseStats"][1]["customBaseStats"].push_back(
@@ -161,12 +172,15 @@ class ShippedContentTest : public ::testing::Test {
 
 TEST_F(ShippedContentTest, LooksMustLoadAndTurnAround) {
   platform::Json json = GoodMap();
+  json["zoneBaseStats"][1]["productMachineLevelStats"][0]["productStats"] = "products/LV1_M1";
   auto& guests = json["zoneBaseStats"][0]["customBaseStats"];
   guests[0]["skeletonDataAssets"] = "skeletons/our_town_guest_1";
-  guests.push_back({{"kind", "CustomGuestStats"}, {"skeletonDataAssets", "skeletons/no_such_look"},
+  guests.push_back({{"kind", "CustomGuestStats"},
+                    {"skeletonDataAssets", "skeletons/no_such_look"},
                     {"defaultPosition", {1, 0}}});
   // The box has a front only: a character wearing it could not turn its back.
-  guests.push_back({{"kind", "CustomGuestStats"}, {"skeletonDataAssets", "skeletons/box"},
+  guests.push_back({{"kind", "CustomGuestStats"},
+                    {"skeletonDataAssets", "skeletons/box"},
                     {"defaultPosition", {2, 0}}});
   Grid grid(8, 8, 1.f);
   auto map = MapStats::FromJson(json, "maps/test.json");

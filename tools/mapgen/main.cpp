@@ -1,11 +1,12 @@
 // Writes the map layouts, the catalogue's map groups and the character looks from the
-// descriptions in tools/layouts/:
+// descriptions in tools/layouts/ and tools/economy/:
 //
 //   snackbar_mapgen ROOT          write ROOT/assets/... from ROOT/tools/layouts/...
 //   snackbar_mapgen --check ROOT  exit 1 (listing the files) when the committed files differ
 //
-// The catalogue file assets/map_manager.json is shared with the economy: only its
-// "mapGroupStats" list is written here, every other field is kept as it is.
+// It also writes the products (assets/products/) and the star thresholds from the economy
+// description tools/economy/economy.json. Of the catalogue file assets/map_manager.json only
+// "mapGroupStats" and "productLevels" are written here, every other field is kept as it is.
 
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "floor_plan.h"
 #include "json_format.h"
 #include "looks.h"
+#include "products.h"
 
 namespace fs = std::filesystem;
 using mapgen::Json;
@@ -83,8 +85,8 @@ Outputs Generate(const fs::path& root) {
       if (intent.mapId != static_cast<int>(theme.maps.size())) {
         throw std::runtime_error(file.string() + ": maps must be listed by mapId from 0");
       }
-      mapgen::GeneratedMap map =
-          mapgen::GenerateMap(theme.kit, intent, catalogue.value("productArt", Json::object()), cellSize);
+      mapgen::GeneratedMap map = mapgen::GenerateMap(
+          theme.kit, intent, catalogue.value("productArt", Json::object()), cellSize);
       const Json& colliders = map.json["colliderStats"];
       int top = 0, right = 0;
       for (const Json& c : colliders) {
@@ -125,7 +127,15 @@ Outputs Generate(const fs::path& root) {
     }
     mapGroups.push_back(Json{{"mapGroupId", g}, {"mapGroupThemes", std::move(themeList)}});
   }
+  const fs::path economyFile = root / "tools" / "economy" / "economy.json";
+  mapgen::GeneratedEconomy economy =
+      mapgen::GenerateEconomy(ReadJson(economyFile), economyFile.string());
+  for (auto& product : economy.products) {
+    out.push_back({product.file, mapgen::FormatJson(product.json)});
+  }
+
   Json manager = ReadJson(root / "assets" / "map_manager.json");
+  manager["productLevels"] = std::move(economy.productLevels);
   manager["mapGroupStats"] = std::move(mapGroups);
   out.push_back({"assets/map_manager.json", mapgen::FormatJson(manager)});
 
