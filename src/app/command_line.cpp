@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -37,6 +38,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.autoplay = true;
     } else if (a == "--demo-ui") {
       cl.demoUi = true;
+    } else if (a == "--demo-hud") {
+      cl.demoHud = true;
     } else if (a == "--seconds") {
       if (const std::string* v = needValue(i, a)) {
         double s;
@@ -72,6 +75,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (const std::string* v = needValue(i, a)) cl.assetsDir = *v;
     } else if (a == "--screenshot") {
       if (const std::string* v = needValue(i, a)) cl.screenshot = *v;
+    } else if (a == "--size") {
+      if (const std::string* v = needValue(i, a)) {
+        int w = 0, h = 0;
+        char extra = 0;
+        if (std::sscanf(v->c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w < 16 || h < 16 ||
+            w > 8192 || h > 8192) {
+          cl.error = "--size takes WIDTHxHEIGHT in pixels (16 to 8192), not '" + *v + "'";
+        } else {
+          cl.screenshotWidth = w;
+          cl.screenshotHeight = h;
+        }
+      }
     } else if (!a.empty() && a[0] == '-' && cl.command.empty()) {
       cl.error = "unknown option '" + a + "' (see --help)";
     } else {
@@ -98,7 +113,10 @@ Options:
   --seed N           seed the random source, for a repeatable run
   --autoplay         let the built-in player tap the interface
   --screenshot FILE  render a frame offscreen to a PNG file and exit
+  --size WxH         the screenshot's size in pixels (default 1080x1920)
   --demo-ui          open the widget showcase scene instead of the game
+  --demo-hud         open the HUD over an empty floor with a sample save (kept in a
+                     temporary folder unless --data-dir is given); a popup opens at 1.5 s
 
 Commands:
   content check      check the catalogue and every map layout (reachability, looks)

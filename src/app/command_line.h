@@ -13,14 +13,17 @@ struct CommandLine {
   bool headless = false;
   bool autoplay = false;
   bool demoUi = false;
+  bool demoHud = false;           // the HUD over an empty floor, on a throw-away sample save
   std::optional<double> seconds;  // game seconds to run before exiting
   float speed = 1.f;              // time scale
   std::optional<uint32_t> seed;
   std::string dataDir;
   std::string assetsDir;
-  std::string screenshot;  // PNG to write, offscreen
+  std::string screenshot;      // PNG to write, offscreen
+  int screenshotWidth = 1080;  // its size in pixels; the phone screen at the reference size
+  int screenshotHeight = 1920;
   std::vector<std::string> command;  // a subcommand and its arguments, e.g. {"save", "dump"}
-  std::string error;  // set when the arguments cannot be used
+  std::string error;                 // set when the arguments cannot be used
 };
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);

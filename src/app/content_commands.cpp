@@ -19,7 +19,8 @@ int Check(std::ostream& out) {
     out << map.file << ": " << (map.ok() ? "ok" : "FAILED") << " - " << map.width << " x "
         << map.height << " cells, " << map.standingPoints << " standing points reached from "
         << map.homeCells << " home cells (" << map.paths << " paths)\n";
-    for (const ContentProblem& p : map.problems) out << "  " << p.field << ": " << p.problem << "\n";
+    for (const ContentProblem& p : map.problems)
+      out << "  " << p.field << ": " << p.problem << "\n";
     if (map.ok()) ++mapsOk;
   }
   out << mapsOk << " of " << report.maps.size() << " maps pass";

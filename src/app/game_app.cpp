@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "platform/resources.h"
 #include "platform/storage.h"
 #include "platform/time.h"
+#include "scenes/demo_hud_scene.h"
 #include "scenes/demo_ui_scene.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/mixer_audio_backend.h"
@@ -30,9 +32,6 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// The phone's screen at the interface's reference resolution: art is drawn one to one.
-constexpr int kScreenshotWidth = 1080;
-constexpr int kScreenshotHeight = 1920;
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 
@@ -48,7 +47,7 @@ void Finish(platform::Engine& engine) {
 #ifdef SNACKBAR_HAVE_SDL
 int RunScreenshot(const CommandLine& cl, platform::Engine& engine, const std::string& scene) {
   std::string error;
-  if (!platform::sdl::InstallOffscreen(kScreenshotWidth, kScreenshotHeight, &error))
+  if (!platform::sdl::InstallOffscreen(cl.screenshotWidth, cl.screenshotHeight, &error))
     return Fail(error);
   engine.scenes().LoadScene(scene);
   // A few frames let the layout settle and the scene's start-up run before the capture.
@@ -107,13 +106,26 @@ int RunGame(const CommandLine& cl) {
   platform::Engine& engine = platform::Engine::Instance();
   engine.scenes().Register("Empty", [](platform::Scene&) {});
   RegisterDemoUiScene();
+  RegisterDemoHudScene();
   // Until the play scene exists, the window shows the widget showcase.
   std::string scene = cl.demoUi || !engine.scenes().Has("GamePlay") ? kDemoUiSceneName : "GamePlay";
+  if (cl.demoHud) {
+    scene = kDemoHudSceneName;
+    // The demo writes a sample save: never over the player's own.
+    if (cl.dataDir.empty()) {
+      std::error_code ec;
+      std::filesystem::path folder = std::filesystem::temp_directory_path(ec) / "snackbar-demo-hud";
+      std::filesystem::remove_all(folder, ec);
+      platform::Storage::SetDataFolder(folder);
+    }
+  }
 
   // Start-up's set-up actions: the save store comes first, so every later part finds the data.
   DataManager::Preload();
   if (cl.headless && cl.screenshot.empty()) {
-    engine.scenes().LoadScene(cl.demoUi ? kDemoUiSceneName : "Empty");
+    engine.scenes().LoadScene(cl.demoHud  ? kDemoHudSceneName
+                              : cl.demoUi ? kDemoUiSceneName
+                                          : "Empty");
     engine.RunHeadless(cl.seconds.value_or(60.0));
     Finish(engine);
     return 0;

@@ -16,6 +16,11 @@ struct CustomPartTimeData {
   int cooldown = 0;  // seconds before a new invitation is possible
   CustomBuffType customBuffType = CustomBuffType::NONE;  // NONE: no helper
 
+  bool IsInvite() const { return endTime > 0; }  // on duty
+  // Duty is over and the helper waits for the player's answer.
+  bool IsWait() const { return endTime <= 0 && customBuffType != CustomBuffType::NONE; }
+  bool IsCooldown() const { return cooldown > 0; }
+
   bool operator==(const CustomPartTimeData&) const = default;
 };
 

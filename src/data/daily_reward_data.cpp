@@ -1,7 +1,34 @@
 #include "data/daily_reward_data.h"
 
+#include "values/time_utils.h"
+
 void DailyRewardData::InitDays() {
   if (dayRewardDatas.size() < kDayCount) dayRewardDatas.resize(kDayCount);
+}
+
+void DailyRewardData::Attendance() {
+  int today = TimeUtils::GetCurrentDayOfYear();
+  if (today == currentDay) return;
+  for (DayRewardData& day : dayRewardDatas) {
+    if (!day.isAttendance && !day.isReceive) {
+      day.isAttendance = true;
+      break;
+    }
+  }
+  currentDay = today;
+}
+
+bool DailyRewardData::HasRecevie() const {
+  for (const DayRewardData& day : dayRewardDatas) {
+    if (day.isAttendance && !day.isReceive) return true;
+  }
+  return false;
+}
+
+bool DailyRewardData::IsEndDailyReward() const {
+  if (dayRewardDatas.size() < kDayCount) return false;
+  const DayRewardData& last = dayRewardDatas[kDayCount - 1];
+  return last.isAttendance && last.isReceive;
 }
 
 void to_json(SaveJsonValue& j, const DayRewardData& v) {

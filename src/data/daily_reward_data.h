@@ -23,6 +23,12 @@ struct DailyRewardData {
 
   // Appends closed days up to seven, so the calendar can index a list cut short in the file.
   void InitDays();
+  // On the first check of a new local day the first day neither open nor collected opens.
+  void Attendance();
+  // Some day is open and not yet collected.
+  bool HasRecevie() const;
+  // Day 7 is open and collected: the calendar is over for good.
+  bool IsEndDailyReward() const;
 
   bool operator==(const DailyRewardData&) const = default;
 };

@@ -4,6 +4,7 @@
 
 #include "data/data_events.h"
 #include "data/data_manager.h"
+#include "values/time_utils.h"
 
 namespace {
 
@@ -149,4 +150,22 @@ void from_json(const SaveJsonValue& j, LevelData& v) {
   SaveJson::Read(j, "orderPosGroupUnboxs", v.orderPosGroupUnboxs);
   SaveJson::Read(j, "productMachineDatas", v.productMachineDatas);
   ReadGold(j, v.gold);
+}
+
+bool MarketingData::IsMarketing() const {
+  return marketingTime > TimeUtils::GetTotalMilliseaconds();
+}
+
+bool MarketingData::IsDelay() const {
+  return delayTime > TimeUtils::GetTotalMilliseaconds();
+}
+
+std::string MarketingData::GetMarketingTime() const {
+  return TimeUtils::ConvertMilliseacondsToMinuteAndSeconds(marketingTime -
+                                                           TimeUtils::GetTotalMilliseaconds());
+}
+
+std::string MarketingData::GetDelayTime() const {
+  return TimeUtils::ConvertMilliseacondsToMinuteAndSeconds(delayTime -
+                                                           TimeUtils::GetTotalMilliseaconds());
 }

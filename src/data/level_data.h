@@ -4,6 +4,7 @@
 // counters. Keyed by the map's level id; kept for good once the map was entered.
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "data/product_machine_data.h"
@@ -34,6 +35,12 @@ struct MarketingData {
   int productType = -1;      // MachineProductType being marketed; -1 = none
   double marketingTime = 0;  // ms, the campaign's end
   double delayTime = 0;      // ms, end of the wait before the next campaign
+
+  bool IsMarketing() const;  // the campaign runs
+  bool IsDelay() const;      // the wait before the next one runs
+  // Time left as "4M 05S".
+  std::string GetMarketingTime() const;
+  std::string GetDelayTime() const;
 
   bool operator==(const MarketingData&) const = default;
 };
