@@ -4,6 +4,7 @@
 
 #include "floor/grid_path.h"
 #include "maps/map_manager.h"
+#include "maps/spawn_body.h"
 #include "platform/image.h"
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
@@ -25,26 +26,14 @@ void SetLocalScale(platform::GameObject* object, platform::Vector3 scale) {
   if (object) object->transform().SetLocalScale(scale);
 }
 
-template <class T>
-T* Spawn(BodyType bodyType, platform::GameObject* parent) {
-  const std::string& name = MapManager::Instance().GetGameObjectBody(bodyType);
-  platform::GameObject* object = platform::Instantiate(name, parent);
-  T* component = object ? object->GetComponent<T>() : nullptr;
-  if (!component) {
-    throw platform::ContentError(MapManager::Instance().file, "body",
-                                 "template '" + name + "' for " + BodyTypeName(bodyType) +
-                                     " does not build what it is spawned as");
-  }
-  return component;
-}
-
 }  // namespace
 
 ProductMachineLevel* GenerateProductMachineLevel(const ProductMachineLevelStats& stats,
                                                  IMakeTaskZone* zone,
                                                  const ProductSpawnContext& context) {
   ProductManager& registry = *context.productManager;
-  auto* line = Spawn<ProductMachineLevel>(BodyType::MACHINE_LEVEL_MANAGER, registry.gameObject());
+  auto* line = SpawnBodyComponent<ProductMachineLevel>(BodyType::MACHINE_LEVEL_MANAGER,
+                                                       registry.gameObject());
   platform::GameObject* object = line->gameObject();
   object->SetName(stats.name);
   if (auto* body = object->GetComponent<platform::SpriteRenderer>()) {
@@ -75,7 +64,7 @@ ProductMachineLevel* GenerateProductMachineLevel(const ProductMachineLevelStats&
 ProductMachine* GenerateProductMachine(const ProductMachineStats& stats, ProductMachineLevel& line,
                                        const ProductSpawnContext& context) {
   ProductManager& registry = *context.productManager;
-  auto* machine = Spawn<ProductMachine>(BodyType::MACHINE, registry.gameObject());
+  auto* machine = SpawnBodyComponent<ProductMachine>(BodyType::MACHINE, registry.gameObject());
   platform::GameObject* object = machine->gameObject();
   machine->productMachineStats = &stats;
   object->SetName(stats.name);

@@ -1,0 +1,7 @@
+#include "floor/cashier_pos.h"
+
+#include "floor/order_pos.h"
+
+GridObject* CashierPos::GetRequestPos() const {
+  return StandingCell(requestPos);
+}

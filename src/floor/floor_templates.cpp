@@ -1,0 +1,180 @@
+#include "floor/floor_templates.h"
+
+#include "common/animation_spine_controller.h"
+#include "floor/cashier_pos.h"
+#include "floor/custom_guest.h"
+#include "floor/custom_staff_normal.h"
+#include "floor/custom_staff_part_time.h"
+#include "floor/order_pos.h"
+#include "floor/order_pos_group.h"
+#include "floor/order_table_pos.h"
+#include "platform/collider_2d.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/skeleton_animation.h"
+#include "platform/skeleton_sprite_drawer.h"
+#include "platform/sprite_renderer.h"
+#include "platform/templates.h"
+#include "platform/text.h"
+#include "production/box.h"
+#include "ui/button_animation_kinds.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::SpriteRenderer;
+using platform::Vector3;
+
+GameObject* Child(GameObject* parent, const char* name, bool active = true,
+                  Vector3 local = Vector3::zero()) {
+  GameObject* child = platform::CreateGameObject(name, parent);
+  child->transform().SetLocalPosition(local);
+  child->SetActive(active);
+  return child;
+}
+
+SpriteRenderer* Sprite(GameObject* parent, const char* name, const char* sprite,
+                       Vector3 local = Vector3::zero(), float scale = 1.f, bool active = true) {
+  GameObject* object = Child(parent, name, active, local);
+  object->transform().SetLocalScale({scale, scale, 1.f});
+  auto* renderer = object->AddComponent<SpriteRenderer>();
+  renderer->sortingLayerName = "Map";
+  if (sprite && *sprite) renderer->SetSprite(sprite);
+  return renderer;
+}
+
+platform::Text* Label(GameObject* parent, const char* name, Vector3 local, bool active) {
+  auto* text = Child(parent, name, active, local)->AddComponent<platform::Text>();
+  text->fontSize = 32;
+  return text;
+}
+
+// The figure: look, animation controller and the drawer of its parts.
+void Figure(CustomBase* custom, GameObject* root) {
+  GameObject* body = Child(root, "Body");
+  custom->skeletonAnimation = body->AddComponent<platform::SkeletonAnimation>();
+  custom->skeletonAnimation->sortingLayerName = "Map";
+  custom->animationSpineController = body->AddComponent<KVR::Animation::AnimationSpineController>();
+  body->AddComponent<platform::SkeletonSpriteDrawer>();
+  custom->canvas = Child(root, "Canvas", true, {0.f, 1.6f, 0.f});
+}
+
+Box* UnboxBox(GameObject* parent, Vector3 local) {
+  GameObject* object = Child(parent, "Box", false, local);
+  auto* skeleton = object->AddComponent<platform::SkeletonAnimation>();
+  skeleton->skeletonDataAsset = "skeletons/box.json";
+  skeleton->sortingLayerName = "Map";
+  auto* box = object->AddComponent<Box>();
+  box->animationSpine = object->AddComponent<KVR::Animation::AnimationSpineController>();
+  object->AddComponent<platform::SkeletonSpriteDrawer>();
+  object->AddComponent<platform::BoxCollider2D>()->size = {1.f, 1.f};
+  object->AddComponent<SpringyButtonAnimation>();
+  return box;
+}
+
+// The coins of a sale and the tip pile with its touch area.
+void TableInfo(TableInfoBase* info, GameObject* root, Vector3 pile) {
+  info->coinFps = Sprite(root, "TipPile", "coin", pile, 0.45f, false)->gameObject();
+  GameObject* touch = Child(root, "TipsBtn", false, pile);
+  touch->AddComponent<platform::CircleCollider2D>()->radius = 0.45f;
+  info->tipsBtn = touch->AddComponent<ButtonAnimationClick>();
+  info->shadow =
+      Sprite(root, "Shadow", "shadow", pile + Vector3{0.f, -0.15f, 0.f}, 0.4f, false)->gameObject();
+  info->movePoint = Child(root, "MovePoint", true, {0.f, 1.6f, 0.f});
+  info->tipParticle = Sprite(root, "TipParticle", "icon_sparkles", pile, 0.3f, false)->gameObject();
+  info->coinParticle =
+      Sprite(root, "CoinParticle", "coin", {0.f, 0.8f, 0.f}, 0.3f, false)->gameObject();
+  info->coinText = Label(root, "CoinText", pile + Vector3{0.f, 0.4f, 0.f}, false);
+  info->goldFly = Label(root, "GoldFly", {0.f, 0.9f, 0.f}, false);
+}
+
+GameObject* BuildGuest(GameObject* parent) {
+  GameObject* root = platform::CreateGameObject("Guest", parent);
+  auto* guest = root->AddComponent<CustomGuest>();
+  Figure(guest, root);
+  SpriteRenderer* bubble = Sprite(guest->canvas, "Bubble", "bubble", {}, 0.006f, false);
+  guest->productBox = bubble->gameObject();
+  Sprite(guest->productBox, "Icon", "", {0.f, 12.f, 0.f}, 80.f);  // first child: the icon
+  guest->countText = Label(guest->productBox, "Count", {40.f, -30.f, 0.f}, true);
+  return root;
+}
+
+void StaffParts(CustomStaffBase* staff, GameObject* root) {
+  Figure(staff, root);
+  staff->cooldownIcon = Sprite(staff->canvas, "Cooldown", "clock", {}, 0.35f, false)->gameObject();
+  staff->productInHand = Sprite(root, "Hand", "", {0.3f, 0.55f, 0.f}, 0.35f, false);
+  staff->productPriceTxt = Label(staff->canvas, "Price", {0.f, 0.3f, 0.f}, false);
+}
+
+GameObject* BuildStaff(GameObject* parent) {
+  GameObject* root = platform::CreateGameObject("Staff", parent);
+  auto* staff = root->AddComponent<CustomStaffNormal>();
+  StaffParts(staff, root);
+  staff->boxAnimtion = UnboxBox(root, {0.f, 0.3f, 0.f});
+  return root;
+}
+
+GameObject* BuildPartTimeStaff(GameObject* parent) {
+  GameObject* root = platform::CreateGameObject("PartTimeStaff", parent);
+  auto* staff = root->AddComponent<CustomStaffPartTime>();
+  StaffParts(staff, root);
+  staff->timeBar = Sprite(staff->canvas, "TimeBar", "bar_track", {}, 0.002f, false)->gameObject();
+  staff->waitPopup = Sprite(staff->canvas, "WaitPopup", "bubble", {}, 0.005f, false)->gameObject();
+  GameObject* ask = Child(staff->canvas, "Ask", false);
+  ask->AddComponent<platform::BoxCollider2D>()->size = {1.f, 1.f};
+  staff->showAskBtn = ask->AddComponent<ButtonAnimationClick>();
+  return root;
+}
+
+GameObject* BuildOrderPos(GameObject* parent) {
+  GameObject* root = platform::CreateGameObject("OrderPos", parent);
+  auto* pos = root->AddComponent<OrderPos>();
+  pos->orderPos = Child(root, "OrderPos");
+  pos->requestOrderPos = Child(root, "RequestOrderPos");
+  TableInfo(pos, root, {0.3f, 0.2f, 0.f});
+  return root;
+}
+
+GameObject* BuildTableGroup(GameObject* parent) {
+  GameObject* root = platform::CreateGameObject("TableGroup", parent);
+  auto* picture = root->AddComponent<SpriteRenderer>();
+  picture->sortingLayerName = "Map";
+  auto* group = root->AddComponent<OrderPosGroup>();
+  group->chair = Sprite(root, "Chair", "chair")->gameObject();
+  group->boxAnimation = UnboxBox(root, {0.f, 0.2f, 0.f});
+  group->boxOpenBtn = group->boxAnimation->GetComponent<ButtonAnimationBase>();
+  TableInfo(group, root, {0.f, 0.35f, 0.f});
+  return root;
+}
+
+GameObject* BuildPassTable(GameObject* parent) {
+  GameObject* root = platform::CreateGameObject("PassTable", parent);
+  auto* table = root->AddComponent<OrderTablePos>();
+  Sprite(root, "Counter", "counter");
+  table->canvas = Child(root, "Canvas", false, {0.f, 0.6f, 0.f});
+  table->productIcon = Sprite(table->canvas, "Icon", "", {}, 0.4f);
+  table->productGoldRewardTxt = Label(table->canvas, "Price", {0.f, 0.4f, 0.f}, true);
+  table->placeOrderPos = Child(root, "PlaceOrderPos");
+  table->requestPlaceOrderPos = Child(root, "RequestPlaceOrderPos");
+  return root;
+}
+
+GameObject* BuildCashier(GameObject* parent) {
+  GameObject* root = platform::CreateGameObject("Cashier", parent);
+  auto* cashier = root->AddComponent<CashierPos>();
+  cashier->requestPos = Child(root, "RequestPos");
+  TableInfo(cashier, root, {0.3f, 0.2f, 0.f});
+  return root;
+}
+
+}  // namespace
+
+void RegisterFloorTemplates() {
+  platform::Templates::Register(kGuestTemplate, BuildGuest);
+  platform::Templates::Register(kStaffTemplate, BuildStaff);
+  platform::Templates::Register(kPartTimeStaffTemplate, BuildPartTimeStaff);
+  platform::Templates::Register(kOrderPosTemplate, BuildOrderPos);
+  platform::Templates::Register(kTableGroupTemplate, BuildTableGroup);
+  platform::Templates::Register(kPassTableTemplate, BuildPassTable);
+  platform::Templates::Register(kCashierTemplate, BuildCashier);
+}
