@@ -2,8 +2,11 @@
 
 #include "data/data_manager.h"
 #include "maps/upgrade_element_stats.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "platform/log.h"
+#include "platform/scene.h"
 #include "platform/text.h"
 #include "progression/current_map.h"
 #include "progression/upgrade_element.h"
@@ -16,11 +19,21 @@ void UpgradeImmediately::OnRegisterEvent() {
   RegisterEvent(EventNameType::MACHINE_LEVEL_UP, &UpgradeImmediately::OnMachineLevelUp);
   RegisterEvent(EventNameType::MACHINE_STAR_UP, &UpgradeImmediately::OnMachineStarUp);
   RegisterEvent(EventNameType::UPGRADE_MAP_UNLOCK, &UpgradeImmediately::OnUpgradeUnlocked);
-  if (upgradeUIPopup) {
-    upgradeUIPopup->OnSmoothComplete.Add(
-        Listener<>(this, &UpgradeImmediately::OnUpgradePopupShown));
-  }
+  RegisterEvent(EventNameType::INIT, &UpgradeImmediately::HookUpgradePopup);
   if (unlockBtn) unlockBtn->onButtonClick.AddListener([this] { Purchase(); });
+}
+
+void UpgradeImmediately::HookUpgradePopup() {
+  // Spawned as its own interface panel, it finds the list once every panel exists.
+  if (!upgradeUIPopup) {
+    upgradeUIPopup =
+        platform::Engine::Instance().activeScene().FindObjectOfType<UpgradePopup>(true);
+  }
+  if (!upgradeUIPopup) {
+    platform::Log::Warning("Gem upgrade prompt: no upgrade list in the scene");
+    return;
+  }
+  upgradeUIPopup->OnSmoothComplete.Add(Listener<>(this, &UpgradeImmediately::OnUpgradePopupShown));
 }
 
 void UpgradeImmediately::OnRemoveAllEvent() {

@@ -22,7 +22,7 @@ class UpgradeImmediately : public PopupAnimationBase {
  public:
   static constexpr float SHOW_DELAY = 10;  // seconds without a purchase before it hides
 
-  UpgradePopup* upgradeUIPopup = nullptr;
+  UpgradePopup* upgradeUIPopup = nullptr;  // found in the scene at INIT when not set
   ButtonAnimationBase* unlockBtn = nullptr;
   platform::Image* productIcon = nullptr;  // child 0: cooking-time badge, child 1: revenue badge
   LocalizeEvent* upgradeName = nullptr;    // variable "description"
@@ -46,6 +46,7 @@ class UpgradeImmediately : public PopupAnimationBase {
   void OnMachineLevelUp() { offer.OnMachineLevelUp(); }
   void OnMachineStarUp() { offer.OnMachineStarUp(); }
   void OnUpgradeUnlocked(int index);
+  void HookUpgradePopup();
   void ShowContent(int index);
   void Follow(GemUpgradeOffer::Next next);
 

@@ -37,7 +37,7 @@ void UpgradePopup::BuildList() {
 void UpgradePopup::Show() {
   PopupSmoothShow::Show();
   RefreshList();
-  UpdatePiggyBank();
+  UpdatePiggyBank(PiggyBankPanel::BAR_SECONDS);
 }
 
 void UpgradePopup::RefreshList() {

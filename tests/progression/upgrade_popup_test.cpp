@@ -43,16 +43,20 @@ class UpgradePopupTest : public upgrade_test::UpgradeTest {
   void Start(int count, int mapIndex, std::vector<int> bought = {}) {
     BindCatalogue(count, mapIndex);
     Level().upgradeUnlocks = std::move(bought);
+    if (canvas_) {
+      // A scene holds one list: the previous case's goes (and with it the registry's listeners).
+      platform::Destroy(canvas_);
+      StepFrames(1);
+    }
     {
-      // As a scene is built: the components wake once their references are set.
       platform::Scene::BuildScope build(platform::Engine::Instance().activeScene());
-      platform::GameObject* canvas = platform::ui::ScreenCanvas("Canvas");
+      platform::GameObject* canvas = canvas_ = platform::ui::ScreenCanvas("Canvas");
       popup_ = platform::Instantiate(kUpgradePopupTemplate, canvas)->GetComponent<UpgradePopup>();
       popup_->buy10UpgradeEventChannel = &ChannelAssets::Get<VoidEventChannel>("Buy 10 upgrades");
       popup_->buy18UpgradeEventChannel = &ChannelAssets::Get<VoidEventChannel>("Buy 18 upgrades");
+      // The prompt finds the list itself, as when both are spawned as interface panels.
       prompt_ = platform::Instantiate(kUpgradeImmediatelyTemplate, canvas)
                     ->GetComponent<UpgradeImmediately>();
-      prompt_->upgradeUIPopup = popup_;
     }
     StartGame();
   }
@@ -65,6 +69,7 @@ class UpgradePopupTest : public upgrade_test::UpgradeTest {
     StepSeconds(1);
   }
 
+  platform::GameObject* canvas_ = nullptr;
   UpgradePopup* popup_ = nullptr;
   UpgradeImmediately* prompt_ = nullptr;
   std::vector<std::shared_ptr<int>> counters_;
