@@ -172,17 +172,16 @@ GameObject* BuildUpgradeImmediately(GameObject* parent) {
 }
 
 GameObject* BuildBoastCast(GameObject* parent) {
-  GameObject* root = ui::Object(kBoastCastTemplate, parent);
-  ui::Rect(root)->SetAnchors({0, 1}, {1, 1});
-  ui::Rect(root)->SetPivot(kTop);
-  ui::Rect(root)->SetSizeDelta({0, 0});
+  // The banner's heights are measured from a point 400 above the screen centre: it rests near
+  // the top edge and leaves through it.
+  GameObject* root = ui::Place(ui::Object(kBoastCastTemplate, parent), kCenter, {0, 400}, {0, 0});
   auto* banner = root->AddComponent<BoastCastUI>();
   banner->canvasGroup = root->AddComponent<platform::CanvasGroup>();
   banner->disableAutoHide = true;
   banner->disableAllAutoHide = true;
   banner->content =
       ui::Place(ui::Object("Content", root), kTop, {0, BoastCastUI::START_Y}, {900, 130});
-  ui::AddImage(banner->content, "panel", Color{0.16f, 0.09f, 0.05f, 0.8f},
+  ui::AddImage(banner->content, "panel", Color{0.16f, 0.09f, 0.05f, 0.92f},
                platform::ImageType::Sliced);
   banner->content->AddComponent<platform::CanvasGroup>();
   banner->localizeSubtitleEvent = LocalizedText(banner->content, "Message", kCenter, {0, 0},
