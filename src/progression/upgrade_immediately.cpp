@@ -36,14 +36,6 @@ void UpgradeImmediately::HookUpgradePopup() {
   upgradeUIPopup->OnSmoothComplete.Add(Listener<>(this, &UpgradeImmediately::OnUpgradePopupShown));
 }
 
-void UpgradeImmediately::OnRemoveAllEvent() {
-  PopupAnimationBase::OnRemoveAllEvent();
-  if (upgradeUIPopup) {
-    upgradeUIPopup->OnSmoothComplete.Remove(
-        Listener<>(this, &UpgradeImmediately::OnUpgradePopupShown));
-  }
-}
-
 void UpgradeImmediately::OnUpgradePopupShown() {
   if (!upgradeUIPopup) return;
   if (offer.IsOffered(upgradeUIPopup->catalogue, current_map::Index())) StartShowDelay();

@@ -31,7 +31,6 @@ class UpgradeImmediately : public PopupAnimationBase {
   platform::Tween delayHide;
 
   void OnRegisterEvent() override;
-  void OnRemoveAllEvent() override;
   void Hide() override;
 
   // The upgrade list finished opening.
@@ -46,6 +45,8 @@ class UpgradeImmediately : public PopupAnimationBase {
   void OnMachineLevelUp() { offer.OnMachineLevelUp(); }
   void OnMachineStarUp() { offer.OnMachineStarUp(); }
   void OnUpgradeUnlocked(int index);
+  // The hook is never taken off: the list and the prompt live and go with the same scene, and
+  // at its end either may go first, so the prompt must not reach into the list then.
   void HookUpgradePopup();
   void ShowContent(int index);
   void Follow(GemUpgradeOffer::Next next);
