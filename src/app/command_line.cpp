@@ -119,7 +119,8 @@ Options:
                      temporary folder unless --data-dir is given); a popup opens at 1.5 s
 
 Commands:
-  content check      check the catalogue and every map layout (reachability, looks)
+  content check      check the catalogue and every map layout (reachability, looks,
+                     economy, texts) and print the economy table
   save dump [FILE]   print the JSON inside a save file (default: the current save)
   save check FILE    tell whether a save file loads, and if not, why
 )";

@@ -20,6 +20,7 @@
 #include "platform/time.h"
 #include "scenes/demo_hud_scene.h"
 #include "scenes/demo_ui_scene.h"
+#include "ui/main_ui_template.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/sdl_backend.h"
@@ -107,6 +108,7 @@ int RunGame(const CommandLine& cl) {
   engine.scenes().Register("Empty", [](platform::Scene&) {});
   RegisterDemoUiScene();
   RegisterDemoHudScene();
+  RegisterMainUITemplate();
   // Until the play scene exists, the window shows the widget showcase.
   std::string scene = cl.demoUi || !engine.scenes().Has("GamePlay") ? kDemoUiSceneName : "GamePlay";
   if (cl.demoHud) {

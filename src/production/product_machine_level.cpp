@@ -310,7 +310,11 @@ void ProductMachineLevel::ReloadProductInfo() {
   }
   SetShown(openContentButton, true);
   SetShown(openNewContentButton, false);
-  if (productNameTxt) productNameTxt->SetText(productStats->productName);
+  // The product's name is a text key of the UI table.
+  if (productNameTxt) {
+    productNameTxt->SetText(
+        platform::LocalizedString("UI", productStats->productName).GetLocalizedString());
+  }
   if (productLevelTxt) {
     productLevelTxt->Add("level", productMachineData->exp);
     productLevelTxt->Refresh();

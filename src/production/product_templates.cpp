@@ -55,6 +55,7 @@ GameObject* BuildProductLine(GameObject* parent) {
   line->content = Child(root, "Content", false);
   line->productNameTxt = ChildWith<platform::Text>(line->content, "Name");
   line->productLevelTxt = LocalizedText(line->content, "Level");
+  line->productLevelTxt->localizedString = platform::LocalizedString("UI", "level_value");
   line->productGoldReward = ChildWith<platform::Text>(line->content, "Revenue");
   line->productCooldownMake = ChildWith<platform::Text>(line->content, "Cooldown");
   line->productIcon = ChildWith<platform::Image>(line->content, "Icon");
@@ -68,6 +69,7 @@ GameObject* BuildProductLine(GameObject* parent) {
   line->levelUpBtn = TapButton<UpgradeMachineBtn>(line->content, "LevelUp", {1.6f, 0.6f});
   line->levelUpBtn->btnIcon = line->levelUpBtn->gameObject()->AddComponent<platform::Image>();
   line->productGoldUpgradeTxt = LocalizedText(line->levelUpBtn->gameObject(), "Price");
+  line->productGoldUpgradeTxt->localizedString = platform::LocalizedString("UI", "price_label");
   line->costUpgradeLocalized = platform::LocalizedString("UI", "cost_upgrade");
   line->maxLocalized = platform::LocalizedString("UI", "max");
 
@@ -76,6 +78,7 @@ GameObject* BuildProductLine(GameObject* parent) {
   line->openMachineBtn =
       TapButton<SpringyButtonAnimation>(line->contentBuyMachine, "Buy", {1.6f, 0.6f});
   line->productNewOpenTxt = LocalizedText(line->openMachineBtn->gameObject(), "Price");
+  line->productNewOpenTxt->localizedString = platform::LocalizedString("UI", "price_label");
   line->freeLocalized = platform::LocalizedString("UI", "free");
   line->costLocalized = platform::LocalizedString("UI", "cost");
   line->unlockReward = Child(line->contentBuyMachine, "UnlockReward", false);

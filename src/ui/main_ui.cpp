@@ -215,7 +215,8 @@ void MainUI::OnTutorialActivate() {
   } else if (m == 2 && s == 3) {
     if (marketingFeature) Show(marketingBtn, true);
   } else if (m == 3 && s == 0) {
-    Show(dailyRewardBtn, true);
+    // A finished calendar stays hidden even if a tutorial points there.
+    if (!Local().dailyRewardData.IsEndDailyReward()) Show(dailyRewardBtn, true);
   } else if (m == 2 && s == 0) {
     Show(openShopBtn, true);
   } else if (m == 3 && s == 3) {

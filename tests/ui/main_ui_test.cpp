@@ -321,7 +321,9 @@ TEST_F(MainUITest, MultiplierTextsShowWhatScalesGoldNow) {
     EXPECT_EQ(hud_->boosterText->text, c.effect == 2 ? "x2" : "x2.5");
     EXPECT_EQ(Shown(hud_->timeText->gameObject()->parent()), c.ad);
     EXPECT_EQ(Shown(hud_->warning), !c.ad);
-    if (c.ad) EXPECT_EQ(hud_->timeText->text, "1M 00S");
+    if (c.ad) {
+      EXPECT_EQ(hud_->timeText->text, "1M 00S");
+    }
   }
 }
 
@@ -385,6 +387,9 @@ TEST_F(MainUITest, DailyRewardButtonGoesForGoodWithTheCalendar) {
   Raise(EventNameType::MAP_LOAD_UPDATE);
   EXPECT_TRUE(Shown(hud_->notiDailyRewards));
   EXPECT_FALSE(Data().dailyRewardData.dayRewardDatas[1].isAttendance);  // once a day
+  clock_->Advance(std::chrono::hours(24));
+  Raise(EventNameType::MAP_LOAD_UPDATE);
+  EXPECT_TRUE(Data().dailyRewardData.dayRewardDatas[1].isAttendance);  // the next day, the next
 
   for (DayRewardData& day : Data().dailyRewardData.dayRewardDatas) {
     day.isAttendance = day.isReceive = true;
@@ -439,7 +444,9 @@ TEST_F(MainUITest, MarketingIndicatorStates) {
     EXPECT_EQ(Shown(hud_->marketingImage), c.waiting);
     EXPECT_EQ(Shown(hud_->arrowMarketing), c.idle);
     EXPECT_EQ(Shown(hud_->cooldown), c.countdown != nullptr);
-    if (c.countdown) EXPECT_EQ(hud_->cooldown->text, c.countdown);
+    if (c.countdown) {
+      EXPECT_EQ(hud_->cooldown->text, c.countdown);
+    }
   }
 }
 
@@ -465,7 +472,9 @@ TEST_F(MainUITest, HelperArrowAndCountdown) {
     Raise(EventNameType::MAP_LOAD_UPDATE);
     EXPECT_EQ(Shown(hud_->arrowInvite), c.arrow);
     EXPECT_EQ(Shown(hud_->inviteHelperCooldownTxt), c.countdown != nullptr);
-    if (c.countdown) EXPECT_EQ(hud_->inviteHelperCooldownTxt->text, c.countdown);
+    if (c.countdown) {
+      EXPECT_EQ(hud_->inviteHelperCooldownTxt->text, c.countdown);
+    }
   }
 }
 

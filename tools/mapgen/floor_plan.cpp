@@ -55,7 +55,9 @@ struct Cell {
 class Plan {
  public:
   Plan(std::string name, int width, int height)
-      : name_(std::move(name)), w_(width), h_(height),
+      : name_(std::move(name)),
+        w_(width),
+        h_(height),
         cells_(static_cast<size_t>(width * height), Use::Free) {}
 
   Use At(int x, int y) const { return cells_[Index(x, y)]; }
@@ -101,8 +103,8 @@ class Plan {
 
 // One product line's place in the kitchen: the line board, then its machines.
 struct Station {
-  int x0 = 0;  // leftmost cell
-  int y = 0;   // machine row
+  int x0 = 0;       // leftmost cell
+  int y = 0;        // machine row
   int cookDy = -1;  // cooks stand one row below (-1) or above (+1)
   bool boardRight = false;
 };
@@ -175,7 +177,10 @@ std::string ProductType(int mapId, int k) {
 class MapBuilder {
  public:
   MapBuilder(const ThemeKit& kit, const MapIntent& intent, const ProductArt& art, float cellSize)
-      : kit_(kit), in_(intent), art_(art), cs_(cellSize),
+      : kit_(kit),
+        in_(intent),
+        art_(art),
+        cs_(cellSize),
         name_("maps/" + kit.theme + "_" + std::to_string(intent.mapId + 1)) {}
 
   GeneratedMap Build();
@@ -277,8 +282,9 @@ GeneratedMap MapBuilder::Build() {
 
   const int stationWidth = 1 + in_.machinesPerLine;
   const int perRow = (inner + 1) / (stationWidth + 1);
-  if (perRow < 1) Fail(name_, "a line of " + std::to_string(in_.machinesPerLine) +
-                                  " machines does not fit the kitchen");
+  if (perRow < 1)
+    Fail(name_,
+         "a line of " + std::to_string(in_.machinesPerLine) + " machines does not fit the kitchen");
   const int kitchenRows = (lines + perRow - 1) / perRow;
   const auto rows = KitchenRows(frontAisle, kitchenRows);
   const auto& lastRow = rows.back();
@@ -305,9 +311,9 @@ GeneratedMap MapBuilder::Build() {
   for (int r = 0; r < kitchenRows; ++r) {
     const int inRow = std::min(perRow, lines - r * perRow);
     const bool againstWall = r + 1 == kitchenRows && r % 2 == 0;
-    const auto xs = againstWall
-                        ? Spread(std::vector<int>(static_cast<size_t>(inRow), stationWidth), 1, inner)
-                        : slots;
+    const auto xs =
+        againstWall ? Spread(std::vector<int>(static_cast<size_t>(inRow), stationWidth), 1, inner)
+                    : slots;
     for (int i = 0; i < inRow; ++i) {
       Station s;
       s.x0 = xs[static_cast<size_t>(i)];
@@ -335,7 +341,8 @@ GeneratedMap MapBuilder::Build() {
       const int unlock = m < static_cast<int>(in_.levelUnlock.size())
                              ? in_.levelUnlock[static_cast<size_t>(m)]
                              : m;
-      const Json productArt = art_.is_object() && art_.contains(type) ? art_.at(type) : Json::object();
+      const Json productArt =
+          art_.is_object() && art_.contains(type) ? art_.at(type) : Json::object();
       const std::string item = productArt.value("item", "");
       Json machine{{"name", what}, {"particleType", productArt.value("particle", 0)}};
       machine["bodyBoxSprite"] = kit_.machineBox;
@@ -350,12 +357,13 @@ GeneratedMap MapBuilder::Build() {
     }
     // The line's panels open towards the middle of the floor so they stay on screen.
     const int popup = boardX < width / 3 ? 2 : (boardX >= width - width / 3 ? 1 : 0);
-    lineStats.push_back(Json{{"name", type + " line"},
-                             {"defaultPosition", Vec2(static_cast<float>(boardX), static_cast<float>(s.y))},
-                             {"productStats", "products/" + type},
-                             {"popupMode", popup},
-                             {"bodySprite", kit_.lineBody},
-                             {"productMachineStats", std::move(machines)}});
+    lineStats.push_back(
+        Json{{"name", type + " line"},
+             {"defaultPosition", Vec2(static_cast<float>(boardX), static_cast<float>(s.y))},
+             {"productStats", "products/" + type},
+             {"popupMode", popup},
+             {"bodySprite", kit_.lineBody},
+             {"productMachineStats", std::move(machines)}});
   }
 
   // Counter with single seats; its gap lets staff out to the tables.
@@ -378,8 +386,8 @@ GeneratedMap MapBuilder::Build() {
       plan.Solid(x, counterRow, what);
       plan.Stand(x, counterGuests, "the guest of " + what);
       plan.Stand(x, staffRow, "the waiter of " + what);
-      orderPos.push_back(OrderPos("Counter seat " + std::to_string(i + 1), {x, counterRow}, -1,
-                                  +1, x < width / 2, false, i < in_.counterUnlocked));
+      orderPos.push_back(OrderPos("Counter seat " + std::to_string(i + 1), {x, counterRow}, -1, +1,
+                                  x < width / 2, false, i < in_.counterUnlocked));
     }
     for (int x = counterFirst; x < counterFirst + counterCells; ++x) {
       if (plan.IsFree(x, counterRow)) Collider(plan, x, counterRow);
@@ -408,19 +416,18 @@ GeneratedMap MapBuilder::Build() {
       }
       const float half = static_cast<float>(seats - 1) / 2.f;
       const float widthScale = static_cast<float>(seats) / 2.f;
-      groups.push_back(Json{
-          {"name", table},
-          {"defaultPosition", Vec2(static_cast<float>(x0), static_cast<float>(tableY))},
-          // Centred on its seats, standing on the lower edge of its row.
-          {"editDefaultPos", Vec2(W(half), W(-0.35f))},
-          {"body", Json{{"scale", Vec3(widthScale, 1, 1)}, {"bodySkin", kit_.table}}},
-          {"chairBody",
-           Json{{"body", Json{{"localPosition", Vec3(0, W(1.f), 0)},
-                              {"localScale", Vec3(widthScale, 1, 1)}}},
-                {"bodySprite", kit_.bench},
-                {"isUse", true}}},
-          {"orderPosStats", std::move(seatList)},
-          {"isUnlock", false}});
+      groups.push_back(
+          Json{{"name", table},
+               {"defaultPosition", Vec2(static_cast<float>(x0), static_cast<float>(tableY))},
+               // Centred on its seats, standing on the lower edge of its row.
+               {"editDefaultPos", Vec2(W(half), W(-0.35f))},
+               {"body", Json{{"scale", Vec3(widthScale, 1, 1)}, {"bodySkin", kit_.table}}},
+               {"chairBody", Json{{"body", Json{{"localPosition", Vec3(0, W(1.f), 0)},
+                                                {"localScale", Vec3(widthScale, 1, 1)}}},
+                                  {"bodySprite", kit_.bench},
+                                  {"isUse", true}}},
+               {"orderPosStats", std::move(seatList)},
+               {"isUnlock", false}});
     }
   }
 
@@ -431,18 +438,19 @@ GeneratedMap MapBuilder::Build() {
       Fail(name_, "an indirect kitchen needs 1 to " + std::to_string(inner - 2) + " pass tables");
     }
     const int passFirst = openRight ? 1 : 2;
-    const auto xs = Spread(std::vector<int>(static_cast<size_t>(in_.passTables), 1), passFirst,
-                           inner - 1);
+    const auto xs =
+        Spread(std::vector<int>(static_cast<size_t>(in_.passTables), 1), passFirst, inner - 1);
     for (int i = 0; i < in_.passTables; ++i) {
       const int x = xs[static_cast<size_t>(i)];
       const std::string what = "pass table " + std::to_string(i + 1);
       plan.Solid(x, passRow, what);
       plan.Stand(x, passRow + 1, "the chef at " + what);
       plan.Stand(x, passRow - 1, "the waiter at " + what);
-      passTables.push_back(Json{{"name", "Pass " + std::to_string(i + 1)},
-                                {"defaultPosition", Vec2(static_cast<float>(x), static_cast<float>(passRow))},
-                                {"posOrder", Vec2(0, W(1))},
-                                {"posRequestOrder", Vec2(0, W(-1))}});
+      passTables.push_back(
+          Json{{"name", "Pass " + std::to_string(i + 1)},
+               {"defaultPosition", Vec2(static_cast<float>(x), static_cast<float>(passRow))},
+               {"posOrder", Vec2(0, W(1))},
+               {"posRequestOrder", Vec2(0, W(-1))}});
     }
     for (int x = passFirst; x < passFirst + inner - 1; ++x) {
       if (plan.IsFree(x, passRow)) Collider(plan, x, passRow);
@@ -469,8 +477,9 @@ GeneratedMap MapBuilder::Build() {
                        const std::vector<std::string>& looks, const std::vector<Cell>& homes) {
     Json list = Json::array();
     for (int i = 0; i < count; ++i) {
-      Json c = Character("CustomStaffStats", title + " " + std::to_string(i + 1),
-                         looks[static_cast<size_t>(i) % looks.size()], homes[static_cast<size_t>(i)]);
+      Json c =
+          Character("CustomStaffStats", title + " " + std::to_string(i + 1),
+                    looks[static_cast<size_t>(i) % looks.size()], homes[static_cast<size_t>(i)]);
       c["staffId"] = firstId + i;
       c["isUnlock"] = i < unlocked;
       c["isMain"] = i == 0;
@@ -480,7 +489,8 @@ GeneratedMap MapBuilder::Build() {
   };
   // Waiters wait behind the counter near its gap; chefs in the aisle by the pass.
   const auto waiterHomes = FreeCellsInRow(plan, staffRow, openRight, in_.waiters + 1);
-  Json waiters = staffList(in_.waiters, in_.waitersUnlocked, 0, "Waiter", kit_.waiterLooks, waiterHomes);
+  Json waiters =
+      staffList(in_.waiters, in_.waitersUnlocked, 0, "Waiter", kit_.waiterLooks, waiterHomes);
   Json chefs = Json::array();
   std::vector<Cell> chefHomes;
   if (indirect) {
@@ -502,7 +512,8 @@ GeneratedMap MapBuilder::Build() {
     return tiles[i % tiles.size()];
   };
   for (int y = -1; y < sidewalkRows; ++y) {
-    for (int x = 0; x < width; ++x) Decor(kit_.sidewalk, static_cast<float>(x), static_cast<float>(y), kLayerBackground, 0);
+    for (int x = 0; x < width; ++x)
+      Decor(kit_.sidewalk, static_cast<float>(x), static_cast<float>(y), kLayerBackground, 0);
   }
   for (int y = entrance; y < wallRow; ++y) {
     for (int x = 1; x < width - 1; ++x) {
@@ -511,8 +522,10 @@ GeneratedMap MapBuilder::Build() {
             static_cast<float>(y), kLayerBackground, 0);
     }
   }
-  Decor(kit_.doorMat, static_cast<float>(doorLeft), static_cast<float>(fenceRow), kLayerBackground, 0);
-  Decor(kit_.doorMat, static_cast<float>(doorRight), static_cast<float>(fenceRow), kLayerBackground, 0);
+  Decor(kit_.doorMat, static_cast<float>(doorLeft), static_cast<float>(fenceRow), kLayerBackground,
+        0);
+  Decor(kit_.doorMat, static_cast<float>(doorRight), static_cast<float>(fenceRow), kLayerBackground,
+        0);
   for (int y = fenceRow + 1; y < wallRow; ++y) {
     Decor(kit_.wallSide, 0, static_cast<float>(y), kLayerBackground, 1);
     Decor(kit_.wallSide, static_cast<float>(width - 1), static_cast<float>(y), kLayerBackground, 1);
@@ -521,7 +534,8 @@ GeneratedMap MapBuilder::Build() {
   for (int x = 0; x < width; ++x) {
     StandingDecor(kit_.wall, static_cast<float>(x), static_cast<float>(wallRow) - 0.5f);
   }
-  for (size_t i = 0, x = 2; !kit_.wallDecor.empty() && x < static_cast<size_t>(width - 1); x += 3, ++i) {
+  for (size_t i = 0, x = 2; !kit_.wallDecor.empty() && x < static_cast<size_t>(width - 1);
+       x += 3, ++i) {
     Decor(kit_.wallDecor[i % kit_.wallDecor.size()], static_cast<float>(x),
           static_cast<float>(wallRow) + 0.45f, kLayerMap,
           LayerOrderForY(W(static_cast<float>(wallRow) - 0.5f)) + 1, Vec3(0.7f, 0.7f, 1));
@@ -530,7 +544,8 @@ GeneratedMap MapBuilder::Build() {
     if (x == doorLeft || x == doorRight) continue;
     StandingDecor(kit_.fence, static_cast<float>(x), static_cast<float>(fenceRow) - 0.4f);
   }
-  for (size_t i = 0, x = 1; !kit_.fenceDecor.empty() && x < static_cast<size_t>(width - 1); x += 2, ++i) {
+  for (size_t i = 0, x = 1; !kit_.fenceDecor.empty() && x < static_cast<size_t>(width - 1);
+       x += 2, ++i) {
     if (static_cast<int>(x) == doorLeft || static_cast<int>(x) == doorRight) continue;
     Decor(kit_.fenceDecor[i % kit_.fenceDecor.size()], static_cast<float>(x),
           static_cast<float>(fenceRow) + 0.1f, kLayerMap,
@@ -555,8 +570,8 @@ GeneratedMap MapBuilder::Build() {
   if (indirect) counterRun(passRow, openRight ? 1 : 2, inner - 1);
   // Free dining corners hold a standing decoration (a plant, a lantern) that blocks its cell.
   if (!kit_.cornerDecor.empty()) {
-    const Cell corners[] = {{1, entrance}, {width - 2, entrance}, {1, counterGuests},
-                            {width - 2, counterGuests}};
+    const Cell corners[] = {
+        {1, entrance}, {width - 2, entrance}, {1, counterGuests}, {width - 2, counterGuests}};
     size_t i = 0;
     for (const Cell& c : corners) {
       if (!plan.IsFree(c.x, c.y) || c.x == doorLeft || c.x == doorRight) continue;
@@ -594,7 +609,8 @@ GeneratedMap MapBuilder::Build() {
   const float maxY = W(static_cast<float>(wallRow) + 1.5f);
   const float viewHalf = sizeBase * 16.f / 9.f / 2.f;
   float defaultY = W(static_cast<float>(counterRow));
-  defaultY = std::clamp(defaultY, W(-1.75f) + viewHalf, std::max(W(-1.75f) + viewHalf, maxY - viewHalf));
+  defaultY =
+      std::clamp(defaultY, W(-1.75f) + viewHalf, std::max(W(-1.75f) + viewHalf, maxY - viewHalf));
   if (maxY - W(-1.75f) < 2 * viewHalf) defaultY = (maxY + W(-1.75f)) / 2.f;
 
   Json map;

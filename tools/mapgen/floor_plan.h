@@ -23,9 +23,9 @@ namespace mapgen {
 
 // The art and decoration a theme dresses its maps in (sprite and template names).
 struct ThemeKit {
-  std::string theme;   // "our_town": file names and text keys
+  std::string theme;  // "our_town": file names and text keys
   int themeType = 0;
-  std::string tileMap;  // the floor template under the whole map (ground outside)
+  std::string tileMap;                    // the floor template under the whole map (ground outside)
   std::vector<std::string> floorDining;   // cycled as a pattern over the dining room
   std::vector<std::string> floorKitchen;  // and over the kitchen
   std::string floorPattern = "checker";   // "checker", "rows" or "columns"
@@ -42,8 +42,8 @@ struct ThemeKit {
 
 struct MapIntent {
   int mapId = 0;
-  int width = 10;            // floor cells across, side walls included
-  std::string kitchen;       // "direct": waiters cook and serve; "indirect": chefs and a pass
+  int width = 10;             // floor cells across, side walls included
+  std::string kitchen;        // "direct": waiters cook and serve; "indirect": chefs and a pass
   bool conveyorSlot = false;  // reserved for the conveyor map; laid out as a normal map for now
   int machinesPerLine = 3;
   std::vector<int> levelUnlock;  // star level that opens machine i of a line

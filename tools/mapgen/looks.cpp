@@ -13,16 +13,20 @@ Json Parts() {
       Json{{"name", "shadow"}, {"position", Json::array({0, 0})}},
       Json{{"name", "body"}, {"position", Json::array({0, 0.3})}},
       Json{{"name", "head"}, {"position", Json::array({0, 0.75})}},
-      Json{{"name", "item"}, {"position", Json::array({0.28, 0.5})}, {"scale", Json::array({0.6, 0.6})}},
-      Json{{"name", "effect"}, {"position", Json::array({0.2, 1.15})}, {"scale", Json::array({0.5, 0.5})}},
+      Json{{"name", "item"},
+           {"position", Json::array({0.28, 0.5})},
+           {"scale", Json::array({0.6, 0.6})}},
+      Json{{"name", "effect"},
+           {"position", Json::array({0.2, 1.15})},
+           {"scale", Json::array({0.5, 0.5})}},
   });
 }
 
 Json Skin(const std::string& body, const std::string& head) {
   // Faces are emoji: the sad, talking and sleeping entries show the same face, the animations
   // carry the mood (a droop, a nod, the sleep bubble).
-  return Json{{"shadow", "shadow"}, {"body", body},       {"head", head},
-              {"head_sad", head},   {"head_talk", head},  {"head_sleep", head},
+  return Json{{"shadow", "shadow"}, {"body", body},        {"head", head},
+              {"head_sad", head},   {"head_talk", head},   {"head_sleep", head},
               {"item", ""},         {"item_tray", "tray"}, {"item_pan", "pan"},
               {"effect", ""},       {"effect_zzz", "zzz"}};
 }
@@ -43,8 +47,9 @@ std::vector<GeneratedLook> GenerateLooks(const Json& description, const std::str
       Json skins;
       skins["Front"] = Json{{"sprites", Skin(body, head)}};
       // From behind the body is drawn over the held item, so a carried plate peeks out.
-      skins["Back"] = Json{{"sprites", Skin(bodyBack, headBack)},
-                           {"drawOrder", Json::array({"shadow", "item", "body", "head", "effect"})}};
+      skins["Back"] =
+          Json{{"sprites", Skin(bodyBack, headBack)},
+               {"drawOrder", Json::array({"shadow", "item", "body", "head", "effect"})}};
       Json look;
       look["parts"] = Parts();
       look["skins"] = std::move(skins);

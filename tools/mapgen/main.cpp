@@ -6,7 +6,7 @@
 //
 // It also writes the products (assets/products/) and the star thresholds from the economy
 // description tools/economy/economy.json. Of the catalogue file assets/map_manager.json only
-// "mapGroupStats" and "productLevels" are written here, every other field is kept as it is.
+// the map groups and the economy's fields are written here, every other field is kept as it is.
 
 #include <algorithm>
 #include <cstdio>
@@ -67,6 +67,12 @@ Outputs Generate(const fs::path& root) {
   const Json catalogue = ReadJson(layouts / "catalogue.json");
 
   Outputs out;
+  const fs::path economyFile = root / "tools" / "economy" / "economy.json";
+  mapgen::GeneratedEconomy economy =
+      mapgen::GenerateEconomy(ReadJson(economyFile), economyFile.string());
+  for (auto& product : economy.products) {
+    out.push_back({product.file, mapgen::FormatJson(product.json)});
+  }
   // Per theme, its seven maps in order.
   struct Theme {
     mapgen::ThemeKit kit;
@@ -98,6 +104,7 @@ Outputs Generate(const fs::path& root) {
                                  std::to_string(top + 1) + " cells; assets/grid.json has " +
                                  std::to_string(gridWidth) + " x " + std::to_string(gridHeight));
       }
+      map.json["upgradeElmentsList"] = mapgen::GenerateUpgrades(map.json, economy);
       out.push_back({"assets/" + map.resourceName + ".json", mapgen::FormatJson(map.json)});
       theme.maps.push_back(std::move(map));
     }
@@ -127,14 +134,9 @@ Outputs Generate(const fs::path& root) {
     }
     mapGroups.push_back(Json{{"mapGroupId", g}, {"mapGroupThemes", std::move(themeList)}});
   }
-  const fs::path economyFile = root / "tools" / "economy" / "economy.json";
-  mapgen::GeneratedEconomy economy =
-      mapgen::GenerateEconomy(ReadJson(economyFile), economyFile.string());
-  for (auto& product : economy.products) {
-    out.push_back({product.file, mapgen::FormatJson(product.json)});
-  }
 
   Json manager = ReadJson(root / "assets" / "map_manager.json");
+  for (const auto& [key, value] : economy.catalogue.items()) manager[key] = value;
   manager["productLevels"] = std::move(economy.productLevels);
   manager["mapGroupStats"] = std::move(mapGroups);
   out.push_back({"assets/map_manager.json", mapgen::FormatJson(manager)});

@@ -1,5 +1,6 @@
 #include "products.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -82,6 +83,8 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
   if (levels.size() != 7) Fail(file, "mapLevels", "expected 7 map levels (LV1 ... LV7)");
   if (products.size() != 28) Fail(file, "products", "expected 28 products");
 
+  out.upgrades = description.at("upgrades");
+  out.catalogue = description.at("catalogue");
   int type = 0;
   for (int m = 1; m <= 7; ++m) {
     const Json& level = levels[static_cast<size_t>(m - 1)];
@@ -95,11 +98,23 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
     const int top = stars[static_cast<size_t>(maxStar - 1)];
     const auto [rev0, rev1] = Range(level, "revenue", file, field);
     const auto [sales0, sales1] = Range(level, "salesPerLevel", file, field);
-    const double step = level.at("lineStep").get<double>();
-    const Json& unlock = level.at("unlock");
-    if (unlock.size() != static_cast<size_t>(m)) {
-      Fail(file, field + ".unlock", "expected one price per line (" + std::to_string(m) + ")");
+    const double pace = level.value("pace", 1.0);
+    const int openAt = level.at("openAt").get<int>();
+    const double openRevenue = level.at("openRevenue").get<double>();
+    const double openPrice = level.at("openPrice").get<double>();
+    if (openAt < 1 || openAt >= top) {
+      Fail(file, field + ".openAt", "expected a level from 1 to " + std::to_string(top - 1));
     }
+    auto starsAt = [&](int l) {
+      int s = 0;
+      while (s < maxStar && stars[static_cast<size_t>(s)] <= l) ++s;
+      return s;
+    };
+    // Line k earns and costs `scale` times the map level's base curves. The first line is free;
+    // each further one opens earning openRevenue times what the line before earns at openAt
+    // (stars included), so opening it never pulls the income down, and costs openPrice times
+    // that line's level-up there.
+    double scale = 1, openGold = 0;
     for (int k = 1; k <= m; ++k, ++type) {
       const Json& p = products[static_cast<size_t>(type)];
       const std::string name = "LV" + std::to_string(m) + "_M" + std::to_string(k);
@@ -107,15 +122,12 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
       if (p.at("type").get<std::string>() != name) {
         Fail(file, pfield + ".type", "expected " + name + " (products in type order)");
       }
-      const double scale = std::pow(step, k - 1);
       auto revenue = [&](int l) {
         return scale * Geo(rev0, rev1, static_cast<double>(l - 1) / (top - 1));
       };
       // A level-up costs a number of sales at the line's current revenue, stars included.
       auto price = [&](int l) {
-        int s = 0;
-        while (s < maxStar && stars[static_cast<size_t>(s)] <= l) ++s;
-        return revenue(l) * std::pow(2.0, s) *
+        return revenue(l) * std::pow(2.0, starsAt(l)) * pace *
                Geo(sales0, sales1, static_cast<double>(l - 1) / std::max(1, top - 2));
       };
       // Revenue bands end on the star levels; price bands end one below them, since a price
@@ -135,15 +147,153 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
                    {"productMaxRandomOrder", p.value("order", 1)},
                    {"productMaxStar", maxStar},
                    {"cooldownMake", p.at("cook")},
-                   {"alphaRandomReward", p.value("random", 1.0)},
-                   {"alphaOfflineReward", p.value("offline", 1.0)},
-                   {"goldNewOpen", Number(unlock[static_cast<size_t>(k - 1)].get<double>())},
+                   {"alphaRandomReward", p.value("random", level.value("random", 1.0))},
+                   {"alphaOfflineReward", p.value("offline", level.value("offline", 1.0))},
+                   {"goldNewOpen", Number(openGold)},
                    {"productCostGraph", Json{{"segments", std::move(revenueSegments)}}},
                    {"upgradeCostGraph", Json{{"segments", std::move(priceSegments)}}}};
       out.products.push_back({"assets/products/" + name + ".json", std::move(product)});
+      std::vector<double> prices(static_cast<size_t>(top), 0.0);
+      for (int l = 1; l < top; ++l) {
+        // As the graph gives it: the band's curve between its rounded ends.
+        prices[static_cast<size_t>(l)] = price(l);
+      }
+      out.levelPrices.push_back(std::move(prices));
+      openGold = price(openAt) * openPrice;
+      scale *= revenue(openAt) / scale * std::pow(2.0, starsAt(openAt)) * openRevenue / rev0;
     }
   }
   return out;
+}
+
+Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy) {
+  const Json& rules = economy.upgrades;
+  // What the layout holds locked, in the order the upgrades open them.
+  int lockedSeats = 0, lockedWaiters = 0, lockedChefs = 0;
+  std::vector<int> tables;
+  std::vector<int> products;
+  for (const Json& zone : map.at("zoneBaseStats")) {
+    const std::string kind = zone.at("kind");
+    for (const Json& p : zone.value("orderPosStats", Json::array()))
+      lockedSeats += p.value("isUnlock", false) ? 0 : 1;
+    for (const Json& g : zone.value("orderPosGroupStats", Json::array())) {
+      if (!g.value("isUnlock", false))
+        tables.push_back(static_cast<int>(g.at("orderPosStats").size()));
+    }
+    for (const Json& c : zone.value("customBaseStats", Json::array())) {
+      if (c.at("kind") != "CustomStaffStats" || c.value("isUnlock", false)) continue;
+      ++(kind == "ZoneMakeIndirStats" ? lockedChefs : lockedWaiters);
+    }
+    for (const Json& line : zone.value("productMachineLevelStats", Json::array())) {
+      const std::string name = line.at("productStats").get<std::string>();  // "products/LV2_M1"
+      const int m = name.at(11) - '0', k = name.at(14) - '0';
+      products.push_back(m * (m - 1) / 2 + k - 1);
+    }
+  }
+  if (products.empty()) return Json::array();
+  const bool indirect = lockedChefs > 0;
+
+  auto simple = [&](const char* kind, const std::string& icon, const std::string& description) {
+    return Json{{"kind", kind}, {"_icon", icon}, {"_description", description}};
+  };
+  // The floor's growth: seats and staff taken in turns, so it grows evenly; tables open in their
+  // list order; then the staff speed-ups.
+  std::vector<Json> floor;
+  size_t t = 0;
+  int seats = lockedSeats, waiters = lockedWaiters, chefs = lockedChefs;
+  while (seats > 0 || t < tables.size() || waiters > 0 || chefs > 0) {
+    if (seats > 0) {
+      Json e = simple("UpgradeGuest", "chair_emoji", "upgrade_guest");
+      e["numberCustomer"] = 1;
+      floor.push_back(std::move(e));
+      --seats;
+    }
+    if (waiters > 0) {
+      Json e = simple("UpgradeWaiter", "waiter", "upgrade_waiter");
+      e["numberCustomer"] = 1;
+      floor.push_back(std::move(e));
+      --waiters;
+    }
+    if (t < tables.size()) {
+      Json e = simple("UpgradeTableGroup", "sofa",
+                      tables[t] == 2 ? "upgrade_table_2" : "upgrade_table_4");
+      e["numberTableGroupGuest"] = tables[t];
+      e["numberTableGroup"] = 1;
+      floor.push_back(std::move(e));
+      ++t;
+    }
+    if (chefs > 0) {
+      Json e = simple("UpgradeChef", "cook", "upgrade_chef");
+      e["numberCustomer"] = 1;
+      floor.push_back(std::move(e));
+      --chefs;
+    }
+  }
+  const double speed = rules.at("staffSpeed").get<double>();
+  for (int i = 0; i < rules.at("staffSpeedCount").get<int>(); ++i) {
+    Json w = simple("UpgradeWaiterSpeed", "icon_bolt", "upgrade_waiter_speed");
+    w["rateIncreaseSpeed"] = speed;
+    floor.push_back(std::move(w));
+    if (indirect) {
+      Json c = simple("UpgradeChefSpeed", "icon_fire", "upgrade_chef_speed");
+      c["rateIncreaseSpeed"] = speed;
+      floor.push_back(std::move(c));
+    }
+  }
+
+  // The list runs through the map's lines in order: line k's share of the floor's growth, then
+  // its product's faster cooking and better price (showing the product; the list puts the clock
+  // or the price tag on it); the all-product rewards close it. The order depends on the layout
+  // and the products only, never on prices, so retuning the economy keeps every saved index.
+  struct Slot {
+    Json entry;
+    size_t line;
+  };
+  std::vector<Slot> slots;
+  const size_t lines = products.size();
+  size_t f = 0;
+  for (size_t k = 0; k < lines; ++k) {
+    const size_t share = (floor.size() * (k + 1)) / lines;
+    for (; f < share; ++f) slots.push_back({std::move(floor[f]), k});
+    const int type = products[k];
+    const auto& product = economy.products.at(static_cast<size_t>(type));
+    const std::string icon = product.json.at("productIcon");
+    const std::string typeName = product.file.substr(
+        product.file.rfind('/') + 1, product.file.size() - product.file.rfind('/') - 6);
+    Json c = simple("UpgradeProductCooldown", icon, "upgrade_cooldown_" + typeName);
+    c["productType"] = type;
+    c["rateReducedTime"] = rules.at("cooldown");
+    slots.push_back({std::move(c), k});
+    Json r = simple("UpgradeProductReward", icon, "upgrade_reward_" + typeName);
+    r["productType"] = type;
+    r["rateReward"] = rules.at("reward");
+    slots.push_back({std::move(r), k});
+  }
+  for (int i = 0; i < rules.at("allRewardCount").get<int>(); ++i) {
+    Json a = simple("UpgradeAllProductReward", "icon_chart", "upgrade_all_reward");
+    a["rateReward"] = rules.at("allReward");
+    slots.push_back({std::move(a), lines - 1});
+  }
+
+  // An entry of line k is priced like a level-up of line k, spread over the levels along with
+  // the line's other entries (up to `reach` of the way to its top), so prices rise along the list.
+  const double factor = rules.at("priceFactor").get<double>();
+  const double reach = rules.at("reach").get<double>();
+  Json list = Json::array();
+  for (size_t j = 0; j < slots.size(); ++j) {
+    const size_t k = slots[j].line;
+    size_t first = j, count = 0;
+    while (first > 0 && slots[first - 1].line == k) --first;
+    for (size_t i = first; i < slots.size() && slots[i].line == k; ++i) ++count;
+    const auto& prices = economy.levelPrices.at(static_cast<size_t>(products[k]));
+    const int top = static_cast<int>(prices.size());
+    const double at = reach * static_cast<double>(j - first + 1) / static_cast<double>(count + 1);
+    const int level = std::clamp(static_cast<int>(std::lround(1 + at * (top - 2))), 1, top - 1);
+    Json entry = std::move(slots[j].entry);
+    entry["_goldCost"] = Number(prices[static_cast<size_t>(level)] * factor);
+    list.push_back(std::move(entry));
+  }
+  return list;
 }
 
 }  // namespace mapgen

@@ -17,9 +17,19 @@ struct GeneratedProduct {
 struct GeneratedEconomy {
   std::vector<GeneratedProduct> products;
   Json productLevels;  // the catalogue's productLevels list
+  // Price of each level-up, by product type and level bought from (index 0 unused).
+  std::vector<std::vector<double>> levelPrices;
+  Json upgrades;   // the description's "upgrades" (how a map's catalogue is made)
+  Json catalogue;  // game-wide values for assets/map_manager.json, as described
 };
 
 // Throws std::runtime_error naming the description file and field when it does not add up.
 GeneratedEconomy GenerateEconomy(const Json& description, const std::string& file);
+
+// The map's one-time upgrades (upgradeElmentsList) from what its layout has locked (counter
+// seats, tables, waiters, chefs) and the products it sells: each opens one of them or speeds up
+// or enriches the floor, priced like a level-up of one of the map's lines at a point of the map's
+// progress, so they come on offer between the levels.
+Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy);
 
 }  // namespace mapgen

@@ -1,0 +1,54 @@
+#pragma once
+// A designer's estimate of one map's pace: plays the map with a greedy player (always buys the
+// cheapest thing on offer: a level, a line, an upgrade) on a throughput model of the floor, and
+// reports what the economy table of `snackbar content check` shows.
+//
+// The model: sales per second are the smallest of what the staff can carry (cooking time plus
+// the walks between the order positions, the machines and the pass, at the staff's speed), what
+// the open machines can cook and what the open seats can seat (a guest walks in, orders, waits
+// for every unit and walks out). Walks are straight lines between the configured points, a
+// quarter longer for the way around furniture. Revenue per sale follows the product graphs, the
+// stars and the bought upgrades exactly; boosters, tips, helpers and gems are left out, so the
+// estimate is what a player who never watches an ad gets.
+
+#include <string>
+#include <vector>
+
+#include "maps/map_manager.h"
+
+struct EconomyEstimate {
+  int lines = 0;
+  int maxStar = 0;  // highest star count of the map's products
+  // Gold per minute when every line is open and has reached s stars (index s), as the greedy
+  // player gets there; 0 when the run never got there.
+  std::vector<double> incomeAtStar;
+  double costToFull = 0;  // gold: every unlock, level and upgrade of the map
+  double minutes = 0;     // time until every line is at its top level
+  int purchases = 0;
+  double longestWait = 0;  // seconds between two purchases, the longest
+  double meanWait = 0;     // seconds per purchase moment
+  // What two hours away pay, in minutes of the active income at the same moment; averaged
+  // over the run, weighted by time.
+  double offlineMinutes = 0;
+  // The visitor's gold gift in minutes of active income, averaged the same way.
+  double giftMinutes = 0;
+  // Income just after opening a line over just before, the smallest over the map's lines after
+  // the first (guests spread their orders over the open lines, so a line that opens earning
+  // less than the others pulls the income down); 1 when the map has one line.
+  double unlockGain = 1;
+  bool finished = false;
+  std::string stuck;  // why the run stopped before the end
+};
+
+// Pacing the shipped maps are held to.
+struct PacingTargets {
+  double firstMapMinMinutes = 10, firstMapMaxMinutes = 20;
+  double nextMapMinRatio = 1.3, nextMapMaxRatio = 1.6;
+  double offlineMinMinutes = 20, offlineMaxMinutes = 40;
+  double meanWaitMaxSeconds = 60;
+  double longestWaitMaxSeconds = 180;
+  double unlockGainMin = 1;                         // opening a line never costs income
+  double giftMinMinutes = 0.5, giftMaxMinutes = 2;  // the visitor brings about a minute's gold
+};
+
+EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize);
