@@ -79,13 +79,13 @@ GameObject* BuildRow(GameObject* parent) {
                                {kRowWidth, kRowHeight});
   ui::AddImage(root, "panel_well", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
   auto* row = root->AddComponent<UpgradeElement>();
-  GameObject* icon = ui::Place(ui::Object("Icon", root), kLeft, {100, 0}, {140, 140});
+  GameObject* icon = ui::Place(ui::Object("Icon", root), kLeft, {36, 0}, {140, 140});
   row->_icon = ui::AddImage(icon, "icon_rocket");
   row->_icon->preserveAspect = true;
   row->_icon->raycastTarget = false;
   row->_nameTag = Badge(icon, "Revenue", "coin", {10, 10});
   row->_clockUp = Badge(icon, "Cooking", "clock", {10, 10});
-  row->_description = LocalizedText(root, "Description", kLeft, {190, 0}, {380, 150}, 40, P::kInk,
+  row->_description = LocalizedText(root, "Description", kLeft, {196, 0}, {380, 150}, 38, P::kInk,
                                     platform::FontFace::Bold);
   row->_description->localizedString.SetReference("UI", "upgrade_description");
 
