@@ -73,6 +73,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (const std::string* v = needValue(i, a)) cl.dataDir = *v;
     } else if (a == "--assets") {
       if (const std::string* v = needValue(i, a)) cl.assetsDir = *v;
+    } else if (a == "--choose-theme") {
+      if (const std::string* v = needValue(i, a)) {
+        if (*v == "0" || *v == "1" || *v == "2") {
+          cl.chooseTheme = (*v)[0] - '0';
+        } else {
+          cl.error = "--choose-theme takes 0 (Our Town), 1 (Japan) or 2 (Norway), not '" + *v + "'";
+        }
+      }
     } else if (a == "--screenshot") {
       if (const std::string* v = needValue(i, a)) cl.screenshot = *v;
     } else if (a == "--size") {
@@ -112,8 +120,12 @@ Options:
   --speed X          time scale: game seconds per real second (default 1)
   --seed N           seed the random source, for a repeatable run
   --autoplay         let the built-in player tap the interface
-  --screenshot FILE  render a frame offscreen to a PNG file and exit
+  --screenshot FILE  render a frame offscreen to a PNG file and exit (after 0.1 s of game
+                     time, or after --seconds N: the game starts in its first scene, so 2 s
+                     shows the theme choice on a fresh save and 7 s a map after --choose-theme)
   --size WxH         the screenshot's size in pixels (default 1080x1920)
+  --choose-theme N   on a fresh save, pick theme N on the theme choice screen as a player
+                     would: 0 Our Town, 1 Japan, 2 Norway
   --demo-ui          open the widget showcase scene instead of the game
   --demo-hud         open the HUD over an empty floor with a sample save (kept in a
                      temporary folder unless --data-dir is given); a popup opens at 1.5 s

@@ -22,6 +22,7 @@ struct CommandLine {
   std::string screenshot;      // PNG to write, offscreen
   int screenshotWidth = 1080;  // its size in pixels; the phone screen at the reference size
   int screenshotHeight = 1920;
+  int chooseTheme = -1;  // theme the choice screen picks by itself; -1: the player picks
   std::vector<std::string> command;  // a subcommand and its arguments, e.g. {"save", "dump"}
   std::string error;                 // set when the arguments cannot be used
 };

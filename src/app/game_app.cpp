@@ -20,6 +20,8 @@
 #include "platform/time.h"
 #include "scenes/demo_hud_scene.h"
 #include "scenes/demo_ui_scene.h"
+#include "scenes/gameplay_scene.h"
+#include "scenes/start_scenes.h"
 #include "ui/main_ui_template.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/mixer_audio_backend.h"
@@ -109,8 +111,12 @@ int RunGame(const CommandLine& cl) {
   RegisterDemoUiScene();
   RegisterDemoHudScene();
   RegisterMainUITemplate();
-  // Until the play scene exists, the window shows the widget showcase.
-  std::string scene = cl.demoUi || !engine.scenes().Has("GamePlay") ? kDemoUiSceneName : "GamePlay";
+  RegisterStartScenes();
+  RegisterGamePlayScene();
+  SetScriptedThemeChoice(cl.chooseTheme);
+  // The game starts in its first scene, which prepares the services and moves on to the play
+  // scene behind the clouds.
+  std::string scene = cl.demoUi ? kDemoUiSceneName : kFirstSceneName;
   if (cl.demoHud) {
     scene = kDemoHudSceneName;
     // The demo writes a sample save: never over the player's own.
@@ -121,13 +127,11 @@ int RunGame(const CommandLine& cl) {
       platform::Storage::SetDataFolder(folder);
     }
   }
+  // The showcases have no first scene to open the save store for them.
+  if (cl.demoUi || cl.demoHud) DataManager::Preload();
 
-  // Start-up's set-up actions: the save store comes first, so every later part finds the data.
-  DataManager::Preload();
   if (cl.headless && cl.screenshot.empty()) {
-    engine.scenes().LoadScene(cl.demoHud  ? kDemoHudSceneName
-                              : cl.demoUi ? kDemoUiSceneName
-                                          : "Empty");
+    engine.scenes().LoadScene(scene);
     engine.RunHeadless(cl.seconds.value_or(60.0));
     Finish(engine);
     return 0;

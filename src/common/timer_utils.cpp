@@ -21,7 +21,7 @@ platform::Routine TimerLoop(std::shared_ptr<TimerMonoCoroutine> timer) {
 }  // namespace
 
 void TimerMonoCoroutine::Start() {
-  if (Coroutine) {
+  if (Coroutine && engineGeneration == platform::Engine::Generation()) {
     platform::Engine::Instance().routines().Stop(Coroutine);
     Coroutine = {};
   }
@@ -30,6 +30,7 @@ void TimerMonoCoroutine::Start() {
   auto self = weak_from_this().lock();
   if (!self) return;
   Coroutine = MonoStarCoroutine->StartRoutine(TimerLoop(self));
+  engineGeneration = platform::Engine::Generation();
 }
 
 void TimerMonoCoroutine::Stop() {
@@ -37,7 +38,14 @@ void TimerMonoCoroutine::Stop() {
     platform::Log::Warning("TimerMonoCoroutine " + NameOf(Transform) + " cant stopped!");
     return;
   }
-  platform::Engine::Instance().routines().Stop(Coroutine);
+  platform::RoutineScheduler& routines = platform::Engine::Instance().routines();
+  if (engineGeneration != platform::Engine::Generation() || !routines.IsRunning(Coroutine)) {
+    // The routine ended with its owner (or its engine); the object may be gone, so its name
+    // is not read.
+    Coroutine = {};
+    return;
+  }
+  routines.Stop(Coroutine);
   Coroutine = {};
   platform::Log::Debug("TimerMonoCoroutine " + NameOf(Transform) + " stopped!");
 }
@@ -109,7 +117,7 @@ void TimerUtils::StopTimer(platform::Transform* transform, bool remove) {
 
 namespace {
 void StopAll(std::vector<TimerUtils::TimerPtr>& registry, std::vector<TimerUtils::TimerPtr> timers,
-                    bool remove) {
+             bool remove) {
   for (const auto& t : timers) t->Stop();
   if (remove) {
     std::erase_if(registry, [&](const auto& t) {

@@ -11,11 +11,12 @@
 // One repeating timer: calls its callback at once and then every `Time` seconds of game time.
 class TimerMonoCoroutine : public std::enable_shared_from_this<TimerMonoCoroutine> {
  public:
-  platform::RoutineHandle Coroutine;                // the driving routine; empty when stopped
-  platform::Transform* Transform = nullptr;         // identity: the object it belongs to
+  platform::RoutineHandle Coroutine;                 // the driving routine; empty when stopped
+  platform::Transform* Transform = nullptr;          // identity: the object it belongs to
   platform::Component* MonoStarCoroutine = nullptr;  // owner that runs the routine
   std::function<void()> TimerCallback;
   float Time = 1.f;
+  uint64_t engineGeneration = 0;  // the engine the routine runs on; a reset makes it stale
 
   // Restarts when already running.
   void Start();
@@ -30,9 +31,8 @@ class TimerUtils {
   static TimerPtr CreateTimer(platform::Transform* transform,
                               platform::Component* monoStarCoroutine, float time,
                               TimerCallBack OnUpdate);
-  static TimerPtr StartTimer(platform::Transform* transform,
-                             platform::Component* monoStarCoroutine, float time,
-                             TimerCallBack OnUpdate);
+  static TimerPtr StartTimer(platform::Transform* transform, platform::Component* monoStarCoroutine,
+                             float time, TimerCallBack OnUpdate);
 
   static TimerPtr GetTimer(const platform::Transform* transform);
   static TimerPtr GetTimer(const platform::Component* mono);

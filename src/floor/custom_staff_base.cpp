@@ -60,9 +60,12 @@ void CustomStaffBase::ChangeLayerProductInHand(int sortingLayer) {
 void CustomStaffBase::ChangeLayerCanvas(int sortingLayer) {
   // The icons above the figure are sprites here; they sit just in front of it.
   if (!canvas) return;
-  for (auto* sprite : canvas->GetComponentsInChildren<platform::SpriteRenderer>(true)) {
-    sprite->sortingOrder = sortingLayer + 1;
+  // Looked up once: this runs on every step update of a walk.
+  if (!canvasSpritesFound_) {
+    canvasSprites_ = canvas->GetComponentsInChildren<platform::SpriteRenderer>(true);
+    canvasSpritesFound_ = true;
   }
+  for (platform::SpriteRenderer* sprite : canvasSprites_) sprite->sortingOrder = sortingLayer + 1;
 }
 
 void CustomStaffBase::PlayWait(float cooldown, WaitComplete OnComplete) {

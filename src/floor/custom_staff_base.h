@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "floor/custom_base.h"
 #include "platform/tween.h"
@@ -65,4 +66,6 @@ class CustomStaffBase : public CustomBase {
 
  private:
   platform::Tween wait_;
+  std::vector<platform::SpriteRenderer*> canvasSprites_;
+  bool canvasSpritesFound_ = false;
 };

@@ -9,11 +9,14 @@
 #include "floor/order_pos.h"
 #include "floor/order_pos_group.h"
 #include "floor/order_table_pos.h"
+#include "floor/zone_make.h"
 #include "floor/zone_make_indir.h"
 #include "floor/zone_order.h"
+#include "maps/map_stats.h"
 #include "maps/spawn_body.h"
 #include "platform/skeleton_animation.h"
 #include "platform/sprite_renderer.h"
+#include "production/product_generators.h"
 
 namespace {
 
@@ -147,4 +150,51 @@ CashierPos* GenerateCashierPos(const CashierPosStats& stats, platform::GameObjec
   cashier->SetupDefaultPos();
   cashierPos.push_back(cashier);
   return cashier;
+}
+
+SpawnedFloor SpawnMapFloor(const MapStats& map, const FloorZones& zones,
+                           const ProductSpawnContext& production) {
+  SpawnedFloor out;
+  const FloorSpawnContext floor{production.gridPath};
+  auto staffOf = [&out](const ZoneBaseStats& stats, ZoneBase& zone) {
+    for (const auto& custom : stats.customBaseStats) {
+      if (auto* s = dynamic_cast<const CustomStaffStats*>(custom.get())) {
+        out.staff.push_back(GenerateStaff(*s, zone));
+      } else if (auto* p = dynamic_cast<const CustomStaffPartTimeStats*>(custom.get())) {
+        out.partTimers.push_back(GenerateStaffPartTime(*p, zone));
+      }
+    }
+  };
+  for (const auto& zone : map.zoneBaseStats) {
+    if (auto* order = dynamic_cast<const ZoneOrderStats*>(zone.get())) {
+      if (!zones.zoneOrder) continue;
+      for (const auto& custom : order->customBaseStats) {
+        if (auto* guest = dynamic_cast<const CustomGuestStats*>(custom.get())) {
+          out.guests.push_back(GenerateGuest(*guest, *zones.zoneOrder));
+        }
+      }
+      for (const auto& pos : order->orderPosStats) {
+        out.orderPos.push_back(GenerateOrderPos(pos, *zones.zoneOrder, floor));
+      }
+      for (const auto& group : order->orderPosGroupStats) {
+        out.groups.push_back(GenerateOrderPosGroup(group, *zones.zoneOrder, floor));
+      }
+    } else if (auto* make = dynamic_cast<const ZoneMakeStats*>(zone.get())) {
+      if (!zones.zoneMake) continue;
+      for (const auto& line : make->productMachineLevelStats) {
+        GenerateProductMachineLevel(line, zones.zoneMake, production);
+      }
+      staffOf(*make, *zones.zoneMake);
+    } else if (auto* indir = dynamic_cast<const ZoneMakeIndirStats*>(zone.get())) {
+      if (!zones.zoneMakeIndir) continue;
+      for (const auto& line : indir->productMachineLevelStats) {
+        GenerateProductMachineLevel(line, zones.zoneMakeIndir, production);
+      }
+      staffOf(*indir, *zones.zoneMakeIndir);
+      for (const auto& table : indir->orderTablePosStats) {
+        out.passTables.push_back(GenerateOrderTablePos(table, *zones.zoneMakeIndir, floor));
+      }
+    }
+  }
+  return out;
 }

@@ -45,3 +45,32 @@ OrderTablePos* GenerateOrderTablePos(const OrderTablePosStats& stats, ZoneMakeIn
 // Under the conveyor zone's object, appended to its cashier list; blocks no cell.
 CashierPos* GenerateCashierPos(const CashierPosStats& stats, platform::GameObject* zoneConveyor,
                                std::vector<CashierPos*>& cashierPos);
+
+// --- A whole map at once -------------------------------------------------------------------
+
+class ProductManager;
+class ZoneMake;
+struct MapStats;
+struct ProductSpawnContext;
+
+// The play scene's zones a map's floor is spawned into; a null zone skips its kind.
+struct FloorZones {
+  ZoneOrder* zoneOrder = nullptr;
+  ZoneMake* zoneMake = nullptr;
+  ZoneMakeIndir* zoneMakeIndir = nullptr;
+};
+
+struct SpawnedFloor {
+  std::vector<CustomGuest*> guests;
+  std::vector<OrderPos*> orderPos;  // single positions
+  std::vector<OrderPosGroup*> groups;
+  std::vector<OrderTablePos*> passTables;
+  std::vector<CustomStaffNormal*> staff;
+  std::vector<CustomStaffPartTime*> partTimers;
+};
+
+// Every guest, position, product line, staff member and pass table of the map's order and
+// kitchen zones, in the load's order but in one step, with no frame spacing: for runs
+// without the load driver (benchmarks, tools, tests). Conveyor zones are skipped.
+SpawnedFloor SpawnMapFloor(const MapStats& map, const FloorZones& zones,
+                           const ProductSpawnContext& production);

@@ -1,6 +1,8 @@
 #include "floor/floor_templates.h"
 
 #include "common/animation_spine_controller.h"
+#include "core/audio_play_event_channel.h"
+#include "core/channel_assets.h"
 #include "floor/cashier_pos.h"
 #include "floor/custom_guest.h"
 #include "floor/custom_staff_normal.h"
@@ -22,6 +24,11 @@
 namespace {
 
 using platform::GameObject;
+
+// The effect channels the sound manager gives their clips ("Sound manager" asset).
+AudioPlayEventChannel* Sound(const char* channel) {
+  return &ChannelAssets::Get<AudioPlayEventChannel>(channel);
+}
 using platform::SpriteRenderer;
 using platform::Vector3;
 
@@ -86,16 +93,18 @@ void TableInfo(TableInfoBase* info, GameObject* root, Vector3 pile) {
       Sprite(root, "CoinParticle", "coin", {0.f, 0.8f, 0.f}, 0.3f, false)->gameObject();
   info->coinText = Label(root, "CoinText", pile + Vector3{0.f, 0.4f, 0.f}, false);
   info->goldFly = Label(root, "GoldFly", {0.f, 0.9f, 0.f}, false);
+  info->coinGetEffect = Sound("Sound coin");
+  info->tipAppear = Sound("Sound tip");
 }
 
 GameObject* BuildGuest(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("Guest", parent);
   auto* guest = root->AddComponent<CustomGuest>();
   Figure(guest, root);
-  SpriteRenderer* bubble = Sprite(guest->canvas, "Bubble", "bubble", {}, 0.006f, false);
+  SpriteRenderer* bubble = Sprite(guest->canvas, "Bubble", "bubble", {}, 0.55f, false);
   guest->productBox = bubble->gameObject();
-  Sprite(guest->productBox, "Icon", "", {0.f, 12.f, 0.f}, 80.f);  // first child: the icon
-  guest->countText = Label(guest->productBox, "Count", {40.f, -30.f, 0.f}, true);
+  Sprite(guest->productBox, "Icon", "", {0.f, 0.1f, 0.f}, 0.75f);  // first child: the icon
+  guest->countText = Label(guest->productBox, "Count", {0.4f, -0.3f, 0.f}, true);
   return root;
 }
 
@@ -111,6 +120,7 @@ GameObject* BuildStaff(GameObject* parent) {
   auto* staff = root->AddComponent<CustomStaffNormal>();
   StaffParts(staff, root);
   staff->boxAnimtion = UnboxBox(root, {0.f, 0.3f, 0.f});
+  staff->unboxEffect = Sound("Sound unbox");
   return root;
 }
 
@@ -128,6 +138,9 @@ GameObject* BuildPartTimeStaff(GameObject* parent) {
 
 GameObject* BuildOrderPos(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("OrderPos", parent);
+  auto* stool = root->AddComponent<SpriteRenderer>();
+  stool->SetSprite("chair");
+  stool->sortingLayerName = "Map";
   auto* pos = root->AddComponent<OrderPos>();
   pos->orderPos = Child(root, "OrderPos");
   pos->requestOrderPos = Child(root, "RequestOrderPos");
@@ -143,6 +156,7 @@ GameObject* BuildTableGroup(GameObject* parent) {
   group->chair = Sprite(root, "Chair", "chair")->gameObject();
   group->boxAnimation = UnboxBox(root, {0.f, 0.2f, 0.f});
   group->boxOpenBtn = group->boxAnimation->GetComponent<ButtonAnimationBase>();
+  group->unboxEffect = Sound("Sound unbox");
   TableInfo(group, root, {0.f, 0.35f, 0.f});
   return root;
 }

@@ -1,6 +1,7 @@
 #include "floor/zone_make.h"
 
 #include "core/audio_play_event_channel.h"
+#include "core/channel_assets.h"
 #include "data/level_data.h"
 #include "floor/custom_staff_normal.h"
 #include "floor/make_dir_product_task.h"
@@ -39,6 +40,12 @@ void UnlockStaffOfZone(ZoneBase& zone, int count) {
 }
 
 void ZoneMake::OnGameInit() {
+  // The scene may name its own; otherwise the shipped effects.
+  if (!cookDoneEffect)
+    cookDoneEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound cook done");
+  if (!orderDoneEffect) {
+    orderDoneEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound order taken");
+  }
   RegisterEvent(EventNameType::UPGRADE_MAP_UNLOCK, &ZoneMake::CallBack_UpgradeUnlock);
 }
 

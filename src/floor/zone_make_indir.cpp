@@ -1,6 +1,7 @@
 #include "floor/zone_make_indir.h"
 
 #include "core/audio_play_event_channel.h"
+#include "core/channel_assets.h"
 #include "floor/custom_staff_normal.h"
 #include "floor/make_indir_product_task.h"
 #include "floor/order_table_pos.h"
@@ -10,6 +11,9 @@
 #include "production/product_manager.h"
 
 void ZoneMakeIndir::OnGameInit() {
+  // The scene may name its own; otherwise the shipped effects.
+  if (!cookDoneEffect)
+    cookDoneEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound cook done");
   RegisterEvent(EventNameType::UPGRADE_MAP_UNLOCK, &ZoneMakeIndir::CallBack_UpgradeUnlock);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+// The booster, merchandise and helper kinds are the saved records' own.
 #include "data/buff_global_data.h"
 #include "data/custom_part_time_data.h"
 #include "data/upgrade_merchandise_data.h"

@@ -3,7 +3,9 @@
 #include <map>
 #include <set>
 
+#include "data/data_manager.h"
 #include "maps/content_fields.h"
+#include "maps/map_group_stats.h"
 #include "production/product_stats.h"
 
 using map_content::GetBTransform;
@@ -473,4 +475,8 @@ int MapStats::GetUpgradeElementStatsId(const UpgradeElementStats* upgradeElement
     if (upgradeElmentsList[i].get() == upgradeElementStats) return static_cast<int>(i);
   }
   return -1;
+}
+
+void MapStats::Init(const MapGroupStats& mapGroupStats) {
+  levelData = &DataManager::Instance().LocalData().GetLevelData(mapGroupStats.GetMapId(*this));
 }

@@ -90,6 +90,10 @@ struct MapStats {
   // The saved progress of the last map loaded from this asset; set by the load, never authored.
   LevelData* levelData = nullptr;
 
+  // Binds levelData to the saved record of this map's level id in that group, appending a new
+  // record when the player has none yet. Once per map load, before anything is spawned.
+  void Init(const MapGroupStats& mapGroupStats);
+
   // Index in upgradeElmentsList, -1 when absent.
   int GetUpgradeElementStatsId(const UpgradeElementStats* upgradeElementStats) const;
   // First zone of kind T, or null.

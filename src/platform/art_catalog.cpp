@@ -635,6 +635,42 @@ PixelImage Belt() {
   return img;
 }
 
+// A figure's body under its emoji head: shoulders and torso in the outfit's colour.
+PixelImage Torso(Color cloth) {
+  PixelImage img(72, 64);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {36, 34}, {30, 27}, 16);
+      },
+      Shade(cloth, 0.75f));
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {36, 32}, {27, 24}, 14);
+      },
+      cloth);
+  return img;
+}
+
+// The back of a head: a disc of hair (or a cap).
+PixelImage HairBack(Color hair) {
+  PixelImage img(96, 96);
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Circle(p, {48, 48}, 44);
+      },
+      Shade(hair, 0.8f));
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return Circle(p, {48, 46}, 40);
+      },
+      hair);
+  return img;
+}
+
 PixelImage Placeholder(uint32_t seed) {
   PixelImage img(kEmojiPixels, kEmojiPixels);
   Color colors[] = {P::kOrange, P::kGreen, P::kBlue, P::kRed, P::kYellow, P::kGem};
@@ -644,6 +680,23 @@ PixelImage Placeholder(uint32_t seed) {
         return Circle(p, {72, 72}, 60);
       },
       colors[seed % 6]);
+  return img;
+}
+
+// A puffy cloud of the scene transition: overlapping discs, lit from above.
+PixelImage Cloud() {
+  const int w = 360, h = 220;
+  PixelImage img(w, h);
+  auto puffs = [](Vector2 p) {
+    float d = RoundedBox(p, {180, 160}, {150, 44}, 44);
+    d = Union(d, Circle(p, {110, 128}, 66));
+    d = Union(d, Circle(p, {190, 92}, 82));
+    d = Union(d, Circle(p, {270, 124}, 60));
+    return d;
+  };
+  Fill(img, puffs, [](Vector2 p) {
+    return VerticalGradient(Color{1, 1, 1, 1}, Color::FromBytes(0xE4, 0xEC, 0xF4), 20, 204, p.y);
+  });
   return img;
 }
 
@@ -740,6 +793,10 @@ const std::vector<EmojiArt>& EmojiCatalog() {
       {"icon_ticket", "\U0001F39F\uFE0F"},
       {"icon_hourglass", "\u23F3"},
       {"icon_thumbsup", "\U0001F44D"},
+      // themes: the theme cards and the maps of each theme
+      {"icon_our_town", "\U0001F3D8\uFE0F"},
+      {"icon_japan", "\U0001F3EF"},
+      {"icon_norway", "\U0001F3D4\uFE0F"},
   };
   return kCatalog;
 }
@@ -787,6 +844,7 @@ void PaintDefaultArt(SpriteAtlas& atlas, GlyphRasterizer* rasterizer) {
   atlas.Add("shadow", SoftShadow());
   atlas.Add("spot_hole", SpotHole());
   atlas.Add("bubble", Bubble());
+  atlas.Add("cloud", Cloud());
 
   // World art: 100 pixels a unit, one floor tile per grid cell.
   SpriteOptions world;
@@ -801,6 +859,29 @@ void PaintDefaultArt(SpriteAtlas& atlas, GlyphRasterizer* rasterizer) {
   atlas.Add("chair", Chair(), standing);
   atlas.Add("wall", Wall(), SpriteOptions{{0.5f, 0.f}, 100, {}});
   atlas.Add("belt", Belt(), world);
+
+  // Figure parts the character looks name besides their emoji heads.
+  struct Outfit {
+    const char* name;
+    Color color;
+  };
+  for (const Outfit& o :
+       {Outfit{"dress", P::kRed}, Outfit{"shirt", P::kBlue}, Outfit{"blouse", P::kYellow},
+        Outfit{"coat", P::kGrayDark}, Outfit{"shirt_tie", P::kBlueDark},
+        Outfit{"kimono", P::kRedDark}, Outfit{"sweater", P::kGreen}, Outfit{"labcoat", P::kMarble},
+        Outfit{"guest_body_front", P::kOrange}, Outfit{"guest_body_back", P::kOrange},
+        Outfit{"staff_body_front", P::kBlue}, Outfit{"staff_body_back", P::kBlue},
+        Outfit{"guide_body_front", P::kGreen}, Outfit{"guide_body_back", P::kGreen}}) {
+    atlas.Add(o.name, Torso(o.color), world);
+  }
+  for (const Outfit& o : {Outfit{"hair_back_brown", Color::FromBytes(0x8A, 0x55, 0x2E)},
+                          Outfit{"hair_back_dark", Color::FromBytes(0x3A, 0x2A, 0x22)},
+                          Outfit{"hair_back_blonde", Color::FromBytes(0xF2, 0xC9, 0x6A)},
+                          Outfit{"hair_back_grey", Color::FromBytes(0xC9, 0xC4, 0xBE)},
+                          Outfit{"hair_back_red", Color::FromBytes(0xC8, 0x52, 0x2C)},
+                          Outfit{"chef_hat_back", P::kMarble}}) {
+    atlas.Add(o.name, HairBack(o.color), world);
+  }
 
   SpriteOptions emoji;
   emoji.pixelsPerUnit = kEmojiPixels;

@@ -29,6 +29,7 @@ void Engine::Reset() {
     delete g_engine;
     g_engine = nullptr;
   }
+  ++generation_;
   Time::Reset();
   Application::Reset();
   AudioEngine::Reset();

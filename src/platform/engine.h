@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // The frame loop and the process-wide engine state: the persistent scene, the active scene,
 // scene loading, routines and the systems other parts plug into the frame (input, tweens,
 // rendering).
@@ -61,6 +63,8 @@ class Engine {
   static Engine& Instance();
   // Drops every scene, routine, system and registration: a fresh engine (tests).
   static void Reset();
+  // Counts resets: handles and pointers taken before a reset are stale when it has changed.
+  static uint64_t Generation() { return generation_; }
 
   Scene& activeScene() { return *activeScene_; }
   // Objects moved here survive scene changes.
@@ -85,6 +89,7 @@ class Engine {
   void ReplaceActiveScene(std::unique_ptr<Scene> scene);
 
  private:
+  static inline uint64_t generation_ = 0;
   Engine();
   void RunPhase(FramePhase phase);
 

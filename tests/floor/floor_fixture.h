@@ -34,9 +34,12 @@ class FloorTest : public production_test::ProductionTest {
     // The looks live with the shipped assets; loading them once caches them by name.
     const std::filesystem::path content = platform::Resources::Root();
     platform::Resources::SetRoot(SNACKBAR_TEST_ASSETS);
-    for (const char* look : {"skeletons/guest", "skeletons/staff", "skeletons/box.json"}) {
-      platform::SkeletonData::Load(look);
+    for (const auto& file : std::filesystem::directory_iterator(
+             std::filesystem::path(SNACKBAR_TEST_ASSETS) / "skeletons")) {
+      const std::string look = file.path().stem().string();
+      if (look != "human_motions") platform::SkeletonData::Load("skeletons/" + look);
     }
+    platform::SkeletonData::Load("skeletons/box.json");
     platform::Resources::SetRoot(content);
     RegisterFloorTemplates();
     zoneOrder_ = platform::CreateGameObject("ZoneOrder")->AddComponent<ZoneOrder>();
@@ -54,36 +57,14 @@ class FloorTest : public production_test::ProductionTest {
     map_->levelData = &Data().GetLevelData(kMapIndex);
     registry_->BindMap(map_.get(), kMapIndex);
     levelData_ = map_->levelData;
-    FloorSpawnContext floor{gridPath_};
-    ProductSpawnContext production{registry_, gridPath_, &machineTemps_};
-    for (const auto& zone : map_->zoneBaseStats) {
-      if (auto* order = dynamic_cast<const ZoneOrderStats*>(zone.get())) {
-        for (const auto& custom : order->customBaseStats) {
-          if (auto* g = dynamic_cast<const CustomGuestStats*>(custom.get())) {
-            guests_.push_back(GenerateGuest(*g, *zoneOrder_));
-          }
-        }
-        for (const auto& pos : order->orderPosStats) {
-          seats_.push_back(GenerateOrderPos(pos, *zoneOrder_, floor));
-        }
-        for (const auto& group : order->orderPosGroupStats) {
-          groups_.push_back(GenerateOrderPosGroup(group, *zoneOrder_, floor));
-        }
-      } else if (auto* make = dynamic_cast<const ZoneMakeStats*>(zone.get())) {
-        for (const auto& line : make->productMachineLevelStats) {
-          GenerateProductMachineLevel(line, zoneMake_, production);
-        }
-        SpawnStaff(*make, *zoneMake_);
-      } else if (auto* indir = dynamic_cast<const ZoneMakeIndirStats*>(zone.get())) {
-        for (const auto& line : indir->productMachineLevelStats) {
-          GenerateProductMachineLevel(line, zoneIndir_, production);
-        }
-        SpawnStaff(*indir, *zoneIndir_);
-        for (const auto& table : indir->orderTablePosStats) {
-          passTables_.push_back(GenerateOrderTablePos(table, *zoneIndir_, floor));
-        }
-      }
-    }
+    SpawnedFloor spawned = SpawnMapFloor(*map_, {zoneOrder_, zoneMake_, zoneIndir_},
+                                         {registry_, gridPath_, &machineTemps_});
+    guests_ = spawned.guests;
+    seats_ = spawned.orderPos;
+    groups_ = spawned.groups;
+    passTables_ = spawned.passTables;
+    staff_ = spawned.staff;
+    partTimers_ = spawned.partTimers;
     for (ProductMachineLevel* line : registry_->machineLevels) {
       ProductMachineData& record =
           levelData_->GetProductMachineData(line->productStats->ProductType());
@@ -93,16 +74,6 @@ class FloorTest : public production_test::ProductionTest {
       }
     }
     return *map_;
-  }
-
-  void SpawnStaff(const ZoneBaseStats& zone, ZoneBase& into) {
-    for (const auto& custom : zone.customBaseStats) {
-      if (auto* s = dynamic_cast<const CustomStaffStats*>(custom.get())) {
-        staff_.push_back(GenerateStaff(*s, into));
-      } else if (auto* p = dynamic_cast<const CustomStaffPartTimeStats*>(custom.get())) {
-        partTimers_.push_back(GenerateStaffPartTime(*p, into));
-      }
-    }
   }
 
   CustomStaffNormal* Staff(const std::string& name) const {

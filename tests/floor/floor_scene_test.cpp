@@ -10,6 +10,7 @@
 #include "floor/floor_fixture.h"
 #include "platform/time.h"
 #include "production/product_order_infor.h"
+#include "support/scripted_random.h"
 
 namespace floor_test {
 namespace {
@@ -59,6 +60,8 @@ class MotionWatch : public platform::Component {
 class FloorSceneTest : public FloorTest {};
 
 TEST_F(FloorSceneTest, TenMinutesOfServicePayEverySaleAndLeaveNobodyStuck) {
+  // A fixed seed makes a failure repeatable; the checks hold for any seed.
+  test_support::ScopedRandomSource seeded(std::make_shared<platform::SeededRandom>(8));
   LoadDiner();
   levelData_->UnboxStaff(2);  // the third waiter opened before, on an earlier visit
   levelData_->UnboxGroup(0);

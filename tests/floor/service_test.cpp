@@ -107,6 +107,35 @@ TEST_F(ServiceTest, AnOrderOfThreeCountsDownInItsBubble) {
   EXPECT_FALSE(guest->productBox->activeSelf());
 }
 
+TEST_F(ServiceTest, TakingAnOrderShowsTheBubbleAndFreesTheWaiterWhereItStands) {
+  CustomGuest* guest = guests_[0];
+  zoneOrder_->RemoveCustomAvailable(guest);
+  zoneOrder_->RemoveAvailableOrderPos(seats_[0]);
+  zoneMake_->isGameStart = false;  // the waiter is handed the task below, not by the zone
+  auto random = std::make_shared<test_support::ScriptedRandom>();
+  test_support::ScopedRandomSource scoped(random);
+  random->QueueInts({0, 1});  // burgers (the first cookable line), one unit
+  guest->DoOrder(seats_[0], zoneOrder_);
+  StepSeconds(2);
+  ASSERT_EQ(zoneMake_->tasks.size(), 1u) << "the guest asked for service on arrival";
+  EXPECT_TRUE(zoneMake_->tasks[0]->IsOrderTask());
+  EXPECT_EQ(guest->animationSpineController->currentAnim, "Idle");
+  CustomStaffNormal* waiter = Staff("Waiter 1");
+  zoneMake_->DoTask(zoneMake_->tasks[0], waiter);
+  EXPECT_TRUE(zoneMake_->tasks.empty());
+  StepSeconds(3);
+  ASSERT_NE(guest->productOrderInfor, nullptr);
+  EXPECT_TRUE(guest->productBox->activeSelf());
+  EXPECT_EQ(guest->productOrderInfor->productMachineLevel, burgers_);
+  EXPECT_EQ(guest->countText->text, "1");
+  ASSERT_FALSE(zoneMake_->tasks.empty()) << "its units are queued for the kitchen";
+  EXPECT_NE(dynamic_cast<MakeDirProductTask*>(zoneMake_->tasks[0].get()), nullptr);
+  EXPECT_EQ(zoneMake_->CustomAvailables().back(), waiter);
+  GridObject* staffPoint = seats_[0]->GetRequestOrderPos();
+  EXPECT_EQ(waiter->CurrentCell(), staffPoint) << "it stays at the counter";
+  EXPECT_EQ(waiter->animationSpineController->currentAnim, "Sad");
+}
+
 TEST_F(ServiceTest, CookingAndServingDirectlyTakesTheLinesCookingTime) {
   CustomGuest* guest = guests_[0];
   auto order = Order(guest, seats_[0], burgers_, 1);

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_render_device.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -167,6 +168,49 @@ void SdlRenderDevice::DrawSoftware(SDL_Texture* tex, const RenderVertex* v, cons
         }
         i += 6;
         continue;
+      }
+    }
+    if (quad && tex) {
+      // The software renderer's textured triangles go wrong when a triangle is large (its edge
+      // sums overflow on a 2048 atlas): a big rotated quad is drawn as a grid of small ones.
+      // Quads are parallelograms here, so interpolating corners is exact.
+      const RenderVertex* q = v + idx[i];
+      auto span = [](Vector2 a, Vector2 b) {
+        return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+      };
+      const float side =
+          std::max(span(q[0].position, q[3].position), span(q[0].position, q[1].position));
+      const int cells = std::clamp(static_cast<int>(std::ceil(side / 96.f)), 1, 32);
+      if (cells > 1) {
+        auto at = [&](float s, float t) {
+          // s along bottom-left -> bottom-right, t along bottom-left -> top-left.
+          auto mix = [&](auto a, auto b, auto c) { return a + (b - a) * s + (c - a) * t; };
+          SDL_Vertex out;
+          Vector2 p = mix(q[0].position, q[3].position, q[1].position);
+          Vector2 uv = mix(q[0].uv, q[3].uv, q[1].uv);
+          out.position = {p.x, p.y};
+          out.tex_coord = {uv.x, uv.y};
+          out.color = reinterpret_cast<const SDL_Color&>(q[0].color);
+          return out;
+        };
+        const bool oneColor =
+            q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
+        if (oneColor) {
+          const float step = 1.f / static_cast<float>(cells);
+          for (int a = 0; a < cells; ++a) {
+            for (int b = 0; b < cells; ++b) {
+              const int base = static_cast<int>(rest.size());
+              const float s0 = a * step, s1 = (a + 1) * step, t0 = b * step, t1 = (b + 1) * step;
+              rest.push_back(at(s0, t0));
+              rest.push_back(at(s0, t1));
+              rest.push_back(at(s1, t1));
+              rest.push_back(at(s1, t0));
+              for (int k : {0, 1, 2, 0, 2, 3}) restIdx.push_back(base + k);
+            }
+          }
+          i += 6;
+          continue;
+        }
       }
     }
     int n = quad ? 6 : 3;

@@ -1,0 +1,178 @@
+#include "scenes/gameplay_scene.h"
+
+#include "core/event_system_manager.h"
+#include "floor/grid.h"
+#include "floor/grid_path.h"
+#include "maps/camera_auto_scale.h"
+#include "maps/map_load_manager.h"
+#include "maps/theme_element.h"
+#include "platform/art_palette.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/sprite_renderer.h"
+#include "platform/templates.h"
+#include "platform/time.h"
+#include "platform/touch_camera.h"
+#include "platform/ui_builder.h"
+#include "production/product_manager.h"
+#include "production/product_templates.h"
+#include "scenes/theme_select_screen.h"
+#include "ui/localize_event.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vector2;
+namespace P = platform::Palette;
+namespace ui = platform::ui;
+
+constexpr Vector2 kCenter{0.5f, 0.5f};
+constexpr Color kWhite{1, 1, 1, 1};
+
+int g_scriptedTheme = -1;
+
+GameObject* Stretch(const char* name, GameObject* parent) {
+  GameObject* o = ui::Object(name, parent);
+  platform::RectTransform* r = ui::Rect(o);
+  r->SetAnchorMin({0, 0});
+  r->SetAnchorMax({1, 1});
+  r->SetSizeDelta({0, 0});
+  r->SetAnchoredPosition({0, 0});
+  return o;
+}
+
+platform::Text* Localized(GameObject* object, const char* table, const char* entry, float size) {
+  platform::Text* text = ui::AddText(object, "", size, kWhite, platform::FontFace::Bold);
+  text->outlineColor = P::kOutline;
+  text->outlineWidth = 0.3f;
+  auto* localize = object->AddComponent<LocalizeEvent>();
+  localize->localizedString = platform::LocalizedString(table, entry);
+  localize->textChange = [text](const std::string& s) { text->SetText(s); };
+  return text;
+}
+
+// The sky the map is loaded behind: the clouds of the transition, still hanging about.
+GameObject* LoadingScreen(const char* name, GameObject* canvas, const char* entry) {
+  GameObject* screen = Stretch(name, canvas);
+  AddSkyBackdrop(screen);
+  ui::AddImage(ui::Place(ui::Object("Icon", screen), kCenter, {0, 160}, {300, 300}), "burger");
+  Localized(ui::Place(ui::Object("Text", screen), kCenter, {0, -80}, {1000, 140}), "UI", entry, 80);
+  screen->SetActive(false);
+  return screen;
+}
+
+GameObject* ErrorPanel(GameObject* canvas, platform::Text** text) {
+  GameObject* panel = Stretch("Error", canvas);
+  ui::AddImage(panel, "", P::kBackdrop);
+  GameObject* box = ui::Place(ui::Object("Text", panel), kCenter, {0, 0}, {960, 1400});
+  *text = ui::AddText(box, "", 44, P::kCream, platform::FontFace::Regular);
+  panel->SetActive(false);
+  return panel;
+}
+
+// Plays the theme choice as a player: unfold the chosen card once the cards have landed, then
+// press start when its buttons are up.
+class ScriptedThemeChoice : public platform::Component {
+ public:
+  ThemeElement* card = nullptr;
+  platform::GameObject* screen = nullptr;
+
+  void Update() override {
+    if (!card || !screen || !screen->activeInHierarchy()) return;
+    shownFor_ += platform::Time::deltaTime();
+    if (!unfolded_ && shownFor_ >= 1.0f) {
+      unfolded_ = true;
+      card->ShowTheme();
+    } else if (unfolded_ && !started_ && shownFor_ >= 2.6f) {
+      started_ = true;
+      card->StartTheme();
+    }
+  }
+
+ private:
+  float shownFor_ = 0;
+  bool unfolded_ = false;
+  bool started_ = false;
+};
+
+void RegisterMapTemplates() {
+  platform::Templates::Register("Decoration", [](GameObject* parent) {
+    GameObject* o = platform::CreateGameObject("Decoration", parent);
+    o->AddComponent<platform::SpriteRenderer>();
+    return o;
+  });
+  // The floors are drawn tile by tile from the layouts' decoration; the floor template is the
+  // layer they are grouped under.
+  for (const char* floor : {"TileMapOurTown", "TileMapJapan", "TileMapNorway"}) {
+    platform::Templates::Register(
+        floor, [floor](GameObject* parent) { return platform::CreateGameObject(floor, parent); });
+  }
+  RegisterProductTemplates();
+}
+
+void Build(platform::Scene&) {
+  GameObject* camObj = platform::CreateGameObject("Main Camera");
+  camObj->transform().SetPosition({0, 0, -10});
+  auto* cam = camObj->AddComponent<platform::Camera>();
+  cam->backgroundColor = P::kTileDark;
+  camObj->AddComponent<platform::TouchInputController>();
+  auto* touch = camObj->AddComponent<platform::MobileTouchCamera>();
+  touch->SetEnabled(false);  // the load switches panning on once the camera is in place
+  auto* framing = camObj->AddComponent<CameraAutoScale>();
+  framing->cam = cam;
+  framing->mobileTouchCamera = touch;
+
+  platform::CreateGameObject("EventSystem")->AddComponent<EventSystemManager>();
+
+  GameObject* map = platform::CreateGameObject("Map");
+  auto* gridPath = platform::CreateGameObject("GridPath", map)->AddComponent<GridPath>();
+  try {
+    Grid& grid = Grid::Instance();
+    gridPath->girdSize = {static_cast<float>(grid.Width()), static_cast<float>(grid.Height())};
+  } catch (const std::exception& e) {
+    platform::Log::Error(e.what());
+  }
+  auto* products =
+      platform::CreateGameObject("ProductManager", map)->AddComponent<ProductManager>();
+
+  GameObject* canvas = ui::ScreenCanvas("Canvas");
+  GameObject* panels = Stretch("Panels", canvas);
+  GameObject* loading = LoadingScreen("Loading", canvas, "loading");
+  GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open");
+  ThemeSelectScreen themes = BuildThemeSelectScreen(canvas);
+  platform::Text* errorText = nullptr;
+  GameObject* error = ErrorPanel(canvas, &errorText);
+
+  auto* driver = map->AddComponent<MapLoadManager>();
+  driver->gridPath = gridPath;
+  driver->productManager = products;
+  driver->cameraAutoScale = framing;
+  driver->mapEnvironment = platform::CreateGameObject("Environment", map);
+  driver->tileMap = platform::CreateGameObject("TileMap", map);
+  driver->canvas = panels;
+  driver->selectTheme = themes.root;
+  driver->loading = loading;
+  driver->nextMap = nextMap;
+  driver->errorPanel = error;
+  driver->errorText = errorText;
+  driver->isUnlockAllMachineLevel = [products] { return products->IsUnlockAllMachineLevel(); };
+
+  if (g_scriptedTheme >= 0 && g_scriptedTheme < static_cast<int>(themes.cards.size())) {
+    auto* script = map->AddComponent<ScriptedThemeChoice>();
+    script->card = themes.cards[static_cast<size_t>(g_scriptedTheme)];
+    script->screen = themes.root;
+  }
+}
+
+}  // namespace
+
+void RegisterGamePlayScene() {
+  RegisterMapTemplates();
+  platform::Engine::Instance().scenes().Register(kGamePlaySceneName, Build);
+}
+
+void SetScriptedThemeChoice(int index) {
+  g_scriptedTheme = index;
+}
