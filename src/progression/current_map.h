@@ -1,7 +1,7 @@
 #pragma once
-// The map being played, as the load bound it to the product registry: its configuration and its
-// global index (7 x group id + map id). The features of this folder read it here, so they follow
-// one binding.
+// The map being played: its configuration and its global index (7 x group id + map id), as the
+// product registry was bound to it, else as the load driver holds it. The features of this
+// folder read it here, so they follow one binding.
 
 struct MapStats;
 
