@@ -1,6 +1,24 @@
 #include "data/piggy_bank_data.h"
 
+#include "data/data_manager.h"
 #include "data/level_data.h"
+
+bool PiggyBankData::AddReward(int diamond) {
+  if (diamond < 0 || diamondReward + diamond > FULL_DIAMOND) return false;
+  diamondReward += diamond;
+  DataManager::MarkDataChange();
+  return true;
+}
+
+void PiggyBankData::ResetPiggyBank() {
+  diamondReward = 0;
+  DataManager::MarkDataChange();
+}
+
+int PiggyBankData::Tier() const {
+  if (diamondReward >= FULL_DIAMOND) return 2;
+  return diamondReward >= STAGE_TWO_DIAMOND ? 1 : 0;
+}
 
 void PiggyBankData::InitData(const std::deque<LevelData>& levelDatas) {
   if (isUpdateData) return;

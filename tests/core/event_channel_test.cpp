@@ -28,7 +28,7 @@ struct Probe {
   void On(bool v) { Record(v ? "true" : "false"); }
   void On(std::int32_t v) { Record(std::to_string(v)); }
   void On(const std::string& v) { Record(v); }
-  void On(const BoastCastMessage& v) { Record(v.message); }
+  void On(const BoastCastMessage& v) { Record(std::to_string(static_cast<int>(v.Type()))); }
   void On(PopupAnimationBase* v) { Record(v ? "popup" : "no popup"); }
 
   void Record(const std::string& payload) {
@@ -66,8 +66,10 @@ struct Sample<StringEventChannel> {
 };
 template <>
 struct Sample<BoastCastMessageEventChannel> {
-  static void Raise(BoastCastMessageEventChannel& c) { c.RaiseEvent({"Pass unlocked"}); }
-  static constexpr const char* kText = "Pass unlocked";
+  static void Raise(BoastCastMessageEventChannel& c) {
+    c.RaiseEvent(BoastCastMessage(BoastCastType::COMPLETE_STAGE));
+  }
+  static constexpr const char* kText = "1";
 };
 template <>
 struct Sample<PopupShowEventChannel> {

@@ -73,7 +73,8 @@ class GameEventBaseTest : public EventsTest {
           e.GetEvent<PopupShowEventChannel>()->RaiseEvent(nullptr);
           break;
         case ChannelKind::BoastCastMessage:
-          e.GetEvent<BoastCastMessageEventChannel>()->RaiseEvent({"hi"});
+          e.GetEvent<BoastCastMessageEventChannel>()->RaiseEvent(
+              BoastCastMessage(BoastCastType::NOT_ENOUGH_GEMS));
           break;
         default:
           FAIL() << "unexpected kind in the registry";

@@ -52,8 +52,8 @@ class FloorTest : public production_test::ProductionTest {
 
   // Loads the fixture map, binds it and spawns every floor object and product line in load
   // order. Nothing is started yet.
-  MapStats& LoadDiner() {
-    map_ = MapStats::Load("maps/diner");
+  MapStats& LoadDiner(const std::string& mapName = "maps/diner") {
+    map_ = MapStats::Load(mapName);
     map_->levelData = &Data().GetLevelData(kMapIndex);
     registry_->BindMap(map_.get(), kMapIndex);
     levelData_ = map_->levelData;

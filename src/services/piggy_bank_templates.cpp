@@ -1,0 +1,96 @@
+#include "services/piggy_bank_templates.h"
+
+#include "core/channel_assets.h"
+#include "platform/art_palette.h"
+#include "platform/graphics.h"
+#include "platform/templates.h"
+#include "platform/ui_builder.h"
+#include "services/piggy_bank_ui.h"
+#include "ui/bar_scale_animation.h"
+#include "ui/button_animation_kinds.h"
+#include "ui/localize_event.h"
+#include "ui/two_state_helpers.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector2;
+namespace P = platform::Palette;
+namespace ui = platform::ui;
+
+constexpr Vector2 kCenter{0.5f, 0.5f}, kLeft{0, 0.5f}, kTop{0.5f, 1}, kTopRight{1, 1};
+
+LocalizeEvent* LocalizedText(GameObject* parent, const char* name, Vector2 anchor, Vector2 pos,
+                             Vector2 size, float fontSize, platform::Color color) {
+  GameObject* object = ui::Place(ui::Object(name, parent), anchor, pos, size);
+  platform::Text* text = ui::AddText(object, "", fontSize, color);
+  auto* localize = object->AddComponent<LocalizeEvent>();
+  localize->textChange = [text](const std::string& s) { text->SetText(s); };
+  return localize;
+}
+
+GameObject* BuildPiggyBankWindow(GameObject* parent) {
+  GameObject* root = ui::Object(kPiggyBankUITemplate, parent);
+  ui::Rect(root)->Stretch();
+  auto* popup = root->AddComponent<PiggyBankUI>();
+  popup->popupType = PopupType::PIGGY_BANK;
+  popup->openEventChannel = &ChannelAssets::Get<VoidEventChannel>(kOpenPiggyBankChannel);
+  popup->canvasGroup = root->AddComponent<platform::CanvasGroup>();
+  GameObject* background = ui::Object("Background", root);
+  ui::Rect(background)->Stretch();
+  popup->backGround = ui::AddImage(background, "square", P::kShadow);
+  background->AddComponent<ButtonAnimationClick>()->enableAnimation = false;
+  popup->contents = ui::Place(ui::Object("Contents", root), kCenter, {0, 0}, {900, 760});
+  ui::AddImage(popup->contents, "panel", platform::Color::white(), platform::ImageType::Sliced);
+  GameObject* title = ui::Place(ui::Object("Title", popup->contents), kTop, {0, 50}, {560, 120});
+  ui::AddImage(title, "button_orange", platform::Color::white(), platform::ImageType::Sliced);
+  ui::AddText(title, "Piggy Bank", 56, platform::Color::white(), platform::FontFace::Bold);
+  GameObject* close =
+      ui::Place(ui::Object("Close", popup->contents), kTopRight, {22, 36}, {104, 104});
+  ui::AddImage(close, "button_red", platform::Color::white(), platform::ImageType::Sliced);
+  popup->close = close->AddComponent<ButtonAnimationClick>();
+  GameObject* body = ui::Place(ui::Object("Panel", popup->contents), kCenter, {0, -40}, {820, 520});
+  popup->panel = BuildPiggyBankPanel(body, 820);
+  GameObject* more = ui::Place(ui::Object("PutMore", body), {0.5f, 0}, {0, 30}, {780, 70});
+  ui::AddText(more, "Buy map upgrades to fill it up", 36, P::kInkSoft);
+  popup->panel.textPutMore = more;
+  popup->SetStatsPopup(false);
+  return root;
+}
+
+}  // namespace
+
+PiggyBankPanel BuildPiggyBankPanel(GameObject* parent, float width) {
+  PiggyBankPanel panel;
+  GameObject* icon = ui::Place(ui::Object("Piggy", parent), kLeft, {50, 0}, {170, 170});
+  auto* iconImage = ui::AddImage(icon, "icon_piggy");
+  iconImage->preserveAspect = true;
+  auto* look = icon->AddComponent<ImageStats>();
+  look->icon = iconImage;
+  // A full bank shows the gems it holds instead of the piggy waiting to be fed.
+  look->enableSpriteChanges = platform::Graphics::GetSprite("icon_piggy");
+  look->disableSpriteChanges = platform::Graphics::GetSprite("icon_gem");
+  panel.backGroundName = look;
+
+  GameObject* amount = ui::Place(ui::Object("Amount", parent), kLeft, {250, 55}, {width - 290, 70});
+  panel.diamondReward = ui::AddText(amount, "", 48, P::kInk, platform::FontFace::Bold);
+
+  GameObject* track = ui::Place(ui::Object("Bar", parent), kLeft, {250, 0}, {width - 290, 44});
+  ui::AddImage(track, "bar_track", platform::Color::white(), platform::ImageType::Sliced);
+  GameObject* fill = ui::Object("Fill", track);
+  ui::Rect(fill)->Stretch(4, 4, 4, 4);
+  ui::AddImage(fill, "bar_fill", P::kGem, platform::ImageType::Sliced);
+  auto* bar = track->AddComponent<BarScaleAnimation>();
+  bar->fillObject = fill;
+  panel.barAnim = bar;
+
+  panel.info = LocalizedText(parent, "Info", kLeft, {240, -60}, {width - 260, 70}, 32, P::kInkSoft);
+  panel.info->localizedString.SetReference("UI", "upgrade_description");
+  panel.nonFull = {"UI", "piggy_bank_not_full"};
+  panel.full = {"UI", "piggy_bank_full"};
+  return panel;
+}
+
+void RegisterPiggyBankTemplates() {
+  platform::Templates::Register(kPiggyBankUITemplate, BuildPiggyBankWindow);
+}
