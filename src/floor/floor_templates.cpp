@@ -164,7 +164,7 @@ GameObject* BuildTableGroup(GameObject* parent) {
 GameObject* BuildPassTable(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("PassTable", parent);
   auto* table = root->AddComponent<OrderTablePos>();
-  Sprite(root, "Counter", "counter");
+  // The pass itself is drawn by the layout in its theme's counter; a pass table is a place on it.
   table->canvas = Child(root, "Canvas", false, {0.f, 0.6f, 0.f});
   table->productIcon = Sprite(table->canvas, "Icon", "", {}, 0.4f);
   table->productGoldRewardTxt = Label(table->canvas, "Price", {0.f, 0.4f, 0.f}, true);

@@ -416,44 +416,41 @@ PixelImage WoodFloor() {
   return img;
 }
 
-// A steel cooking station: the machine base products sit on.
+// A steel cooking station one floor cell wide: a hob with two burners on a cabinet with knobs.
 PixelImage Machine() {
-  const int w = 160, h = 150;
+  const int w = 100, h = 112;
   PixelImage img(w, h);
-  Color steel = Color::FromBytes(0xB9, 0xC3, 0xCC), steelDark = Color::FromBytes(0x7F, 0x8A, 0x96);
+  const Color steel = Color::FromBytes(0xC4, 0xCC, 0xD4), steelDark = Color::FromBytes(0x80, 0x8A, 0x96);
+  const Color hob = Color::FromBytes(0x5D, 0x64, 0x6E);
   Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {80, 104}, {76, 42}, 14);
-      },
-      steelDark);
+      img, [](Vector2 p) { return Ellipse(p, {50, 106}, {46, 6}); }, WithAlpha(P::kInk, 0.22f));
   Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {80, 100}, {72, 40}, 12);
-      },
-      [&](Vector2 p) { return VerticalGradient(steel, Shade(steel, 0.88f), 60, 140, p.y); });
-  for (int i = 0; i < 3; ++i) {
-    float x = 40.f + 40.f * i;
+      img, [&](Vector2 p) { return RoundedBox(p, {50, 74}, {47, 31}, 9); }, steelDark);
+  Fill(
+      img, [&](Vector2 p) { return RoundedBox(p, {49, 72}, {45, 29}, 8); },
+      [&](Vector2 p) { return VerticalGradient(Shade(steel, 1.08f), Shade(steel, 0.9f), 44, 102, p.y); });
+  Fill(
+      img, [&](Vector2 p) { return RoundedBox(p, {50, 82}, {34, 14}, 5); }, Shade(steel, 0.86f));
+  Fill(
+      img, [&](Vector2 p) { return RoundedBox(p, {50, 72}, {18, 2.5f}, 2); }, steelDark);
+  for (float x : {24.f, 50.f, 76.f}) {
     Fill(
-        img,
-        [&](Vector2 p) {
-          return RoundedBox(p, {x, 112}, {12, 4}, 4);
-        },
-        steelDark);
+        img, [=](Vector2 p) { return Circle(p, {x, 54}, 4.5f); }, P::kInk);
+    Fill(
+        img, [=](Vector2 p) { return Circle(p, {x - 0.8f, 53.2f}, 2.8f); }, P::kRed);
   }
   Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {80, 44}, {78, 40}, 16);
-      },
-      Color::FromBytes(0x5D, 0x64, 0x6E));
+      img, [&](Vector2 p) { return RoundedBox(p, {50, 26}, {48, 24}, 10); }, Shade(hob, 0.8f));
   Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {80, 40}, {74, 36}, 14);
-      },
-      Color::FromBytes(0x74, 0x7C, 0x88));
+      img, [&](Vector2 p) { return RoundedBox(p, {49, 24}, {46, 21}, 9); },
+      [&](Vector2 p) { return VerticalGradient(Shade(hob, 1.25f), hob, 4, 46, p.y); });
+  for (float x : {29.f, 71.f}) {
+    Fill(
+        img, [=](Vector2 p) { return std::fabs(Ellipse(p, {x, 25}, {14, 10})) - 2.2f; },
+        Color::FromBytes(0x2E, 0x32, 0x38));
+    Fill(
+        img, [=](Vector2 p) { return Ellipse(p, {x, 25}, {5, 3.5f}); }, P::kOrange);
+  }
   return img;
 }
 
@@ -811,7 +808,8 @@ void PaintDefaultArt(SpriteAtlas& atlas, GlyphRasterizer* rasterizer) {
   atlas.Add("floor_wood", WoodFloor(), world);
   SpriteOptions standing;  // stands on its pivot at the bottom middle
   standing.pivot = {0.5f, 0.1f};
-  atlas.Add("machine", Machine(), standing);
+  // Stands on its cell: back to back rows of stations meet without covering each other.
+  atlas.Add("machine", Machine(), SpriteOptions{{0.5f, 0.4f}, 100, {}});
   atlas.Add("table", Table(), standing);
   atlas.Add("chair", Chair(), standing);
   atlas.Add("wall", Wall(), SpriteOptions{{0.5f, 0.f}, 100, {}});

@@ -122,6 +122,7 @@ FontCache& Graphics::fonts() {
 }
 
 const Sprite* Graphics::GetSprite(std::string_view name) {
+  if (name.empty()) return nullptr;  // content leaves a sprite out by naming none
   const Sprite* s = atlas().Get(name);
   if (!s && WarnedSprites().insert(std::string(name)).second) {
     Log::Warning("no sprite named '" + std::string(name) + "' in the atlas");

@@ -9,6 +9,7 @@
 #include "floor/grid.h"
 #include "maps/content_check.h"
 #include "maps/map_stats.h"
+#include "maps/sprite_check.h"
 
 namespace {
 
@@ -155,6 +156,58 @@ TEST_F(ContentCheckTest, CharactersAZoneNeverSpawnsAreNotWalked) {
   map["zoneBaseStats"][1]["customBaseStats"].push_back(
       {{"kind", "CustomGuestStats"}, {"defaultPosition", {7, 3}}, {"outPos", {7, 3}}});
   EXPECT_TRUE(Check(map).empty()) << Describe(Check(map));
+}
+
+// A sprite the art atlas lacks would be drawn blank; the check names the field asking for it,
+// wherever in the layout it is, and passes the same layout with names the atlas has.
+TEST_F(ContentCheckTest, SpritesMissingFromTheAtlasAreNamedByTheirField) {
+  using Pointer = platform::Json::json_pointer;
+  struct Case {
+    const char* pointer;
+    const char* good;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"/mapEnvironmentStats/0/bodySprite", "pavement", "mapEnvironmentStats[0].bodySprite"},
+      {"/mapEnvironmentStats/1/bodySprite", "wall_shoji", "mapEnvironmentStats[1].bodySprite"},
+      {"/minimapStats/unlockIcon", "icon_norway", "minimapStats.unlockIcon"},
+      {"/upgradeElmentsList/0/_icon", "waiter", "upgradeElmentsList[0]._icon"},
+      {"/zoneBaseStats/0/orderPosGroupStats/0/body/bodySkin", "table_low",
+       "zoneBaseStats[0].orderPosGroupStats[0].body.bodySkin"},
+      {"/zoneBaseStats/0/orderPosGroupStats/0/chairBody/bodySprite", "zabuton",
+       "zoneBaseStats[0].orderPosGroupStats[0].chairBody.bodySprite"},
+      {"/zoneBaseStats/1/productMachineLevelStats/0/bodySprite", "menu_board",
+       "zoneBaseStats[1].productMachineLevelStats[0].bodySprite"},
+      {"/zoneBaseStats/1/productMachineLevelStats/0/productMachineStats/0/bodyBoxSprite",
+       "machine", "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[0].bodyBoxSprite"},
+      {"/zoneBaseStats/1/productMachineLevelStats/0/productMachineStats/0/bodySprite", "burger",
+       "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[0].bodySprite"},
+      {"/zoneBaseStats/1/productMachineLevelStats/0/productMachineStats/0/bodyItemMakeSprite",
+       "pan",
+       "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[0].bodyItemMakeSprite"},
+  };
+  platform::Json good = GoodMap();
+  good["mapEnvironmentStats"] = platform::Json::array();
+  good["upgradeElmentsList"] = {{{"kind", "UpgradeWaiter"}, {"_goldCost", 10}, {"numberCustomer", 1}}};
+  for (int i = 0; i < 2; ++i) good["mapEnvironmentStats"].push_back({{"pos", {i, 0}}});
+  for (const Case& c : cases) good[Pointer(c.pointer)] = c.good;
+  auto run = [](const platform::Json& json) {
+    Grid grid(8, 8, 1.f);
+    auto map = MapStats::FromJson(json, "maps/test.json");
+    MapCheckResult result;
+    result.file = "maps/test.json";
+    CheckSprites(*map, grid, result);
+    return result.problems;
+  };
+  EXPECT_TRUE(run(good).empty()) << Describe(run(good));
+  for (const Case& c : cases) {
+    platform::Json json = good;
+    json[Pointer(c.pointer)] = "no_such_sprite";
+    const auto problems = run(json);
+    ASSERT_EQ(problems.size(), 1u) << c.field << Describe(problems);
+    EXPECT_EQ(problems[0].field, c.field);
+    EXPECT_NE(problems[0].problem.find("'no_such_sprite'"), std::string::npos);
+  }
 }
 
 class ShippedContentTest : public ::testing::Test {
