@@ -1,6 +1,7 @@
 #include "production/product_templates.h"
 
 #include "common/animation_spine_controller.h"
+#include "maps/game_layer_update.h"
 #include "platform/collider_2d.h"
 #include "platform/engine.h"
 #include "platform/image.h"
@@ -49,6 +50,7 @@ Button* TapButton(GameObject* parent, const char* name, platform::Vector2 size) 
 GameObject* BuildProductLine(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("ProductLine", parent);
   root->AddComponent<platform::SpriteRenderer>();
+  root->AddComponent<GameLayerUpdate>();  // the board stands in the depth order of its height
   auto* line = root->AddComponent<ProductMachineLevel>();
 
   // The upgrade pop-up: name, level, revenue, cooking time, star progress, level-up button.
@@ -96,6 +98,7 @@ GameObject* BuildProductLine(GameObject* parent) {
 GameObject* BuildMachine(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("Machine", parent);
   root->AddComponent<platform::SpriteRenderer>();
+  root->AddComponent<GameLayerUpdate>();  // its icons go one and two in front (ProductMachine)
   auto* machine = root->AddComponent<ProductMachine>();
   machine->machineIcon = ChildWith<platform::SpriteRenderer>(root, "MachineIcon");
   machine->itemMakeIcon = ChildWith<platform::SpriteRenderer>(root, "ItemMake");
