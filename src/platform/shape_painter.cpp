@@ -29,7 +29,8 @@ float RoundedBox(Vector2 p, Vector2 center, Vector2 halfSize, float radius) {
   radius = std::min({radius, halfSize.x, halfSize.y});
   float qx = std::fabs(p.x - center.x) - halfSize.x + radius;
   float qy = std::fabs(p.y - center.y) - halfSize.y + radius;
-  float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+  const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+  float outside = std::sqrt(ox * ox + oy * oy);
   return outside + std::min(std::max(qx, qy), 0.f) - radius;
 }
 
