@@ -110,9 +110,9 @@ PixelImage Tatami(bool turned) {
       img.Set(x, y, Color32::From(c));
     }
   }
-  for (float y0 : {0.f, 91.f}) {
-    Box(img, 0, y0, kCell, y0 + 9, 0, P::kTatamiEdge);
-    Box(img, 0, y0 + 4, kCell, y0 + 5, 0, WithAlpha(Shade(P::kTatamiEdge, 1.5f), 0.6f));
+  for (float y0 : {0.f, 93.f}) {
+    Box(img, 0, y0, kCell, y0 + 7, 0, P::kTatamiEdge);
+    Box(img, 0, y0 + 3, kCell, y0 + 4, 0, WithAlpha(Shade(P::kTatamiEdge, 1.5f), 0.6f));
   }
   return turned ? Transposed(img) : img;
 }
@@ -165,8 +165,9 @@ PixelImage SteppingStone() {
   return img;
 }
 
-// Boards running up the floor, two to a tile, with grain, a knot and staggered ends.
-PixelImage Planks(Color wood) {
+// Boards running up the floor, two to a tile, with grain and staggered ends; a faint knot on
+// one of the two tones, so a floor of both does not show a grid of knots.
+PixelImage Planks(Color wood, bool knot) {
   PixelImage img(kCell, kCell);
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) {
@@ -181,9 +182,11 @@ PixelImage Planks(Color wood) {
       img.Set(x, y, Color32::From(c));
     }
   }
-  Fill(
-      img, [](Vector2 p) { return std::fabs(Ellipse(p, {22, 62}, {3.5f, 6})) - 1.2f; },
-      WithAlpha(Shade(wood, 0.6f), 0.7f), Around(15, 52, 29, 72));
+  if (knot) {
+    Fill(
+        img, [](Vector2 p) { return std::fabs(Ellipse(p, {22, 62}, {3.5f, 6})) - 1.2f; },
+        WithAlpha(Shade(wood, 0.6f), 0.4f), Around(15, 52, 29, 72));
+  }
   return img;
 }
 
@@ -654,8 +657,8 @@ void PaintMapArt(SpriteAtlas& atlas) {
   atlas.Add("floor_tatami_turned", Tatami(true), tile);
   atlas.Add("gravel", Gravel(), tile);
   atlas.Add("floor_stone", SteppingStone(), tile);
-  atlas.Add("floor_pine", Planks(P::kPine), tile);
-  atlas.Add("floor_pine_dark", Planks(P::kPineDark), tile);
+  atlas.Add("floor_pine", Planks(P::kPine, false), tile);
+  atlas.Add("floor_pine_dark", Planks(P::kPineDark, true), tile);
   atlas.Add("floor_slate", Slate(), tile);
   atlas.Add("snow", Snow(), tile);
   atlas.Add("door_mat", DoorMat(), tile);
