@@ -292,8 +292,7 @@ void CheckLooks(const MapStats& map, Grid&, MapCheckResult& result) {
 
 const std::vector<MapCheckPass>& MapCheckPasses() {
   // Layout-only passes; the economy and text checks need the catalogue (CheckContent).
-  static const std::vector<MapCheckPass> passes = {&CheckReachability, &CheckLooks,
-                                                   &CheckSprites};
+  static const std::vector<MapCheckPass> passes = {&CheckReachability, &CheckLooks, &CheckSprites};
   return passes;
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "maps/zone_stats.h"
-#include "platform/resources.h"
 #include "platform/graphics.h"
+#include "platform/resources.h"
 #include "platform/skeleton_data.h"
 #include "production/product_stats.h"
 

@@ -420,36 +420,80 @@ PixelImage WoodFloor() {
 PixelImage Machine() {
   const int w = 100, h = 112;
   PixelImage img(w, h);
-  const Color steel = Color::FromBytes(0xC4, 0xCC, 0xD4), steelDark = Color::FromBytes(0x80, 0x8A, 0x96);
+  const Color steel = Color::FromBytes(0xC4, 0xCC, 0xD4),
+              steelDark = Color::FromBytes(0x80, 0x8A, 0x96);
   const Color hob = Color::FromBytes(0x5D, 0x64, 0x6E);
   Fill(
-      img, [](Vector2 p) { return Ellipse(p, {50, 106}, {46, 6}); }, WithAlpha(P::kInk, 0.22f));
+      img,
+      [](Vector2 p) {
+        return Ellipse(p, {50, 106}, {46, 6});
+      },
+      WithAlpha(P::kInk, 0.22f));
   Fill(
-      img, [&](Vector2 p) { return RoundedBox(p, {50, 74}, {47, 31}, 9); }, steelDark);
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 74}, {47, 31}, 9);
+      },
+      steelDark);
   Fill(
-      img, [&](Vector2 p) { return RoundedBox(p, {49, 72}, {45, 29}, 8); },
-      [&](Vector2 p) { return VerticalGradient(Shade(steel, 1.08f), Shade(steel, 0.9f), 44, 102, p.y); });
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {49, 72}, {45, 29}, 8);
+      },
+      [&](Vector2 p) {
+        return VerticalGradient(Shade(steel, 1.08f), Shade(steel, 0.9f), 44, 102, p.y);
+      });
   Fill(
-      img, [&](Vector2 p) { return RoundedBox(p, {50, 82}, {34, 14}, 5); }, Shade(steel, 0.86f));
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 82}, {34, 14}, 5);
+      },
+      Shade(steel, 0.86f));
   Fill(
-      img, [&](Vector2 p) { return RoundedBox(p, {50, 72}, {18, 2.5f}, 2); }, steelDark);
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 72}, {18, 2.5f}, 2);
+      },
+      steelDark);
   for (float x : {24.f, 50.f, 76.f}) {
     Fill(
-        img, [=](Vector2 p) { return Circle(p, {x, 54}, 4.5f); }, P::kInk);
+        img,
+        [=](Vector2 p) {
+          return Circle(p, {x, 54}, 4.5f);
+        },
+        P::kInk);
     Fill(
-        img, [=](Vector2 p) { return Circle(p, {x - 0.8f, 53.2f}, 2.8f); }, P::kRed);
+        img,
+        [=](Vector2 p) {
+          return Circle(p, {x - 0.8f, 53.2f}, 2.8f);
+        },
+        P::kRed);
   }
   Fill(
-      img, [&](Vector2 p) { return RoundedBox(p, {50, 26}, {48, 24}, 10); }, Shade(hob, 0.8f));
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 26}, {48, 24}, 10);
+      },
+      Shade(hob, 0.8f));
   Fill(
-      img, [&](Vector2 p) { return RoundedBox(p, {49, 24}, {46, 21}, 9); },
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {49, 24}, {46, 21}, 9);
+      },
       [&](Vector2 p) { return VerticalGradient(Shade(hob, 1.25f), hob, 4, 46, p.y); });
   for (float x : {29.f, 71.f}) {
     Fill(
-        img, [=](Vector2 p) { return std::fabs(Ellipse(p, {x, 25}, {14, 10})) - 2.2f; },
+        img,
+        [=](Vector2 p) {
+          return std::fabs(Ellipse(p, {x, 25}, {14, 10})) - 2.2f;
+        },
         Color::FromBytes(0x2E, 0x32, 0x38));
     Fill(
-        img, [=](Vector2 p) { return Ellipse(p, {x, 25}, {5, 3.5f}); }, P::kOrange);
+        img,
+        [=](Vector2 p) {
+          return Ellipse(p, {x, 25}, {5, 3.5f});
+        },
+        P::kOrange);
   }
   return img;
 }

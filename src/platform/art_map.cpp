@@ -29,8 +29,7 @@ float BoxSdf(Vector2 p, float x0, float y0, float x1, float y1, float r) {
 
 void Box(PixelImage& img, float x0, float y0, float x1, float y1, float r, const Shader& shader) {
   Fill(
-      img, [=](Vector2 p) { return BoxSdf(p, x0, y0, x1, y1, r); }, shader,
-      Around(x0, y0, x1, y1));
+      img, [=](Vector2 p) { return BoxSdf(p, x0, y0, x1, y1, r); }, shader, Around(x0, y0, x1, y1));
 }
 
 void Box(PixelImage& img, float x0, float y0, float x1, float y1, float r, Color c) {
@@ -43,9 +42,8 @@ void Block(PixelImage& img, float x0, float y0, float x1, float y1, float r, Col
   Box(img, x0, y0, x1, y1, r, Shade(c, 0.8f));
   const Color lit = Shade(c, 1.1f);
   const float span = (x1 - x0) + (y1 - y0);
-  Box(img, x0, y0, x1 - rim, y1 - rim, std::max(0.f, r - 1), [=](Vector2 p) {
-    return Mix(lit, c, Clamp01(((p.x - x0) + (p.y - y0)) / span * 1.6f));
-  });
+  Box(img, x0, y0, x1 - rim, y1 - rim, std::max(0.f, r - 1),
+      [=](Vector2 p) { return Mix(lit, c, Clamp01(((p.x - x0) + (p.y - y0)) / span * 1.6f)); });
 }
 
 // Darkens (factor < 1) or lightens every painted pixel of a row band, e.g. a soft shadow.
@@ -92,7 +90,10 @@ PixelImage Pavement() {
   for (int i = 0; i < 14; ++i) {
     const float x = 4 + 92 * Hash(i, 1, 5), y = 4 + 92 * Hash(i, 2, 5);
     Fill(
-        img, [=](Vector2 p) { return Circle(p, {x, y}, 1.1f); },
+        img,
+        [=](Vector2 p) {
+          return Circle(p, {x, y}, 1.1f);
+        },
         WithAlpha(P::kPavementJoint, 0.45f), Around(x - 2, y - 2, x + 2, y + 2));
   }
   return img;
@@ -133,8 +134,11 @@ void PaintGravel(PixelImage& img) {
       const float r = 1.4f + 1.4f * Hash(gx, gy, 7);
       const Color c = Mix(Shade(P::kStone, 0.9f), Shade(P::kGravel, 1.05f), Hash(gx, gy, 8));
       Fill(
-          img, [=](Vector2 p) { return Ellipse(p, {x, y}, {r * 1.3f, r}); }, c,
-          Around(x - 5, y - 4, x + 5, y + 4));
+          img,
+          [=](Vector2 p) {
+            return Ellipse(p, {x, y}, {r * 1.3f, r});
+          },
+          c, Around(x - 5, y - 4, x + 5, y + 4));
     }
   }
 }
@@ -154,11 +158,22 @@ PixelImage SteppingStone() {
     return Ellipse(p, at, {38, 30}) + 2.5f * std::sin(3 * a + 1) + 1.5f * std::sin(5 * a);
   };
   Fill(
-      img, [&](Vector2 p) { return stone(p, {53, 55}) - 1; }, WithAlpha(P::kInk, 0.22f));
+      img,
+      [&](Vector2 p) {
+        return stone(p, {53, 55}) - 1;
+      },
+      WithAlpha(P::kInk, 0.22f));
   Fill(
-      img, [&](Vector2 p) { return stone(p, {50, 50}); }, Shade(P::kStone, 0.8f));
+      img,
+      [&](Vector2 p) {
+        return stone(p, {50, 50});
+      },
+      Shade(P::kStone, 0.8f));
   Fill(
-      img, [&](Vector2 p) { return stone(p, {49, 48}) + 2.5f; },
+      img,
+      [&](Vector2 p) {
+        return stone(p, {49, 48}) + 2.5f;
+      },
       [](Vector2 p) {
         return Mix(Shade(P::kStone, 1.15f), P::kStone, Clamp01((p.x + p.y - 40) / 100));
       });
@@ -184,7 +199,10 @@ PixelImage Planks(Color wood, bool knot) {
   }
   if (knot) {
     Fill(
-        img, [](Vector2 p) { return std::fabs(Ellipse(p, {22, 62}, {3.5f, 6})) - 1.2f; },
+        img,
+        [](Vector2 p) {
+          return std::fabs(Ellipse(p, {22, 62}, {3.5f, 6})) - 1.2f;
+        },
         WithAlpha(Shade(wood, 0.6f), 0.4f), Around(15, 52, 29, 72));
   }
   return img;
@@ -200,7 +218,10 @@ PixelImage Slate() {
       Block(img, i * 50 + 1.5f, j * 50 + 1.5f, i * 50 + 48.5f, j * 50 + 48.5f, 3, c);
       const float sx = i * 50 + 12, sy = j * 50 + 14;
       Fill(
-          img, [=](Vector2 p) { return Segment(p, {sx, sy}, {sx + 16, sy - 6}, 1.2f); },
+          img,
+          [=](Vector2 p) {
+            return Segment(p, {sx, sy}, {sx + 16, sy - 6}, 1.2f);
+          },
           WithAlpha(kWhite, 0.18f), Around(sx - 2, sy - 8, sx + 18, sy + 2));
     }
   }
@@ -220,8 +241,11 @@ PixelImage Snow() {
   for (int i = 0; i < 7; ++i) {
     const float x = 6 + 88 * Hash(i, 0, 31), y = 6 + 88 * Hash(i, 1, 31);
     Fill(
-        img, [=](Vector2 p) { return Circle(p, {x, y}, 1.6f); }, kWhite,
-        Around(x - 3, y - 3, x + 3, y + 3));
+        img,
+        [=](Vector2 p) {
+          return Circle(p, {x, y}, 1.6f);
+        },
+        kWhite, Around(x - 3, y - 3, x + 3, y + 3));
   }
   return img;
 }
@@ -305,8 +329,8 @@ void PaintBricks(PixelImage& img, float top, float bottom, float course, float b
       if (x0 >= kCell) continue;
       const int key = Mod(i + (row % 2 == 0 ? 0 : 1), perTile);
       const Color c = Mix(P::kBrick, Shade(P::kBrick, 0.84f), Hash(key, row, seed));
-      Block(img, x0 + 1.5f, y + 1.5f, x0 + brick - 1.5f, std::min(bottom, y + course) - 1.5f, 2,
-            c, 1.5f);
+      Block(img, x0 + 1.5f, y + 1.5f, x0 + brick - 1.5f, std::min(bottom, y + course) - 1.5f, 2, c,
+            1.5f);
     }
   }
 }
@@ -325,9 +349,8 @@ PixelImage WallBrick() {
 // Paper screens in a dark wooden frame over a wooden kick board.
 PixelImage WallShoji() {
   PixelImage img(kCell, kWallHeight);
-  Box(img, 0, 18, kCell, 150, 0, [](Vector2 p) {
-    return VerticalGradient(P::kPaper, Shade(P::kPaper, 0.94f), 18, 150, p.y);
-  });
+  Box(img, 0, 18, kCell, 150, 0,
+      [](Vector2 p) { return VerticalGradient(P::kPaper, Shade(P::kPaper, 0.94f), 18, 150, p.y); });
   const Color lattice = Shade(P::kWood, 0.88f);
   for (float x : {33.f, 66.f}) Box(img, x - 1.5f, 18, x + 1.5f, 150, 0, lattice);
   for (float y : {51.f, 84.f, 117.f}) Box(img, 0, y - 1.5f, kCell, y + 1.5f, 0, lattice);
@@ -444,9 +467,8 @@ PixelImage Counter(const CounterLook& look) {
   }
   Box(img, 14, 105, 206, 111, 2, WithAlpha(look.trim, 0.6f));
   Box(img, 2, 8, 218, 96, 18, Shade(look.top, 0.84f));
-  Box(img, 6, 8, 214, 88, 16, [&](Vector2 p) {
-    return Mix(Shade(look.top, 1.04f), look.top, Clamp01((p.x + p.y) / 300));
-  });
+  Box(img, 6, 8, 214, 88, 16,
+      [&](Vector2 p) { return Mix(Shade(look.top, 1.04f), look.top, Clamp01((p.x + p.y) / 300)); });
   Box(img, 30, 24, 130, 36, 6, WithAlpha(kWhite, 0.55f));
   return img;
 }
@@ -457,7 +479,10 @@ PixelImage LowTable() {
   PixelImage img(w, h);
   const Color lacquer = Color::FromBytes(0x8E, 0x4E, 0x30);
   Fill(
-      img, [](Vector2 p) { return Ellipse(p, {80, 114}, {70, 10}); },
+      img,
+      [](Vector2 p) {
+        return Ellipse(p, {80, 114}, {70, 10});
+      },
       WithAlpha(P::kInk, 0.22f));
   for (float x : {20.f, 126.f}) Block(img, x, 80, x + 14, 116, 4, Shade(lacquer, 0.8f));
   Box(img, 4, 36, 156, 100, 14, Shade(lacquer, 0.62f));
@@ -476,8 +501,11 @@ PixelImage Zabuton() {
     Box(img, x0 + 2, 12, x0 + 70, 70, 16, WithAlpha(P::kInk, 0.2f));
     Block(img, x0, 8, x0 + 68, 64, 16, P::kCushion, 4);
     Fill(
-        img, [=](Vector2 p) { return Circle(p, {x0 + 34, 35}, 4); }, Shade(P::kCushion, 0.7f),
-        Around(x0 + 28, 29, x0 + 40, 41));
+        img,
+        [=](Vector2 p) {
+          return Circle(p, {x0 + 34, 35}, 4);
+        },
+        Shade(P::kCushion, 0.7f), Around(x0 + 28, 29, x0 + 40, 41));
     for (Vector2 c : {Vector2{x0 + 6, 12}, Vector2{x0 + 62, 12}}) {
       Fill(
           img, [=](Vector2 p) { return Circle(p, c, 3.5f); }, P::kGold,
@@ -492,7 +520,11 @@ PixelImage PineBench() {
   const int w = 160, h = 80;
   PixelImage img(w, h);
   Fill(
-      img, [](Vector2 p) { return Ellipse(p, {80, 74}, {72, 6}); }, WithAlpha(P::kInk, 0.2f));
+      img,
+      [](Vector2 p) {
+        return Ellipse(p, {80, 74}, {72, 6});
+      },
+      WithAlpha(P::kInk, 0.2f));
   for (float x : {18.f, 128.f}) Block(img, x, 40, x + 14, 76, 3, Shade(P::kLog, 0.9f));
   Block(img, 4, 34, 156, 50, 5, P::kPineDark, 3);
   Block(img, 4, 10, 156, 40, 6, P::kPine, 3);
@@ -505,13 +537,20 @@ PixelImage BoothBench() {
   const int w = 160, h = 90;
   PixelImage img(w, h);
   Fill(
-      img, [](Vector2 p) { return Ellipse(p, {80, 84}, {74, 6}); }, WithAlpha(P::kInk, 0.2f));
+      img,
+      [](Vector2 p) {
+        return Ellipse(p, {80, 84}, {74, 6});
+      },
+      WithAlpha(P::kInk, 0.2f));
   Block(img, 10, 70, 150, 86, 4, P::kChairDark);
   Block(img, 6, 4, 154, 48, 16, P::kChair, 3);
   for (float x : {43.f, 80.f, 117.f}) {
     Fill(
-        img, [=](Vector2 p) { return Circle(p, {x, 26}, 3); }, P::kChairDark,
-        Around(x - 4, 22, x + 4, 30));
+        img,
+        [=](Vector2 p) {
+          return Circle(p, {x, 26}, 3);
+        },
+        P::kChairDark, Around(x - 4, 22, x + 4, 30));
   }
   Block(img, 2, 40, 158, 74, 14, Shade(P::kChair, 1.08f), 3);
   Box(img, 20, 46, 140, 51, 3, WithAlpha(kWhite, 0.3f));
@@ -524,7 +563,11 @@ PixelImage ChalkBoard() {
   PixelImage img(w, h);
   const Color leg = P::kWoodDark;
   Fill(
-      img, [](Vector2 p) { return Ellipse(p, {50, 134}, {38, 5}); }, WithAlpha(P::kInk, 0.2f));
+      img,
+      [](Vector2 p) {
+        return Ellipse(p, {50, 134}, {38, 5});
+      },
+      WithAlpha(P::kInk, 0.2f));
   Fill(
       img,
       [](Vector2 p) {
@@ -537,13 +580,25 @@ PixelImage ChalkBoard() {
   });
   const Color chalk = WithAlpha(kWhite, 0.75f);
   Fill(
-      img, [](Vector2 p) { return Segment(p, {28, 36}, {72, 36}, 2.2f); }, chalk);
+      img,
+      [](Vector2 p) {
+        return Segment(p, {28, 36}, {72, 36}, 2.2f);
+      },
+      chalk);
   for (float y : {52.f, 64.f, 76.f}) {
     const float end = 52 + 18 * Hash(static_cast<int>(y), 0, 81);
     Fill(
-        img, [=](Vector2 p) { return Segment(p, {26, y}, {end, y}, 1.5f); }, chalk);
+        img,
+        [=](Vector2 p) {
+          return Segment(p, {26, y}, {end, y}, 1.5f);
+        },
+        chalk);
     Fill(
-        img, [=](Vector2 p) { return Circle(p, {72, y}, 2.2f); }, WithAlpha(P::kYellow, 0.85f));
+        img,
+        [=](Vector2 p) {
+          return Circle(p, {72, y}, 2.2f);
+        },
+        WithAlpha(P::kYellow, 0.85f));
   }
   Block(img, 6, 100, 94, 108, 3, P::kWoodDark, 2);
   return img;
@@ -554,7 +609,11 @@ PixelImage WoodSign() {
   const int w = 100, h = 140;
   PixelImage img(w, h);
   Fill(
-      img, [](Vector2 p) { return Ellipse(p, {50, 134}, {30, 5}); }, WithAlpha(P::kInk, 0.2f));
+      img,
+      [](Vector2 p) {
+        return Ellipse(p, {50, 134}, {30, 5});
+      },
+      WithAlpha(P::kInk, 0.2f));
   Block(img, 43, 60, 57, 136, 3, P::kDarkWood);
   Block(img, 6, 10, 94, 50, 6, P::kPine, 3);
   Block(img, 6, 48, 94, 88, 6, P::kPineDark, 3);
@@ -577,11 +636,16 @@ PixelImage Bonsai() {
   PixelImage img(s, s);
   const Color glaze = Color::FromBytes(0x4C, 0x7A, 0xAE);
   Fill(
-      img, [](Vector2 p) { return Ellipse(p, {72, 134}, {46, 6}); }, WithAlpha(P::kInk, 0.22f));
+      img,
+      [](Vector2 p) {
+        return Ellipse(p, {72, 134}, {46, 6});
+      },
+      WithAlpha(P::kInk, 0.22f));
   auto pot = [](Vector2 p) { return Polygon(p, {{28, 104}, {116, 104}, {104, 132}, {40, 132}}); };
   Fill(
       img, [&](Vector2 p) { return pot(p) - 2; }, Shade(glaze, 0.7f));
-  Fill(img, pot, [&](Vector2 p) { return VerticalGradient(Shade(glaze, 1.15f), glaze, 104, 132, p.y); });
+  Fill(img, pot,
+       [&](Vector2 p) { return VerticalGradient(Shade(glaze, 1.15f), glaze, 104, 132, p.y); });
   Block(img, 22, 98, 122, 108, 4, glaze, 2);
   auto trunk = [](Vector2 p) {
     return Union(Union(Segment(p, {70, 100}, {60, 78}, 7), Segment(p, {60, 78}, {80, 56}, 6)),
@@ -591,11 +655,19 @@ PixelImage Bonsai() {
   struct Pad {
     Vector2 c, r;
   };
-  for (const Pad& pad : {Pad{{42, 58}, {26, 13}}, Pad{{96, 50}, {28, 14}}, Pad{{72, 30}, {26, 14}}}) {
+  for (const Pad& pad :
+       {Pad{{42, 58}, {26, 13}}, Pad{{96, 50}, {28, 14}}, Pad{{72, 30}, {26, 14}}}) {
     Fill(
-        img, [&](Vector2 p) { return Ellipse(p, pad.c + Vector2{0, 3}, pad.r); }, P::kGreenDark);
+        img,
+        [&](Vector2 p) {
+          return Ellipse(p, pad.c + Vector2{0, 3}, pad.r);
+        },
+        P::kGreenDark);
     Fill(
-        img, [&](Vector2 p) { return Ellipse(p, pad.c, pad.r - Vector2{2, 3}); },
+        img,
+        [&](Vector2 p) {
+          return Ellipse(p, pad.c, pad.r - Vector2{2, 3});
+        },
         [&](Vector2 p) {
           return VerticalGradient(Shade(P::kGreen, 1.1f), P::kGreen, pad.c.y - pad.r.y,
                                   pad.c.y + pad.r.y, p.y);
@@ -616,7 +688,10 @@ PixelImage Skis() {
     const Vector2 a = left ? Vector2{34, 16} : Vector2{110, 16};
     const Vector2 b = left ? Vector2{104, 130} : Vector2{40, 130};
     Fill(
-        img, [&](Vector2 p) { return Segment(p, a + Vector2{left ? 14.f : -14.f, 6}, b, 2.2f); },
+        img,
+        [&](Vector2 p) {
+          return Segment(p, a + Vector2{left ? 14.f : -14.f, 6}, b, 2.2f);
+        },
         pole);
   }
   for (bool left : {true, false}) {
@@ -675,13 +750,15 @@ void PaintMapArt(SpriteAtlas& atlas) {
   atlas.Add("fence_log", FenceLog(), onEdge);
 
   const SpriteOptions standing{{0.5f, 0.1f}, 100, {}};  // its foot a little above the edge
-  atlas.Add("counter", Counter({P::kMarble, P::kCounterFront, P::kCounterTrim, CounterLook::Painted}),
+  atlas.Add("counter",
+            Counter({P::kMarble, P::kCounterFront, P::kCounterTrim, CounterLook::Painted}),
             standing);
-  atlas.Add("counter_wood", Counter({Color::FromBytes(0xF4, 0xDE, 0xB2), P::kDarkWood,
-                                     Shade(P::kDarkWood, 0.75f), CounterLook::Slats}),
+  atlas.Add("counter_wood",
+            Counter({Color::FromBytes(0xF4, 0xDE, 0xB2), P::kDarkWood, Shade(P::kDarkWood, 0.75f),
+                     CounterLook::Slats}),
             standing);
-  atlas.Add("counter_pine",
-            Counter({P::kPine, P::kLog, Shade(P::kLog, 0.7f), CounterLook::Boards}), standing);
+  atlas.Add("counter_pine", Counter({P::kPine, P::kLog, Shade(P::kLog, 0.7f), CounterLook::Boards}),
+            standing);
   atlas.Add("table_low", LowTable(), standing);
   atlas.Add("zabuton", Zabuton(), standing);
   atlas.Add("bench_pine", PineBench(), standing);
@@ -697,8 +774,8 @@ void PaintMapArt(SpriteAtlas& atlas) {
   SpriteOptions ground;  // one unit, stretched by its placement over the whole view
   ground.pixelsPerUnit = 64;
   atlas.Add("ground_grass", Ground(P::kGrass, P::kGrassDark), ground);
-  atlas.Add("ground_moss", Ground(Color::FromBytes(0xB4, 0xC8, 0x8A), Color::FromBytes(0x86, 0xA0, 0x66)),
-            ground);
+  atlas.Add("ground_moss",
+            Ground(Color::FromBytes(0xB4, 0xC8, 0x8A), Color::FromBytes(0x86, 0xA0, 0x66)), ground);
   atlas.Add("ground_snow", Ground(P::kSnow, P::kSnowShade), ground);
 }
 

@@ -75,7 +75,8 @@ std::vector<Span> Spans(int from, int to) {
     Span& span = spans[static_cast<size_t>(o)];
     span.first = static_cast<int>(a);
     for (int s = span.first; s < std::min(from, static_cast<int>(std::ceil(b))); ++s) {
-      span.weights.push_back(std::max(0.f, std::min(b, s + 1.f) - std::max(a, static_cast<float>(s))));
+      span.weights.push_back(
+          std::max(0.f, std::min(b, s + 1.f) - std::max(a, static_cast<float>(s))));
     }
   }
   return spans;
@@ -93,8 +94,8 @@ PixelImage PixelImage::Resized(int w, int h) const {
       const Span& sx = xs[static_cast<size_t>(ox)];
       float acc[4] = {0, 0, 0, 0}, area = 0;
       for (size_t j = 0; j < sy.weights.size(); ++j) {
-        const uint8_t* row = &rgba[(static_cast<size_t>(sy.first + static_cast<int>(j)) * width +
-                                    sx.first) * 4];
+        const uint8_t* row =
+            &rgba[(static_cast<size_t>(sy.first + static_cast<int>(j)) * width + sx.first) * 4];
         for (size_t i = 0; i < sx.weights.size(); ++i) {
           const uint8_t* p = row + i * 4;
           const float wgt = sx.weights[i] * sy.weights[j], a = p[3] * (wgt / 255.f);

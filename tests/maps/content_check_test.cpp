@@ -178,8 +178,8 @@ TEST_F(ContentCheckTest, SpritesMissingFromTheAtlasAreNamedByTheirField) {
        "zoneBaseStats[0].orderPosGroupStats[0].chairBody.bodySprite"},
       {"/zoneBaseStats/1/productMachineLevelStats/0/bodySprite", "menu_board",
        "zoneBaseStats[1].productMachineLevelStats[0].bodySprite"},
-      {"/zoneBaseStats/1/productMachineLevelStats/0/productMachineStats/0/bodyBoxSprite",
-       "machine", "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[0].bodyBoxSprite"},
+      {"/zoneBaseStats/1/productMachineLevelStats/0/productMachineStats/0/bodyBoxSprite", "machine",
+       "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[0].bodyBoxSprite"},
       {"/zoneBaseStats/1/productMachineLevelStats/0/productMachineStats/0/bodySprite", "burger",
        "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[0].bodySprite"},
       {"/zoneBaseStats/1/productMachineLevelStats/0/productMachineStats/0/bodyItemMakeSprite",
@@ -188,7 +188,8 @@ TEST_F(ContentCheckTest, SpritesMissingFromTheAtlasAreNamedByTheirField) {
   };
   platform::Json good = GoodMap();
   good["mapEnvironmentStats"] = platform::Json::array();
-  good["upgradeElmentsList"] = {{{"kind", "UpgradeWaiter"}, {"_goldCost", 10}, {"numberCustomer", 1}}};
+  good["upgradeElmentsList"] = {
+      {{"kind", "UpgradeWaiter"}, {"_goldCost", 10}, {"numberCustomer", 1}}};
   for (int i = 0; i < 2; ++i) good["mapEnvironmentStats"].push_back({{"pos", {i, 0}}});
   for (const Case& c : cases) good[Pointer(c.pointer)] = c.good;
   auto run = [](const platform::Json& json) {

@@ -282,9 +282,10 @@ TEST(ArtTest, PackedSpritesFindTheirPixelsOnPagesCutToTheirShelves) {
           s->rect.y + s->rect.height <= page.height) {
         const platform::Color32 c = page.Get(s->rect.x + 1, s->rect.y + 1);
         const platform::Color32 want =
-            name == "small" ? platform::Color32{255, 0, 0, 255}
-                            : platform::Color32{static_cast<uint8_t>(20 * std::stoi(name.substr(3))),
-                                                40, 200, 255};
+            name == "small"
+                ? platform::Color32{255, 0, 0, 255}
+                : platform::Color32{static_cast<uint8_t>(20 * std::stoi(name.substr(3))), 40, 200,
+                                    255};
         if (c == want) found = p;
       }
     }

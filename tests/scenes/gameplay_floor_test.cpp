@@ -104,9 +104,10 @@ TEST_F(GamePlayFloorTest, NothingTheSceneSpawnsAsksForASpriteTheAtlasLacks) {
   platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
   StepSeconds(4);
   ASSERT_TRUE(MapLoadManager::Instance()->isGameStart);
-  for (const char* name : {kGuestTemplate, kStaffTemplate, kPartTimeStaffTemplate, kOrderPosTemplate,
-                           kTableGroupTemplate, kPassTableTemplate, kCashierTemplate,
-                           kProductLineTemplate, kMachineTemplate, "Decoration"}) {
+  for (const char* name :
+       {kGuestTemplate, kStaffTemplate, kPartTimeStaffTemplate, kOrderPosTemplate,
+        kTableGroupTemplate, kPassTableTemplate, kCashierTemplate, kProductLineTemplate,
+        kMachineTemplate, "Decoration"}) {
     ASSERT_NE(platform::Instantiate(name, nullptr), nullptr) << name;
   }
   StepFrames(2);

@@ -619,8 +619,7 @@ GeneratedMap MapBuilder::Build() {
 
   const Json boundaryMin = Vec2(W(-1.f), minY);
   float defaultY = W(static_cast<float>(counterRow));
-  defaultY =
-      std::clamp(defaultY, minY + viewHalf, std::max(minY + viewHalf, maxY - viewHalf));
+  defaultY = std::clamp(defaultY, minY + viewHalf, std::max(minY + viewHalf, maxY - viewHalf));
   if (maxY - minY < 2 * viewHalf) defaultY = (maxY + minY) / 2.f;
 
   Json map;
