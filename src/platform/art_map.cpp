@@ -695,15 +695,15 @@ PixelImage Skis() {
         pole);
   }
   for (bool left : {true, false}) {
-    const Vector2 a = left ? Vector2{48, 10} : Vector2{96, 10};
-    const Vector2 b = left ? Vector2{90, 136} : Vector2{54, 136};
+    const Vector2 a = left ? Vector2{30, 12} : Vector2{114, 12};
+    const Vector2 b = left ? Vector2{100, 134} : Vector2{44, 134};
     const Color wood = left ? P::kRed : P::kBlue;
     Fill(
         img, [&](Vector2 p) { return ski(p, a, b) - 2; }, Shade(wood, 0.7f));
     Fill(
         img, [&](Vector2 p) { return ski(p, a, b); }, wood);
     Fill(
-        img, [&](Vector2 p) { return Segment(p, a + (b - a) * 0.45f, a + (b - a) * 0.58f, 8.5f); },
+        img, [&](Vector2 p) { return Segment(p, a + (b - a) * 0.26f, a + (b - a) * 0.38f, 8.5f); },
         P::kInk);
   }
   return img;
