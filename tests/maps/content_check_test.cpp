@@ -258,6 +258,37 @@ TEST_F(ShippedContentTest, EveryStandingPointIsReachableAndEveryLookLoads) {
   EXPECT_EQ(report.maps.size(), 21u) << "each layout is checked once";
 }
 
+// No bare backdrop shows around a map: its ground covers everything the camera can show,
+// panned to either end, on a 16:9 phone and on a tall 20:9 one. The ground sprite is one world
+// unit, stretched by its scale.
+TEST_F(ShippedContentTest, TheGroundCoversEveryViewOfEveryMap) {
+  std::set<const MapStats*> layouts;
+  for (const MapGroupStats& group : catalogue_->mapGroupStats)
+    for (const MapGroupTheme& theme : group.mapGroupThemes)
+      for (const LevelConfigStats& config : theme.levelConfigs) layouts.insert(config.mapStats);
+  for (const MapStats* map : layouts) {
+    const MapEnvironmentStats* ground = nullptr;
+    for (const auto& e : map->mapEnvironmentStats) {
+      if (e.bodySprite.rfind("ground_", 0) == 0) ground = &e;
+    }
+    ASSERT_NE(ground, nullptr) << map->name;
+    const auto& cam = map->cameraStats;
+    for (float aspect : {16.f / 9.f, 20.f / 9.f}) {
+      const float half = cam.sizeBase * aspect / 2.f;
+      const float mid = (cam.boundaryMin.y + cam.boundaryMax.y) / 2.f;
+      const float bottom = std::min(cam.boundaryMin.y, mid - half);
+      const float top = std::max(cam.boundaryMax.y, mid + half);
+      EXPECT_LE(ground->pos.y - ground->scale.y / 2.f, bottom) << map->name << " " << aspect;
+      EXPECT_GE(ground->pos.y + ground->scale.y / 2.f, top) << map->name << " " << aspect;
+      EXPECT_LE(ground->pos.x - ground->scale.x / 2.f, cam.defaultX - cam.sizeBase / 2.f)
+          << map->name;
+      EXPECT_GE(ground->pos.x + ground->scale.x / 2.f, cam.defaultX + cam.sizeBase / 2.f)
+          << map->name;
+    }
+    EXPECT_LT(ground->orderLayer, 0) << map->name << ": under the floor tiles";
+  }
+}
+
 // What the catalogue promises the player: whatever theme comes first, 21 maps that show every
 // theme once, each selling one more product line than the last.
 TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
