@@ -24,6 +24,7 @@
 #include "platform/ui_builder.h"
 #include "production/product_manager.h"
 #include "production/product_templates.h"
+#include "scenes/next_map_scene.h"
 #include "scenes/theme_select_screen.h"
 #include "ui/localize_event.h"
 
@@ -206,6 +207,7 @@ void Build(platform::Scene&) {
   driver->errorText = errorText;
   for (LoadingBar* bar : bars) bar->driver = driver;
   driver->isUnlockAllMachineLevel = [products] { return products->IsUnlockAllMachineLevel(); };
+  AddNextMapToScene(driver);
 
   if (g_scriptedTheme >= 0 && g_scriptedTheme < static_cast<int>(themes.cards.size())) {
     auto* script = map->AddComponent<ScriptedThemeChoice>();
