@@ -29,6 +29,8 @@
 #include "progression/business_growth_ui.h"
 #include "scenes/gameplay_scene.h"
 #include "ui/button_animation_base.h"
+#include "ui/main_ui.h"
+#include "ui/popup_smooth_show.h"
 #include "ui/sound_manager.h"
 
 namespace {
@@ -134,6 +136,12 @@ TEST_F(NextMapTest, TheExpansionEntersTheNextMapBehindTheNewMapScreen) {
       line->productMachineData->level = 0;
       line->productMachineData->exp = line->productStats->MaxLevel();
     }
+    // Marks this scene's driver: the next scene's may well take the same address.
+    driver->gameObject()->SetName("Left map");
+    auto reloaded = [] {
+      MapLoadManager* d = MapLoadManager::Instance();
+      return d && d->gameObject()->name() != "Left map";
+    };
     ChannelAssets::Get<VoidEventChannel>(kOpenBusinessGrowthChannel).RaiseEvent();
     BusinessGrowthUI* window = Window();
     ASSERT_NE(window, nullptr);
@@ -142,16 +150,12 @@ TEST_F(NextMapTest, TheExpansionEntersTheNextMapBehindTheNewMapScreen) {
     if (c.countdown > 0) {
       StepSeconds(c.countdown - 0.5f);
       EXPECT_EQ(data.mapCurrentId, c.from);
-      EXPECT_EQ(MapLoadManager::Instance(), driver) << "the old map stays while counting";
+      EXPECT_FALSE(reloaded()) << "the old map stays while counting";
     }
     // The reload happens at the end of the frame that completes the map.
-    MapLoadManager* next = driver;
-    for (int i = 0; i < 120 && next == driver; ++i) {
-      StepFrames(1);
-      next = MapLoadManager::Instance();
-    }
-    ASSERT_NE(next, driver);
-    ASSERT_NE(next, nullptr);
+    for (int i = 0; i < 120 && !reloaded(); ++i) StepFrames(1);
+    ASSERT_TRUE(reloaded());
+    MapLoadManager* next = MapLoadManager::Instance();
     EXPECT_EQ(data.mapCurrentId, c.from + 1);
     ASSERT_NE(next->MapStats(), nullptr);
     EXPECT_EQ(next->MapStats()->levelData->levelId, c.from + 1);
@@ -175,17 +179,35 @@ TEST_F(NextMapTest, TheExpansionEntersTheNextMapBehindTheNewMapScreen) {
 }
 
 TEST_F(NextMapTest, AMapLoadedFullyUnlockedReportsItAfterTheStartOfGamePopups) {
-  for (bool unlocked : {true, false}) {
-    SCOPED_TRACE(unlocked);
+  struct Case {
+    const char* what;
+    int levelId;
+    bool firstStart;
+    bool unlocked;  // town_0's lines (map 0); the test's map 1 has none, so it counts as unlocked
+    std::vector<E> atOneSecond;
+    std::vector<E> atFiveSeconds;
+  };
+  const std::vector<E> done = {E::GAME_START_SHOW_POPUP_DONE};
+  const std::vector<E> doneAndAll = {E::GAME_START_SHOW_POPUP_DONE, E::MAP_UNLOCK_ALL_MACHINE};
+  const Case cases[] = {
+      {"every line unlocked", 0, false, true, doneAndAll, doneAndAll},
+      {"a line still locked", 0, false, false, done, done},
+      {"a new map's intro comes first", 1, true, true, {}, doneAndAll},
+      {"a map played before", 1, false, true, doneAndAll, doneAndAll},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Restart();
     raised_.clear();
-    LevelData& level = Data().GetLevelData(0);
+    Data().mapCurrentId = c.levelId;
+    LevelData& level = Data().GetLevelData(c.levelId);
+    level.isFirstStart = c.firstStart;
     const MapStats& town = *MapManager::Instance().Maps().at("maps/town_0");
     for (const auto& zone : town.zoneBaseStats) {
       const auto* lines = ProductLinesOf(zone.get());
       if (!lines) continue;
       for (const ProductMachineLevelStats& line : *lines) {
-        level.GetProductMachineData(line.productStats->ProductType()).level = unlocked ? 0 : -1;
+        level.GetProductMachineData(line.productStats->ProductType()).level = c.unlocked ? 0 : -1;
       }
     }
     platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
@@ -193,11 +215,28 @@ TEST_F(NextMapTest, AMapLoadedFullyUnlockedReportsItAfterTheStartOfGamePopups) {
     Record(E::GAME_START_SHOW_POPUP_DONE);
     Record(E::MAP_UNLOCK_ALL_MACHINE);
     StepUntilStarted();
+    auto* intro = platform::Engine::Instance().activeScene().FindObjectOfType<IntroUI>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->IsShow(), c.firstStart);
     StepSeconds(1);
-    std::vector<E> expected = {E::GAME_START_SHOW_POPUP_DONE};
-    if (unlocked) expected.push_back(E::MAP_UNLOCK_ALL_MACHINE);
-    EXPECT_EQ(raised_, expected);
+    EXPECT_EQ(raised_, c.atOneSecond);
+    StepSeconds(4);
+    EXPECT_EQ(raised_, c.atFiveSeconds);
+    EXPECT_FALSE(Data().GetLevelData(c.levelId).isFirstStart) << "the HUD clears it at the start";
   }
+}
+
+TEST_F(NextMapTest, TheHudsTrophyOpensTheWindow) {
+  Restart();
+  Data().mapCurrentId = 1;
+  Load();
+  BusinessGrowthUI* window = Window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(MainUI::Instance(), nullptr);
+  StepSeconds(4);  // the new map's intro has gone
+  EXPECT_FALSE(window->businessGrowthPopup->IsShow());
+  MainUI::Instance()->openBusinessGrowthBtn->CallEventChannel();
+  EXPECT_TRUE(window->businessGrowthPopup->IsShow());
 }
 
 TEST_F(NextMapTest, TheIntroGreetsForThreeSecondsAndLetsTheQueueGoOnAsItCloses) {
