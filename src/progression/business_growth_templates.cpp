@@ -124,7 +124,8 @@ void Expansion(GameObject* contents, BusinessGrowthUI* growth) {
   button->enableClickBackground = look("On", "button_green");
   button->disableClickBackground = look("Off", "button_gray");
   Icon(b, "icon_rocket", kLeft, {30, 6}, 100);
-  growth->expansionLocalizeEvent = Caption(b, "bg_expand_caption", 56, kCenter, {50, 6}, {400, 100});
+  growth->expansionLocalizeEvent =
+      Caption(b, "bg_expand_caption", 56, kCenter, {50, 6}, {400, 100});
   growth->expansionString = platform::LocalizedString("UI", "bg_expand");
   growth->comingSoonString = platform::LocalizedString("UI", "bg_coming_soon");
   growth->expansionLocalizeEvent->Add("text", growth->expansionString);
@@ -207,7 +208,8 @@ PopupSmoothShow* MiniMapWindow(GameObject* root, BusinessGrowthUI* growth) {
   view->AddComponent<platform::Mask>();
   ui::AddImage(view, "square", Color{1, 1, 1, 0});
   const float contentHeight = 3 * kRowHeight + 2 * 20;
-  GameObject* content = ui::Place(ui::Object("Rows", view), kTop, {0, 0}, {kRowWidth, contentHeight});
+  GameObject* content =
+      ui::Place(ui::Object("Rows", view), kTop, {0, 0}, {kRowWidth, contentHeight});
   content->AddComponent<VerticalStack>()->spacing = 20;
   MiniMapRow(content, ThemeType::THEME_OUR_TOWN, "OurTown");
   MiniMapRow(content, ThemeType::THEME_JAPAN, "Japan");
@@ -236,8 +238,8 @@ BusinessGrowthUI* BuildBusinessGrowthUI(GameObject* parent) {
   growth->businessGrowthPopup = window;
   GameObject* contents = window->contents;
 
-  growth->goToWorldMap = Button<ButtonAnimationClick>(contents, "WorldMap", "button_blue",
-                                                      kTopLeft, {-22, 40}, {108, 108});
+  growth->goToWorldMap = Button<ButtonAnimationClick>(contents, "WorldMap", "button_blue", kTopLeft,
+                                                      {-22, 40}, {108, 108});
   Icon(growth->goToWorldMap->gameObject(), "icon_map", kCenter, {0, 5}, 72);
   TopContent(contents, growth);
   Expansion(contents, growth);

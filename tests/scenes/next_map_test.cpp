@@ -160,8 +160,9 @@ TEST_F(NextMapTest, TheExpansionEntersTheNextMapBehindTheNewMapScreen) {
     ASSERT_NE(next->MapStats(), nullptr);
     EXPECT_EQ(next->MapStats()->levelData->levelId, c.from + 1);
     EXPECT_EQ(next->MapGroupStats()->mapGroupId, c.group);
-    EXPECT_EQ(next->MapGroupStats()->GetMapGroupTheme(ThemeOrderOf(data.mapGroupThemeData)).themeType,
-              c.theme);
+    EXPECT_EQ(
+        next->MapGroupStats()->GetMapGroupTheme(ThemeOrderOf(data.mapGroupThemeData)).themeType,
+        c.theme);
     EXPECT_TRUE(next->nextMap->activeSelf());
     EXPECT_FALSE(next->loading->activeSelf());
 
