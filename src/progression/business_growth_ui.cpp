@@ -265,6 +265,7 @@ void BusinessGrowthUI::Expand() {
   // A second press while the countdown runs would move the save on by two maps.
   if (completing_ || tweenShowInter.IsActive()) return;
   if (businessGrowthBtn) businessGrowthBtn->SetInteractable(false);
+  HideNoti();
   if (current_map::Index() == 0) {
     CompleteMap();
     return;

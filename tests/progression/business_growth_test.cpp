@@ -277,6 +277,7 @@ TEST_F(BusinessGrowthTest, TheFirstMapLeavesAtOnceLaterMapsAfterTheCountdownAndA
     if (c.countdown) {
       EXPECT_TRUE(growth_->interAdsContent->activeSelf());
       EXPECT_FALSE(growth_->businessGrowthBtn->Interactable());
+      EXPECT_FALSE(growth_->noti->IsPlay()) << "nothing left to point at";
       std::vector<std::string> seen;
       for (int i = 0; i < 5; ++i) {
         if (i > 0) StepSeconds(0.7);
