@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/content_commands.h"
+#include "autoplay/autoplayer.h"
 #include "app/save_commands.h"
 #include "core/version.h"
 #include "data/data_manager.h"
@@ -15,6 +16,9 @@
 #include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/render_device.h"
+#include "platform/screen.h"
+#include "platform/clock.h"
 #include "platform/resources.h"
 #include "platform/storage.h"
 #include "platform/time.h"
@@ -108,6 +112,17 @@ int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string
 }
 #endif
 
+// The built-in player on a persistent object, so it plays on across map changes. Its clock
+// runs with game time, so boosters last as long in a fast headless run as in play.
+void StartAutoplay(const CommandLine& cl) {
+  platform::Clock::Set(std::make_shared<platform::GameTimeClock>(
+      platform::Clock::Current().UtcNow()));
+  platform::GameObject* host = platform::CreateGameObject("Autoplay");
+  platform::DontDestroyOnLoad(host);
+  auto* player = host->AddComponent<Autoplayer>();
+  player->theme = cl.chooseTheme >= 0 ? cl.chooseTheme : 0;
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& cl) {
@@ -133,7 +148,9 @@ int RunGame(const CommandLine& cl) {
   RegisterMainUITemplate();
   RegisterStartScenes();
   RegisterGamePlayScene();
-  SetScriptedThemeChoice(cl.chooseTheme);
+  // The autoplayer taps the theme card itself.
+  SetScriptedThemeChoice(cl.autoplay ? -1 : cl.chooseTheme);
+  if (cl.autoplay) StartAutoplay(cl);
   // The game starts in its first scene, which prepares the services and moves on to the play
   // scene behind the clouds.
   std::string scene = cl.demoUi ? kDemoUiSceneName : kFirstSceneName;
@@ -151,6 +168,13 @@ int RunGame(const CommandLine& cl) {
   if (cl.demoUi || cl.demoHud) DataManager::Preload();
 
   if (cl.headless && cl.screenshot.empty()) {
+    // The autoplayer taps through the event system, which runs with the drawing services; the
+    // null device keeps layout and ray casts without drawing.
+    if (cl.autoplay) {
+      platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920),
+                                  nullptr);
+      platform::Screen::SetSize(1080, 1920);
+    }
     engine.scenes().LoadScene(scene);
     engine.RunHeadless(cl.seconds.value_or(60.0));
     Finish(engine);

@@ -46,6 +46,10 @@ Button* TapButton(GameObject* parent, const char* name, platform::Vector2 size) 
   return object->AddComponent<Button>();
 }
 
+// The pop-ups stand above the line's body, clear of its open buttons: a tap on a pop-up's button
+// must not land on the button that toggles the pop-up.
+constexpr platform::Vector3 kPopupPlace{0, 1.2f, 0};
+
 GameObject* BuildProductLine(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("ProductLine", parent);
   root->AddComponent<platform::SpriteRenderer>();
@@ -53,6 +57,7 @@ GameObject* BuildProductLine(GameObject* parent) {
 
   // The upgrade pop-up: name, level, revenue, cooking time, star progress, level-up button.
   line->content = Child(root, "Content", false);
+  line->content->transform().SetLocalPosition(kPopupPlace);
   line->productNameTxt = ChildWith<platform::Text>(line->content, "Name");
   line->productLevelTxt = LocalizedText(line->content, "Level");
   line->productLevelTxt->localizedString = platform::LocalizedString("UI", "level_value");
@@ -75,6 +80,7 @@ GameObject* BuildProductLine(GameObject* parent) {
 
   // The buy pop-up of a locked line.
   line->contentBuyMachine = Child(root, "ContentBuyMachine", false);
+  line->contentBuyMachine->transform().SetLocalPosition(kPopupPlace);
   line->openMachineBtn =
       TapButton<SpringyButtonAnimation>(line->contentBuyMachine, "Buy", {1.6f, 0.6f});
   line->productNewOpenTxt = LocalizedText(line->openMachineBtn->gameObject(), "Price");
