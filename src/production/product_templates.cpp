@@ -46,6 +46,15 @@ Button* TapButton(GameObject* parent, const char* name, platform::Vector2 size) 
   return object->AddComponent<Button>();
 }
 
+// A pop-up's button takes touches before whatever of the floor lies under it (a machine, a
+// character): its renderer, which draws nothing, sorts it with the interface.
+template <class Button>
+Button* PopupButton(GameObject* parent, const char* name, platform::Vector2 size) {
+  Button* button = TapButton<Button>(parent, name, size);
+  button->gameObject()->template AddComponent<platform::SpriteRenderer>()->sortingLayerName = "UI";
+  return button;
+}
+
 // The pop-ups stand above the line's body, clear of its open buttons: a tap on a pop-up's button
 // must not land on the button that toggles the pop-up.
 constexpr platform::Vector3 kPopupPlace{0, 1.2f, 0};
@@ -71,7 +80,7 @@ GameObject* BuildProductLine(GameObject* parent) {
   line->barExp = bar->AddComponent<BarImageAnimation>();
   line->barExp->black = barImage;
   line->barExp->icon = ChildWith<platform::Image>(bar, "Rest");
-  line->levelUpBtn = TapButton<UpgradeMachineBtn>(line->content, "LevelUp", {1.6f, 0.6f});
+  line->levelUpBtn = PopupButton<UpgradeMachineBtn>(line->content, "LevelUp", {1.6f, 0.6f});
   line->levelUpBtn->btnIcon = line->levelUpBtn->gameObject()->AddComponent<platform::Image>();
   line->productGoldUpgradeTxt = LocalizedText(line->levelUpBtn->gameObject(), "Price");
   line->productGoldUpgradeTxt->localizedString = platform::LocalizedString("UI", "price_label");
@@ -82,7 +91,7 @@ GameObject* BuildProductLine(GameObject* parent) {
   line->contentBuyMachine = Child(root, "ContentBuyMachine", false);
   line->contentBuyMachine->transform().SetLocalPosition(kPopupPlace);
   line->openMachineBtn =
-      TapButton<SpringyButtonAnimation>(line->contentBuyMachine, "Buy", {1.6f, 0.6f});
+      PopupButton<SpringyButtonAnimation>(line->contentBuyMachine, "Buy", {1.6f, 0.6f});
   line->productNewOpenTxt = LocalizedText(line->openMachineBtn->gameObject(), "Price");
   line->productNewOpenTxt->localizedString = platform::LocalizedString("UI", "price_label");
   line->freeLocalized = platform::LocalizedString("UI", "free");
