@@ -106,6 +106,7 @@ void TableInfoBase::ClearTips() {
 
 void TableInfoBase::PlayEffectCoin(const Number& goldAdd) {
   Show(coinParticle, true);
+  OnCoinsShown(*this, goldAdd);
   if (goldFlyDelay_.valid()) goldFlyDelay_.Kill(false);
   goldFlyDelay_ = platform::Tween::DelayedCall(
                       GOLD_FLY_DELAY, [this, text = CoinText(goldAdd)] { ShowGoldFly(text); }, true)

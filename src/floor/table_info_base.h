@@ -3,6 +3,7 @@
 // chance bought in the merchandise upgrades, a tip joins the pile of coins on the table. The
 // player collects the pile by touching it. Tips are not saved.
 
+#include "core/listener_list.h"
 #include "floor/grid_collider_base.h"
 #include "floor/grid_object.h"
 #include "platform/math.h"
@@ -37,6 +38,11 @@ class TableInfoBase : public GridColliderBase {
   AudioPlayEventChannel* tipAppear = nullptr;
   Number tips;
   platform::Vector3 oldPositionGoldFly;
+
+  // Every gain shown at a place (a sale, a collected tip pile), with the amount: the HUD flies
+  // coins from there into its gold counter. Process-wide, so listeners take themselves off
+  // when they go.
+  static inline ListenerChain<const TableInfoBase&, const Number&> OnCoinsShown;
 
   const Number& Tips() const { return tips; }
 

@@ -8,6 +8,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
 #include "production/production_spawners.h"
+#include "progression/tutorial_manager.h"
 
 MapSpawners& MapSpawners::Installed() {
   static MapSpawners installed = [] {
@@ -15,6 +16,7 @@ MapSpawners& MapSpawners::Installed() {
     InstallMapKinds(s);
     InstallProductionKinds(s);
     InstallFloorKinds(s);
+    InstallTutorialKinds(s);
     return s;
   }();
   return installed;

@@ -1,6 +1,10 @@
 #include "production/product_templates.h"
 
 #include "common/animation_spine_controller.h"
+#include "core/channel_assets.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "platform/ui_builder.h"
 #include "platform/collider_2d.h"
 #include "platform/engine.h"
 #include "platform/image.h"
@@ -19,6 +23,7 @@
 namespace {
 
 using platform::GameObject;
+namespace ui = platform::ui;
 
 GameObject* Child(GameObject* parent, const char* name, bool active = true) {
   GameObject* child = platform::CreateGameObject(name, parent);
@@ -31,14 +36,6 @@ T* ChildWith(GameObject* parent, const char* name, bool active = true) {
   return Child(parent, name, active)->AddComponent<T>();
 }
 
-LocalizeEvent* LocalizedText(GameObject* parent, const char* name) {
-  GameObject* object = Child(parent, name);
-  auto* text = object->AddComponent<platform::Text>();
-  auto* localize = object->AddComponent<LocalizeEvent>();
-  localize->textChange = [text](const std::string& s) { text->SetText(s); };
-  return localize;
-}
-
 template <class Button>
 Button* TapButton(GameObject* parent, const char* name, platform::Vector2 size) {
   GameObject* object = Child(parent, name);
@@ -46,63 +43,145 @@ Button* TapButton(GameObject* parent, const char* name, platform::Vector2 size) 
   return object->AddComponent<Button>();
 }
 
-// A pop-up's button takes touches before whatever of the floor lies under it (a machine, a
-// character): its renderer, which draws nothing, sorts it with the interface.
-template <class Button>
-Button* PopupButton(GameObject* parent, const char* name, platform::Vector2 size) {
-  Button* button = TapButton<Button>(parent, name, size);
-  button->gameObject()->template AddComponent<platform::SpriteRenderer>()->sortingLayerName = "UI";
-  return button;
+// Interface pieces of the line's pop-ups, in canvas units (100 to a world unit).
+constexpr platform::Vector2 kCenter{0.5f, 0.5f}, kBottom{0.5f, 0}, kTop{0.5f, 1};
+constexpr platform::Color kInk{0.36f, 0.23f, 0.14f, 1};
+constexpr platform::Color kOutline{0.29f, 0.17f, 0.09f, 1};
+
+platform::Text* Label(GameObject* parent, const char* name, platform::Vector2 pos,
+                      platform::Vector2 box, float size, platform::Color color, bool outline) {
+  GameObject* o = ui::Place(ui::Object(name, parent), kCenter, pos, box);
+  auto* text = ui::AddText(o, "", size, color, platform::FontFace::Bold);
+  text->raycastTarget = false;
+  if (outline) {
+    text->outlineColor = kOutline;
+    text->outlineWidth = 0.3f;
+  }
+  return text;
 }
 
-// The pop-ups stand above the line's body, clear of its open buttons: a tap on a pop-up's button
-// must not land on the button that toggles the pop-up.
-constexpr platform::Vector3 kPopupPlace{0, 1.2f, 0};
+LocalizeEvent* Localized(GameObject* parent, const char* name, platform::Vector2 pos,
+                         platform::Vector2 box, float size, platform::Color color, bool outline) {
+  platform::Text* text = Label(parent, name, pos, box, size, color, outline);
+  auto* localize = text->gameObject()->AddComponent<LocalizeEvent>();
+  localize->textChange = [text](const std::string& s) { text->SetText(s); };
+  return localize;
+}
+
+platform::Image* Picture(GameObject* parent, const char* name, const char* sprite,
+                         platform::Vector2 pos, float size) {
+  GameObject* o = ui::Place(ui::Object(name, parent), kCenter, pos, {size, size});
+  auto* image = ui::AddImage(o, sprite);
+  image->preserveAspect = true;
+  image->raycastTarget = false;
+  return image;
+}
+
+template <class Button>
+Button* UiButton(GameObject* parent, const char* name, const char* sprite, platform::Vector2 pos,
+                 platform::Vector2 size) {
+  GameObject* o = ui::Place(ui::Object(name, parent), kCenter, pos, size);
+  ui::AddImage(o, sprite, platform::Color::white(), platform::ImageType::Sliced);
+  return o->AddComponent<Button>();
+}
+
+// The line's upgrade pop-up: product, level, revenue and cooking time, star progress and the
+// level-up button, standing on the line.
+void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
+  line->content = ui::Place(ui::Object("Content", popups), kBottom, {0, 60}, {380, 280});
+  ui::Rect(line->content)->SetPivot(kBottom);
+  ui::AddImage(line->content, "panel", platform::Color::white(), platform::ImageType::Sliced);
+  GameObject* c = line->content;
+  line->productIcon = Picture(c, "Icon", "burger", {-118, 62}, 104);
+  line->productNameTxt = Label(c, "Name", {52, 88}, {240, 50}, 34, kInk, false);
+  line->productLevelTxt = Localized(c, "Level", {52, 46}, {240, 40}, 28, kInk, false);
+  line->productLevelTxt->localizedString = platform::LocalizedString("UI", "level_value");
+  Picture(c, "Coin", "coin", {-150, -4}, 40);
+  line->productGoldReward = Label(c, "Revenue", {-70, -4}, {120, 40}, 30, kInk, false);
+  Picture(c, "Clock", "clock", {40, -4}, 40);
+  line->productCooldownMake = Label(c, "Cooldown", {110, -4}, {110, 40}, 30, kInk, false);
+
+  GameObject* bar = ui::Place(ui::Object("BarExp", c), kCenter, {0, -48}, {320, 26});
+  auto* filled = ui::AddImage(bar, "bar_fill", platform::Color{1.f, 0.78f, 0.2f, 1},
+                              platform::ImageType::Filled);
+  filled->raycastTarget = false;
+  line->barExp = bar->AddComponent<BarImageAnimation>();
+  line->barExp->black = filled;
+  GameObject* rest = ui::Object("Rest", bar);
+  ui::Rect(rest)->Stretch();
+  line->barExp->icon = ui::AddImage(rest, "bar_track", platform::Color::white(),
+                                    platform::ImageType::Filled);
+  line->barExp->icon->raycastTarget = false;
+  line->diamondIcon = Picture(c, "Diamond", "gem", {172, -48}, 44);
+  line->productFillMax = Picture(c, "Max", "star", {-172, -48}, 48);
+
+  line->levelUpBtn = UiButton<UpgradeMachineBtn>(c, "LevelUp", "button_green", {0, -104},
+                                                 {260, 84});
+  line->levelUpBtn->btnIcon = line->levelUpBtn->GetComponent<platform::Image>();
+  line->levelUpBtn->enableClickBackground = platform::Graphics::GetSprite("button_green");
+  line->levelUpBtn->disableClickBackground = platform::Graphics::GetSprite("button_gray");
+  line->productGoldUpgradeTxt = Localized(line->levelUpBtn->gameObject(), "Price", {0, 3},
+                                          {250, 80}, 28, platform::Color::white(), true);
+  line->productGoldUpgradeTxt->localizedString = platform::LocalizedString("UI", "price_label");
+  line->costUpgradeLocalized = platform::LocalizedString("UI", "cost_upgrade");
+  line->maxLocalized = platform::LocalizedString("UI", "max");
+  line->content->SetActive(false);
+}
+
+// The buy pop-up of a locked line: the product and the unlock button with its price.
+void BuyPanel(ProductMachineLevel* line, GameObject* popups) {
+  line->contentBuyMachine =
+      ui::Place(ui::Object("ContentBuyMachine", popups), kBottom, {0, 60}, {300, 220});
+  ui::Rect(line->contentBuyMachine)->SetPivot(kBottom);
+  ui::AddImage(line->contentBuyMachine, "panel", platform::Color::white(),
+               platform::ImageType::Sliced);
+  GameObject* c = line->contentBuyMachine;
+  Picture(c, "Icon", "burger", {0, 50}, 100)->gameObject()->SetActive(false);
+  line->openMachineBtn =
+      UiButton<SpringyButtonAnimation>(c, "Buy", "button_green", {0, -50}, {240, 90});
+  line->productNewOpenTxt = Localized(line->openMachineBtn->gameObject(), "Price", {0, 3},
+                                      {230, 86}, 28, platform::Color::white(), true);
+  line->productNewOpenTxt->localizedString = platform::LocalizedString("UI", "price_label");
+  line->freeLocalized = platform::LocalizedString("UI", "free");
+  line->costLocalized = platform::LocalizedString("UI", "cost");
+  line->unlockReward = ui::Place(ui::Object("UnlockReward", c), kCenter, {120, 70}, {60, 60});
+  Picture(line->unlockReward, "Gem", "gem", {0, 0}, 56);
+  line->unlockReward->SetActive(false);
+  line->contentBuyMachine->SetActive(false);
+}
 
 GameObject* BuildProductLine(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("ProductLine", parent);
   root->AddComponent<platform::SpriteRenderer>();
   auto* line = root->AddComponent<ProductMachineLevel>();
 
-  // The upgrade pop-up: name, level, revenue, cooking time, star progress, level-up button.
-  line->content = Child(root, "Content", false);
-  line->content->transform().SetLocalPosition(kPopupPlace);
-  line->productNameTxt = ChildWith<platform::Text>(line->content, "Name");
-  line->productLevelTxt = LocalizedText(line->content, "Level");
-  line->productLevelTxt->localizedString = platform::LocalizedString("UI", "level_value");
-  line->productGoldReward = ChildWith<platform::Text>(line->content, "Revenue");
-  line->productCooldownMake = ChildWith<platform::Text>(line->content, "Cooldown");
-  line->productIcon = ChildWith<platform::Image>(line->content, "Icon");
-  line->productFillMax = ChildWith<platform::Image>(line->content, "Max");
-  line->diamondIcon = ChildWith<platform::Image>(line->content, "Diamond");
-  GameObject* bar = Child(line->content, "BarExp");
-  auto* barImage = bar->AddComponent<platform::Image>();
-  line->barExp = bar->AddComponent<BarImageAnimation>();
-  line->barExp->black = barImage;
-  line->barExp->icon = ChildWith<platform::Image>(bar, "Rest");
-  line->levelUpBtn = PopupButton<UpgradeMachineBtn>(line->content, "LevelUp", {1.6f, 0.6f});
-  line->levelUpBtn->btnIcon = line->levelUpBtn->gameObject()->AddComponent<platform::Image>();
-  line->productGoldUpgradeTxt = LocalizedText(line->levelUpBtn->gameObject(), "Price");
-  line->productGoldUpgradeTxt->localizedString = platform::LocalizedString("UI", "price_label");
-  line->costUpgradeLocalized = platform::LocalizedString("UI", "cost_upgrade");
-  line->maxLocalized = platform::LocalizedString("UI", "max");
+  // The pop-ups sit on a canvas in the map, in front of the floor and its figures.
+  GameObject* popups = ui::Object("Popups", root);
+  popups->transform().SetLocalScale({0.01f, 0.01f, 1});
+  ui::Rect(popups)->SetSizeDelta({100, 100});
+  auto* canvas = popups->AddComponent<platform::Canvas>();
+  canvas->renderMode = platform::RenderMode::WorldSpace;
+  canvas->sortingLayerName = "Foreground";
+  canvas->sortingOrder = 100;
+  UpgradePanel(line, popups);
+  BuyPanel(line, popups);
 
-  // The buy pop-up of a locked line.
-  line->contentBuyMachine = Child(root, "ContentBuyMachine", false);
-  line->contentBuyMachine->transform().SetLocalPosition(kPopupPlace);
-  line->openMachineBtn =
-      PopupButton<SpringyButtonAnimation>(line->contentBuyMachine, "Buy", {1.6f, 0.6f});
-  line->productNewOpenTxt = LocalizedText(line->openMachineBtn->gameObject(), "Price");
-  line->productNewOpenTxt->localizedString = platform::LocalizedString("UI", "price_label");
-  line->freeLocalized = platform::LocalizedString("UI", "free");
-  line->costLocalized = platform::LocalizedString("UI", "cost");
-  line->unlockReward = Child(line->contentBuyMachine, "UnlockReward", false);
-
-  line->openContentButton = TapButton<ButtonAnimationClick>(root, "OpenContent", {1.f, 1.f});
-  line->openNewContentButton = TapButton<ButtonAnimationClick>(root, "OpenNewContent", {1.f, 1.f});
-  line->arrowUp = ChildWith<platform::Image>(line->openContentButton->gameObject(), "Arrow");
-  line->popupWorktop = Child(root, "PopupWorktop", false);
-  line->popupRevenue = Child(root, "PopupRevenue", false);
+  // The line itself opens its pop-up; a locked line shows a price tag to open the buy pop-up.
+  line->openContentButton =
+      UiButton<ButtonAnimationClick>(popups, "OpenContent", "circle", {0, 0}, {110, 110});
+  line->openContentButton->GetComponent<platform::Image>()->color = platform::Color{1, 1, 1, 0};
+  line->openNewContentButton =
+      UiButton<SpringyButtonAnimation>(popups, "OpenNewContent", "button_yellow", {0, 10},
+                                       {110, 110});
+  Picture(line->openNewContentButton->gameObject(), "Lock", "icon_lock", {0, 4}, 72);
+  // The tutorial's first stage waits for a line's buy pop-up to open.
+  line->openNewContentButton->eventChannelOnClick =
+      &ChannelAssets::Get<VoidEventChannel>(kOpenProductLineBuyChannel);
+  line->arrowUp = Picture(line->openContentButton->gameObject(), "Arrow", "arrow_down", {0, 100}, 72);
+  line->popupWorktop = ui::Object("PopupWorktop", popups);
+  line->popupWorktop->SetActive(false);
+  line->popupRevenue = ui::Object("PopupRevenue", popups);
+  line->popupRevenue->SetActive(false);
   line->levelUpParticle = Child(root, "LevelUpParticle", false);
   line->starFirework = Child(root, "StarFirework", false);
   return root;

@@ -7,5 +7,7 @@
 
 inline constexpr const char* kProductLineTemplate = "ProductLine";
 inline constexpr const char* kMachineTemplate = "Machine";
+// Raised by a locked line's price tag when its buy pop-up opens.
+inline constexpr const char* kOpenProductLineBuyChannel = "Product line buy opened";
 
 void RegisterProductTemplates();

@@ -6,11 +6,11 @@
 #include <functional>
 #include <string>
 
+#include "ui/magnet_type.h"
+
 namespace platform {
 class GameObject;
 }
-
-enum class MagnetType : int { DIAMOND = 0, UNLOCK_REWARD = 1 };
 
 using RewardFly = std::function<void(MagnetType type, const std::string& text,
                                      platform::GameObject* from, std::function<void()> onComplete)>;

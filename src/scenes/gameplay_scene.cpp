@@ -24,7 +24,10 @@
 #include "platform/ui_builder.h"
 #include "production/product_manager.h"
 #include "production/product_templates.h"
+#include "progression/tutorial_manager.h"
+#include "progression/upgrade_attach.h"
 #include "scenes/theme_select_screen.h"
+#include "ui/hud_attach.h"
 #include "ui/localize_event.h"
 
 namespace {
@@ -182,6 +185,8 @@ void Build(platform::Scene&) {
 
   GameObject* canvas = ui::ScreenCanvas("Canvas");
   GameObject* panels = Stretch("Panels", canvas);
+  AttachHud(panels);
+  AttachUpgradePopups(panels);
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);
   GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open", bars);
@@ -196,6 +201,7 @@ void Build(platform::Scene&) {
   driver->zoneMake = zoneMake;
   driver->zoneMakeIndir = zoneMakeIndir;
   driver->cameraAutoScale = framing;
+  driver->tutorialManager = AttachTutorial(map);
   driver->mapEnvironment = platform::CreateGameObject("Environment", map);
   driver->tileMap = platform::CreateGameObject("TileMap", map);
   driver->canvas = panels;

@@ -1,0 +1,40 @@
+#pragma once
+// Runs the current map's tutorial: the numbered stages of the level in order, from the saved
+// tutorialStage on, and the self-arming stages that wait from the load. When a stage completes
+// and the next one is activated by the click that completed it, the next starts at once.
+
+#include <vector>
+
+#include "core/game_event_base.h"
+
+class TutorialStage;
+struct MapSpawners;
+namespace platform {
+class GameObject;
+}
+
+class TutorialManager : public GameEventBase {
+ public:
+  static TutorialManager* Instance() { return instance_; }
+
+  std::vector<TutorialStage*> stages;  // numbered, in the level's order
+  std::vector<TutorialStage*> autoStages;
+
+  void OnRegisterEvent() override;
+  void StartTutorial();
+  void OnTutorialComplete(int stage);
+
+ protected:
+  void OnAwake() override { instance_ = this; }
+  void OnDestroyed() override;
+
+ private:
+  static inline TutorialManager* instance_ = nullptr;
+};
+
+// The play scene's tutorial manager under `parent`, with the stage template the load spawns.
+TutorialManager* AttachTutorial(platform::GameObject* parent);
+
+// The load driver's tutorial generators: one stage object per configured stage under the
+// scene's tutorial manager.
+void InstallTutorialKinds(MapSpawners& spawners);

@@ -1,0 +1,79 @@
+#include "progression/tutorial_stage.h"
+
+#include "core/channel_assets.h"
+#include "data/data_manager.h"
+#include "data/level_data.h"
+#include "maps/map_stats.h"
+#include "progression/current_map.h"
+
+namespace {
+
+VoidEventChannel* Channel(const std::string& name) {
+  return name.empty() ? nullptr : &ChannelAssets::Get<VoidEventChannel>(name);
+}
+
+void Raise(EventNameType type) {
+  if (auto* channel = GameManager::Instance().GetEvent<VoidEventChannel>(type)) {
+    channel->RaiseEvent();
+  }
+}
+
+}  // namespace
+
+void TutorialStage::Setup(const TutorialStats& stats) {
+  eventChannelActivate = Channel(stats.eventChannelActivate);
+  eventChannelNextStage = Channel(stats.eventChannelNextStage);
+  tutorialType = stats.tutorialType;
+  stage = stats.stage;
+  rateEndDistance = stats.rateEndDistance;
+  isMoveCamera = stats.moveCamera;
+  moveCameraY = stats.cameraMoveY;
+}
+
+void TutorialStage::Init() {
+  if (waiting_ || !eventChannelActivate) return;
+  waiting_ = true;
+  eventChannelActivate->Register(Listener<>(this, &TutorialStage::Activate));
+}
+
+void TutorialStage::Activate() {
+  if (isActivate) return;
+  isActivate = true;
+  if (tutorialType == TutorialType::HIDE_POPUP) Raise(EventNameType::HIDE_ALL_POPUP);
+  // The target's click completes the stage.
+  if (eventChannelNextStage) {
+    pointing_ = true;
+    eventChannelNextStage->Register(Listener<>(this, &TutorialStage::NextStage));
+  }
+  Raise(EventNameType::TUTORIAL_ACTIVATE);
+}
+
+void TutorialStage::NextStage() {
+  if (isNextStage) return;
+  isNextStage = true;
+  Unsubscribe();
+  if (stage != -1) {
+    if (MapStats* map = current_map::Stats(); map && map->levelData) {
+      map->levelData->tutorialStage += 1;
+      DataManager::MarkDataChange();
+    }
+  }
+  if (auto* complete = GameManager::Instance().GetEvent<IntEventChannel>(
+          EventNameType::TUTORIAL_COMPLETE)) {
+    complete->RaiseEvent(stage);
+  }
+}
+
+void TutorialStage::Unsubscribe() {
+  if (waiting_ && eventChannelActivate) {
+    eventChannelActivate->Remove(Listener<>(this, &TutorialStage::Activate));
+  }
+  if (pointing_ && eventChannelNextStage) {
+    eventChannelNextStage->Remove(Listener<>(this, &TutorialStage::NextStage));
+  }
+  waiting_ = pointing_ = false;
+}
+
+void TutorialStage::OnDestroy() {
+  Unsubscribe();
+}

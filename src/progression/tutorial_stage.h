@@ -1,0 +1,42 @@
+#pragma once
+// One stage of a map's guided tutorial: it waits for its activation channel, then points at
+// its target (TUTORIAL_ACTIVATE: the HUD and the product lines reveal what the stage is about)
+// and completes when the target's click channel is raised. A numbered stage adds one to the
+// map's saved tutorialStage when it completes; every stage announces TUTORIAL_COMPLETE.
+//
+// Only what the start of a map needs is built here: pointing stages complete on their click
+// channel and the message box, spotlight and camera moves are not drawn yet.
+
+#include <string>
+
+#include "core/game_event_base.h"
+#include "core/list_event_channel.h"
+#include "maps/tutorial_stats.h"
+
+class TutorialStage : public platform::Component {
+ public:
+  VoidEventChannel* eventChannelActivate = nullptr;
+  VoidEventChannel* eventChannelNextStage = nullptr;
+  TutorialType tutorialType = TutorialType::NONE;
+  int stage = -1;  // -1: does not count
+  float rateEndDistance = 1;
+  bool isMoveCamera = false;
+  float moveCameraY = 0;
+  bool isActivate = false;
+  bool isNextStage = false;
+
+  // Copies the configured stage; channels are found by name (none when the name is empty).
+  void Setup(const TutorialStats& stats);
+
+  // Waits for the activation channel.
+  void Init();
+  void Activate();
+  void NextStage();
+
+  void OnDestroy() override;
+
+ private:
+  void Unsubscribe();
+  bool waiting_ = false;
+  bool pointing_ = false;
+};

@@ -1,0 +1,187 @@
+// The play scene as a newcomer meets it, on the first shipped map: the HUD is bound to the
+// loaded map, the tutorial's first stage shows the first line's price tag, and every step is a
+// tap through the event system: open the line, buy it, unbox its machine, watch a sale reach the gold counter,
+// level the line, open the upgrade list from the HUD and buy a seat.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "data/save_store_fixture.h"
+#include "floor/grid.h"
+#include "floor/order_pos.h"
+#include "floor/zone_order.h"
+#include "maps/map_load_manager.h"
+#include "maps/map_manager.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/render_device.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "production/box.h"
+#include "production/product_machine.h"
+#include "production/product_machine_level.h"
+#include "production/product_manager.h"
+#include "production/upgrade_machine_btn.h"
+#include "progression/upgrade_element.h"
+#include "progression/upgrade_popup.h"
+#include "scenes/gameplay_scene.h"
+#include "ui/button_animation_base.h"
+#include "ui/main_ui.h"
+#include "ui/magnet_coin_control.h"
+#include "ui/sound_manager.h"
+
+namespace {
+
+using platform::GameObject;
+
+bool Shown(const GameObject* o) {
+  return o && o->activeInHierarchy();
+}
+
+class GamePlayHudTest : public save_testing::SaveStoreTest {
+ protected:
+  void SetUp() override {
+    SaveStoreTest::SetUp();
+    MapManager::ResetInstance();
+    Grid::ResetInstance();
+    SoundManager::ResetInstance();
+    platform::Graphics::Reset();
+    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
+    platform::Screen::SetSize(1080, 1920);
+    platform::Graphics::SetViewport({0, 0, 1080, 1920});
+    RegisterGamePlayScene();
+    Data().MapGroupThemeData().isSelectTheme = true;  // the theme is chosen: straight to map 0
+  }
+  void TearDown() override {
+    platform::Engine::Reset();
+    platform::Graphics::Reset();
+    MapManager::ResetInstance();
+    Grid::ResetInstance();
+    SoundManager::ResetInstance();
+    SaveStoreTest::TearDown();
+  }
+
+  MapLoadManager* Load() {
+    platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
+    StepFrames(2);
+    MapLoadManager* driver = MapLoadManager::Instance();
+    EXPECT_NE(driver, nullptr);
+    for (int i = 0; i < 600 && driver && !driver->isGameStart; ++i) StepFrames(1);
+    EXPECT_TRUE(driver && driver->isGameStart);
+    EXPECT_TRUE(driver && driver->ConfigurationError().empty());
+    StepFrames(10);  // the camera in place, the start-of-game popups done
+    return driver;
+  }
+
+  // A tap on the object as a finger would make it: interface objects of the screen canvases
+  // are in screen pixels, those of the map through the camera.
+  void Tap(const GameObject* object) {
+    ASSERT_TRUE(Shown(object)) << object->name() << " is not on screen";
+    platform::Vector3 p = object->transform().position();
+    auto* canvas = object->GetComponentInParent<platform::Canvas>();
+    if (!canvas || canvas->effectiveRenderMode() == platform::RenderMode::WorldSpace) {
+      p = platform::Camera::main()->WorldToScreenPoint(p);
+    }
+    platform::Input::PushPointerDown({p.x, p.y});
+    StepFrames(1);
+    platform::Input::PushPointerUp({p.x, p.y});
+    StepFrames(1);
+  }
+  void Tap(const platform::Component* c) { Tap(c->gameObject()); }
+
+  static ProductMachineLevel* FirstLine() {
+    return ProductManager::Instance()->machineLevels.front();
+  }
+  LevelData& Level() { return *MapLoadManager::Instance()->MapStats()->levelData; }
+  void AddGold(int amount) {
+    Number gold;
+    gold.SetupData(amount);
+    Level().AddGold(gold);
+  }
+  static std::string GoldShown() { return MainUI::Instance()->goldText->text; }
+};
+
+TEST_F(GamePlayHudTest, ANewcomerOpensTheFirstLineSellsAndLevelsItByTapping) {
+  Load();
+  MainUI* hud = MainUI::Instance();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(GoldShown(), "0");
+  // The first map of the game: no gems, no settings, no map upgrades yet.
+  EXPECT_FALSE(Shown(hud->diamondText->gameObject()->parent()));
+  EXPECT_FALSE(Shown(hud->upgradeMainUI));
+
+  // The first stage points at the locked line's price tag, which only it reveals.
+  ProductMachineLevel* line = FirstLine();
+  ASSERT_EQ(line->productMachineData->level, -1);
+  ASSERT_TRUE(Shown(line->openNewContentButton->gameObject()));
+  Tap(line->openNewContentButton);
+  EXPECT_EQ(Level().tutorialStage, 1) << "opening the buy pop-up completes the first stage";
+  ASSERT_TRUE(Shown(line->contentBuyMachine));
+  Tap(line->openMachineBtn);  // the first line is free
+  EXPECT_EQ(line->productMachineData->level, 0);
+  EXPECT_TRUE(Shown(line->openContentButton->gameObject()));
+
+  // Guests order, the waiter cooks and serves: gold rises, the counter follows, coins fly.
+  auto* saleCoins = platform::Engine::Instance().activeScene().Find("Canvas/Panels/Flyins/SaleCoins");
+  ASSERT_NE(saleCoins, nullptr);
+  bool coinsFlew = false;
+  // Its first machine arrives in a box, which the newcomer taps open.
+  ProductMachine* machine = line->productMachines.front();
+  EXPECT_FALSE(machine->IsUnlock());
+  Tap(machine->boxAnimation);
+  StepSeconds(2);
+  EXPECT_TRUE(machine->IsUnlock());
+  for (int i = 0; i < 60 * 60 && Level().gold.Compare(0) <= 0; ++i) StepFrames(1);
+  ASSERT_GT(Level().gold.Compare(0), 0) << "no sale in a minute";
+  for (int i = 0; i < 30 && !coinsFlew; ++i) {
+    coinsFlew = !saleCoins->GetComponent<MagnetCoinControl>()->flying().empty();
+    StepFrames(1);
+  }
+  EXPECT_TRUE(coinsFlew) << "the sale's coins fly to the gold counter";
+  EXPECT_EQ(GoldShown(), Level().gold.DisplayNumber());
+
+  // The line's pop-up, then one level bought with one tap of its button.
+  AddGold(1000);
+  EXPECT_EQ(GoldShown(), Level().gold.DisplayNumber());
+  Tap(line->openContentButton);
+  ASSERT_TRUE(Shown(line->content));
+  ASSERT_TRUE(line->levelUpBtn->interactable);
+  const Number before = Level().gold;
+  Tap(line->levelUpBtn);
+  EXPECT_EQ(line->productMachineData->exp, 2);
+  EXPECT_LT(Level().gold.Compare(before), 0) << "the level was paid for";
+  EXPECT_EQ(GoldShown(), Level().gold.DisplayNumber());
+}
+
+TEST_F(GamePlayHudTest, TheHudsUpgradeButtonOpensTheListAndASeatBoughtThereOpensOnTheFloor) {
+  // Past the first map's tutorial, where the HUD shows the map upgrades.
+  Data().GetLevelData(0).tutorialStage = 7;
+  MapLoadManager* driver = Load();
+  MainUI* hud = MainUI::Instance();
+  ASSERT_TRUE(Shown(hud->upgradeMainUI));
+  auto* popup = platform::Engine::Instance().activeScene().Find("Canvas/Panels/UpgradePopup");
+  ASSERT_NE(popup, nullptr);
+  auto* list = popup->GetComponent<UpgradePopup>();
+  EXPECT_FALSE(list->IsShow());
+  Tap(hud->openUpgradeBtn);
+  EXPECT_TRUE(list->IsShow());
+  StepSeconds(1);  // the window has landed
+
+  // Entry 0 of the first map is a seat.
+  int lockedBefore = 0;
+  for (OrderPos* seat : driver->zoneOrder->OrderPosList()) lockedBefore += !seat->IsUnLock();
+  AddGold(100);
+  UpgradeElement* row = list->rows.front();
+  ASSERT_TRUE(row->_upgradeBtn->interactable);
+  Tap(row->_upgradeBtn);
+  EXPECT_TRUE(Level().IsUnlockUpgrade(0));
+  int lockedAfter = 0;
+  for (OrderPos* seat : driver->zoneOrder->OrderPosList()) lockedAfter += !seat->IsUnLock();
+  EXPECT_EQ(lockedAfter, lockedBefore - 1) << "the bought seat opened";
+  EXPECT_EQ(GoldShown(), Level().gold.DisplayNumber());
+}
+
+}  // namespace
