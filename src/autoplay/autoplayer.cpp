@@ -107,12 +107,12 @@ bool Autoplayer::Tap(platform::GameObject* target, const std::string& action,
 }
 
 bool Autoplayer::Decide() {
-  if (ChooseTheme() || DismissPopups() || CollectTips() || OpenBoxes() || StartFreeBooster()) {
-    return true;
-  }
+  if (ChooseTheme() || DismissPopups()) return true;
+  // The map's buttons answer once the game has started.
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
-  return UnlockLines(*registry) || BuyUpgrades() || LevelUp(*registry);
+  return CollectTips() || OpenBoxes() || StartFreeBooster() || UnlockLines(*registry) ||
+         BuyUpgrades() || LevelUp(*registry);
 }
 
 bool Autoplayer::ChooseTheme() {
@@ -172,6 +172,7 @@ bool Autoplayer::CollectTips() {
       recentlyTapped_[pile] = now;
       return true;
     }
+    if (UncoverFromLinePopup(*pile)) return true;
   }
   return false;
 }
@@ -190,6 +191,7 @@ bool Autoplayer::OpenBoxes() {
       recentlyTapped_[object] = now;
       return true;
     }
+    if (UncoverFromLinePopup(*object)) return true;
   }
   return false;
 }
@@ -248,6 +250,22 @@ bool Autoplayer::CloseOtherLinePopups(ProductManager& registry, const ProductMac
   for (ProductMachineLevel* line : registry.machineLevels) {
     if (line == keep || !line->content || !line->content->activeSelf()) continue;
     if (Tap(line->openContentButton, "close line popup", LineName(*line))) return true;
+  }
+  return false;
+}
+
+bool Autoplayer::UncoverFromLinePopup(const platform::GameObject& target) {
+  ProductManager* registry = ProductManager::Instance();
+  std::optional<platform::Vector2> point = TapPointOf(target);
+  if (!registry || !point) return false;
+  const platform::GameObject* front = FrontObjectAt(*point);
+  for (ProductMachineLevel* line : registry->machineLevels) {
+    if (line->content && IsWithin(front, *line->content)) {
+      return Tap(line->openContentButton, "close line popup", LineName(*line));
+    }
+    if (line->contentBuyMachine && IsWithin(front, *line->contentBuyMachine)) {
+      return Tap(line->openNewContentButton, "close buy popup", LineName(*line));
+    }
   }
   return false;
 }

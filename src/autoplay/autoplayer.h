@@ -62,6 +62,8 @@ class Autoplayer : public platform::Component {
   bool LevelUp(ProductManager& registry);
   bool CloseOtherLinePopups(ProductManager& registry, const ProductMachineLevel* keep);
   bool TapEmptySpot(const std::string& why);
+  // Closes the line pop-up that lies over `target`, if one does.
+  bool UncoverFromLinePopup(const platform::GameObject& target);
   void Track();
   double CurrentGold() const;
 

@@ -17,39 +17,62 @@ bool OnScreen(platform::Vector2 p) {
          p.y <= static_cast<float>(platform::Screen::height());
 }
 
-bool IsSelfOrChild(const platform::GameObject* hit, const platform::GameObject& target) {
-  for (const platform::GameObject* o = hit; o; o = o->parent()) {
-    if (o == &target) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::optional<platform::Vector2> TapPointOf(const platform::GameObject& object) {
+  return TapPointOf(object, 0.5f, 0.5f);
+}
+
+std::optional<platform::Vector2> TapPointOf(const platform::GameObject& object, float u, float v) {
   std::optional<platform::Vector2> point;
   if (auto* collider = object.GetComponent<platform::Collider2D>()) {
     platform::Camera* camera = platform::Camera::main();
     if (!camera) return std::nullopt;
-    const platform::Vector2 world =
-        platform::LocalToWorld2D(object.transform()).Apply(collider->offset);
+    platform::Vector2 local = collider->offset;
+    if (auto* box = dynamic_cast<const platform::BoxCollider2D*>(collider)) {
+      local = local + platform::Vector2{(u - 0.5f) * box->size.x, (v - 0.5f) * box->size.y};
+    } else if (auto* circle = dynamic_cast<const platform::CircleCollider2D*>(collider)) {
+      // The square inside the circle.
+      const float side = circle->radius * 1.4f;
+      local = local + platform::Vector2{(u - 0.5f) * side, (v - 0.5f) * side};
+    }
+    const platform::Vector2 world = platform::LocalToWorld2D(object.transform()).Apply(local);
     point = camera->WorldToScreenPoint({world.x, world.y, 0}).xy();
   } else if (auto* rect = object.GetComponent<platform::RectTransform>()) {
-    point = platform::InterfaceLocalToScreen(object).Apply(rect->rect().center());
+    const platform::Rect r = rect->rect();
+    point = platform::InterfaceLocalToScreen(object).Apply(
+        {r.x + u * r.width, r.y + v * r.height});
   }
   if (!point || !OnScreen(*point)) return std::nullopt;
   return point;
 }
 
-bool TouchReaches(const platform::GameObject& target, platform::Vector2 screen) {
+bool IsWithin(const platform::GameObject* object, const platform::GameObject& ancestor) {
+  for (const platform::GameObject* o = object; o; o = o->parent()) {
+    if (o == &ancestor) return true;
+  }
+  return false;
+}
+
+platform::GameObject* FrontObjectAt(platform::Vector2 screen) {
   std::vector<platform::RaycastResult> hits;
   platform::EventSystem::current().RaycastAll(screen, hits);
-  return !hits.empty() && IsSelfOrChild(hits.front().gameObject, target);
+  return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+bool TouchReaches(const platform::GameObject& target, platform::Vector2 screen) {
+  return IsWithin(FrontObjectAt(screen), target);
 }
 
 std::optional<platform::Vector2> ReachablePoint(const platform::GameObject& target) {
   if (!target.activeInHierarchy()) return std::nullopt;
-  std::optional<platform::Vector2> point = TapPointOf(target);
-  if (!point || !TouchReaches(target, *point)) return std::nullopt;
-  return point;
+  // Fingers keep off the very edge.
+  constexpr float kGrid[] = {0.5f, 0.2f, 0.8f};
+  for (float v : kGrid) {
+    for (float u : kGrid) {
+      std::optional<platform::Vector2> point = TapPointOf(target, u, v);
+      if (point && TouchReaches(target, *point)) return point;
+    }
+  }
+  return std::nullopt;
 }

@@ -86,6 +86,8 @@ TEST_F(AutoplaySceneTest, LevelsEveryLineOfTheMapToItsTopOneTappedLevelAtATime) 
   Data().mapGroupThemeData.isSelectTheme = true;
   // Gold enough for the whole map, so the test is about the taps, not the pace of sales.
   Data().GetLevelData(0).gold.SetupData({0, 0, 0, 1});
+  // Past the map's two tutorial stages: the lines' price tags are out from the start.
+  Data().GetLevelData(0).tutorialStage = 2;
   Autoplayer* player = StartPlaying();
 
   ProductManager* registry = nullptr;
@@ -105,7 +107,7 @@ TEST_F(AutoplaySceneTest, LevelsEveryLineOfTheMapToItsTopOneTappedLevelAtATime) 
   // Each line was opened (two of them for a price) and every machine's box tapped open.
   for (const ProductMachineLevel* line : registry->machineLevels) {
     for (const ProductMachine* machine : line->productMachines) {
-      EXPECT_TRUE(machine->isUnlock) << machine->gameObject()->name();
+      EXPECT_TRUE(machine->isUnlock) << line->gameObject()->name() << " machine " << machine->levelUnlock;
     }
   }
   EXPECT_EQ(player->Actions().at("unlock line"), 3);
