@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/time.h"
 #include "production/box.h"
+#include "progression/business_growth_ui.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "production/product_stats.h"
@@ -57,10 +58,10 @@ std::string Plain(double value) {
   return text;
 }
 
-bool LineFull(const ProductMachineLevel& line) {
-  const ProductMachineData* record = line.productMachineData;
-  return record && line.productStats && record->exp >= line.productStats->MaxLevel() &&
-         record->level >= line.productStats->productMaxStar;
+// Every line at its top product level: the business growth target.
+bool LinesFull(const ProductManager& registry) {
+  const ProductManager::LevelSums sums = registry.SumLevels();
+  return !registry.machineLevels.empty() && sums.maxLevels <= sums.levels;
 }
 
 std::string LineName(const ProductMachineLevel& line) {
@@ -107,7 +108,7 @@ bool Autoplayer::Tap(platform::GameObject* target, const std::string& action,
 }
 
 bool Autoplayer::Decide() {
-  if (ChooseTheme() || DismissPopups()) return true;
+  if (ChooseTheme() || Expand() || DismissPopups()) return true;
   // The map's buttons answer once the game has started.
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
@@ -128,6 +129,11 @@ bool Autoplayer::DismissPopups() {
   for (PopupAnimationBase* popup : Scene().FindObjectsOfType<PopupAnimationBase>()) {
     // The upgrade list is opened on purpose and closed when done with.
     if (!popup->IsShow() || dynamic_cast<UpgradePopup*>(popup)) continue;
+    // The business growth window is where a finished map is left; it stays while it counts down.
+    if (MapComplete()) {
+      auto* growth = Scene().FindObjectOfType<BusinessGrowthUI>(true);
+      if (growth && growth->businessGrowthPopup == popup) continue;
+    }
     const std::string name = popup->gameObject()->name();
     if (auto* window = dynamic_cast<PopupSmoothShow*>(popup)) {
       if (Tap(window->close, "close popup", name)) return true;
@@ -201,6 +207,23 @@ bool Autoplayer::StartFreeBooster() {
   if (DataManager::Instance().LocalData().boosterTime != 0) return false;
   MainUI* hud = Scene().FindObjectOfType<MainUI>();
   return hud && Tap(hud->videoAdsBoosterBtn, "free booster", "");
+}
+
+bool Autoplayer::MapComplete() const {
+  ProductManager* registry = ProductManager::Instance();
+  return registry && registry->isGameStart && LinesFull(*registry) &&
+         BusinessGrowthUI::HasNextMap();
+}
+
+bool Autoplayer::Expand() {
+  if (!MapComplete()) return false;
+  auto* growth = Scene().FindObjectOfType<BusinessGrowthUI>(true);
+  if (!growth || !growth->businessGrowthPopup) return false;
+  if (growth->businessGrowthPopup->IsShow()) {
+    return Tap(growth->businessGrowthBtn, "expand to the next map", "");
+  }
+  MainUI* hud = Scene().FindObjectOfType<MainUI>();
+  return hud && Tap(hud->openBusinessGrowthBtn, "open business growth", "");
 }
 
 bool Autoplayer::UnlockLines(ProductManager& registry) {
@@ -298,6 +321,13 @@ void Autoplayer::Track() {
   if (!registry || !registry->isGameStart || !registry->levelData) return;
   if (registry != trackedRegistry_) {
     trackedRegistry_ = registry;
+    if (!maps_.empty() && !maps_.back().endTime) {
+      MapRecord& done = maps_.back();
+      done.endTime = platform::Time::time();
+      platform::Log::Info("autoplay " + Seconds(*done.endTime) + " s: left map " +
+                          std::to_string(done.mapIndex) + " after " +
+                          Seconds(*done.endTime - done.startTime) + " s");
+    }
     maps_.push_back({registry->mapIndex, platform::Time::time(), std::nullopt});
     lastGold_.reset();
     platform::Log::Info("autoplay " + Seconds(platform::Time::time()) + " s: playing map " +
@@ -307,10 +337,7 @@ void Autoplayer::Track() {
   if (lastGold_ && gold > *lastGold_) goldEarned_ += gold - *lastGold_;
   lastGold_ = gold;
   MapRecord& map = maps_.back();
-  if (map.fullTime || registry->machineLevels.empty()) return;
-  for (const ProductMachineLevel* line : registry->machineLevels) {
-    if (!LineFull(*line)) return;
-  }
+  if (map.fullTime || !LinesFull(*registry)) return;
   map.fullTime = platform::Time::time();
   platform::Log::Info("autoplay " + Seconds(*map.fullTime) + " s: map " +
                       std::to_string(map.mapIndex) + " has every line at its top level after " +
@@ -329,6 +356,7 @@ std::string Autoplayer::Summary() const {
     } else {
       out << "not full";
     }
+    if (map.endTime) out << ", left after " << Seconds(*map.endTime - map.startTime) << " s";
   }
   return out.str();
 }

@@ -35,6 +35,7 @@ class Autoplayer : public platform::Component {
     int mapIndex = -1;
     double startTime = 0;  // game seconds when the map started
     std::optional<double> fullTime;  // when every line reached its top level
+    std::optional<double> endTime;   // when the next map took over
   };
 
   // Actions done so far, by kind ("level up", "open box", ...).
@@ -57,6 +58,9 @@ class Autoplayer : public platform::Component {
   bool CollectTips();
   bool OpenBoxes();
   bool StartFreeBooster();
+  // Every line of the current map at its top level, with a next map to move on to.
+  bool MapComplete() const;
+  bool Expand();
   bool UnlockLines(ProductManager& registry);
   bool BuyUpgrades();
   bool LevelUp(ProductManager& registry);
