@@ -1,6 +1,6 @@
 // The autoplayer in the play scene on the test catalogue: it plays only by tapping, through the
 // event system, and gets from a fresh save through the theme choice to a map, and from a map's
-// first line to every line at its top level.
+// first line to every line at its top level and on to the next map.
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST_F(AutoplaySceneTest, OnAFreshSaveItPicksTheThemeByTappingTheCard) {
   EXPECT_EQ(player->Actions().at("start theme"), 1);
 }
 
-TEST_F(AutoplaySceneTest, LevelsEveryLineOfTheMapToItsTopOneTappedLevelAtATime) {
+TEST_F(AutoplaySceneTest, LevelsEveryLineToItsTopOneTappedLevelAtATimeThenMovesOn) {
   Data().mapGroupThemeData.isSelectTheme = true;
   // Gold enough for the whole map, so the test is about the taps, not the pace of sales.
   Data().GetLevelData(0).gold.SetupData({0, 0, 0, 1});
@@ -121,6 +121,14 @@ TEST_F(AutoplaySceneTest, LevelsEveryLineOfTheMapToItsTopOneTappedLevelAtATime) 
   EXPECT_TRUE(player->Maps()[0].fullTime);
   // Nothing covered what it wanted to tap, so nothing had to be tapped away.
   EXPECT_EQ(player->Actions().count("tap outside"), 0u);
+
+  // Then it leaves the finished map through the business growth window.
+  for (int second = 0; second < 60 && player->Maps().size() < 2; ++second) StepSeconds(1);
+  ASSERT_EQ(player->Maps().size(), 2u) << player->Summary();
+  EXPECT_EQ(player->Actions().at("expand to the next map"), 1);
+  EXPECT_EQ(Data().mapCurrentId, 1);
+  EXPECT_EQ(player->Maps()[1].mapIndex, 1);
+  EXPECT_TRUE(player->Maps()[0].endTime);
 }
 
 }  // namespace
