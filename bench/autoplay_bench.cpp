@@ -13,6 +13,8 @@
 #include "core/channel_assets.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "floor/grid.h"
+#include "maps/map_manager.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
@@ -23,6 +25,7 @@
 #include "platform/time.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/start_scenes.h"
+#include "ui/sound_manager.h"
 #include "ui/main_ui_template.h"
 
 namespace {
@@ -39,7 +42,8 @@ void BM_AutoplayFirstMap(benchmark::State& state) {
   platform::Storage::SetDataFolder(folder);
   platform::Clock::Set(
       std::make_shared<platform::GameTimeClock>(platform::Clock::Current().UtcNow()));
-  platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
+  platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr,
+                              false);
   platform::Screen::SetSize(1080, 1920);
   platform::Engine& engine = platform::Engine::Instance();
   RegisterMainUITemplate();
@@ -62,6 +66,9 @@ void BM_AutoplayFirstMap(benchmark::State& state) {
   DataManager::ResetInstance();
   GameManager::ResetInstance();
   ChannelAssets::Reset();
+  MapManager::ResetInstance();
+  Grid::ResetInstance();
+  SoundManager::ResetInstance();
   platform::Clock::UseSystem();
   platform::Storage::ResetDataFolder();
   std::filesystem::remove_all(folder, ec);

@@ -173,11 +173,11 @@ int RunGame(const CommandLine& cl) {
   }
 
   if (cl.headless && cl.screenshot.empty()) {
-    // The autoplayer taps through the event system, which runs with the drawing services; the
-    // null device keeps layout and ray casts without drawing.
+    // The autoplayer taps through the event system, which runs with the drawing services: on
+    // the null device, laying out and ray casting but drawing nothing.
     if (cl.autoplay) {
       platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920),
-                                  nullptr);
+                                  nullptr, false);
       platform::Screen::SetSize(1080, 1920);
     }
     engine.scenes().LoadScene(scene);

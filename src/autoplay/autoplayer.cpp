@@ -33,6 +33,8 @@ namespace {
 
 // Seconds before a box or a pile of tips that was tapped may be tapped again.
 constexpr double kOnceCooldown = 2.0;
+// Seconds before the upgrade list is opened again after an affordable row was out of reach.
+constexpr double kUpgradeRetrySeconds = 30.0;
 
 platform::Scene& Scene() {
   return platform::Engine::Instance().activeScene();
@@ -250,8 +252,10 @@ bool Autoplayer::BuyUpgrades() {
   for (int i = 0; i < catalogue.Count() && !affordable; ++i) {
     affordable = !catalogue.IsBought(i) && catalogue.CanAfford(i);
   }
+  const double now = platform::Time::time();
   if (!popup->IsShow()) {
     if (!affordable) return false;
+    if (upgradesOutOfReachAt_ && now - *upgradesOutOfReachAt_ < kUpgradeRetrySeconds) return false;
     MainUI* hud = Scene().FindObjectOfType<MainUI>();
     return hud && Tap(hud->openUpgradeBtn, "open upgrades", "");
   }
@@ -263,10 +267,15 @@ bool Autoplayer::BuyUpgrades() {
       const UpgradeElementStats* entry = catalogue.Get(row->index);
       const std::string detail = "entry " + std::to_string(row->index) + ", " +
                                  (entry ? entry->_goldCost.DisplayNumber() : "?") + " gold";
-      if (Tap(row->_upgradeBtn, "buy upgrade", detail)) return true;
+      if (Tap(row->_upgradeBtn, "buy upgrade", detail)) {
+        upgradesOutOfReachAt_.reset();
+        return true;
+      }
     }
   }
-  return Tap(popup->close, "close upgrades", "");
+  if (!Tap(popup->close, "close upgrades", "")) return false;
+  if (affordable) upgradesOutOfReachAt_ = now;
+  return true;
 }
 
 bool Autoplayer::CloseOtherLinePopups(ProductManager& registry, const ProductMachineLevel* keep) {

@@ -85,4 +85,7 @@ class Autoplayer : public platform::Component {
   std::optional<double> lastGold_;
   double goldEarned_ = 0;
   bool summaryWritten_ = false;
+  // When the upgrade list was closed with an affordable row it could not reach (scrolled out
+  // of view): it is not opened again for a while, or it would open and close for ever.
+  std::optional<double> upgradesOutOfReachAt_;
 };
