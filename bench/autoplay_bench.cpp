@@ -25,8 +25,8 @@
 #include "platform/time.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/start_scenes.h"
-#include "ui/sound_manager.h"
 #include "ui/main_ui_template.h"
+#include "ui/sound_manager.h"
 
 namespace {
 
@@ -56,9 +56,9 @@ void BM_AutoplayFirstMap(benchmark::State& state) {
   engine.RunHeadless(15);  // start-up, the theme choice and the map load
 
   for (auto _ : state) engine.RunHeadless(kGameSecondsPerIteration);
-  state.counters["game_s_per_s"] = benchmark::Counter(
-      kGameSecondsPerIteration * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate);
+  state.counters["game_s_per_s"] =
+      benchmark::Counter(kGameSecondsPerIteration * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
   state.counters["taps"] = player->Taps();
 
   platform::Engine::Reset();

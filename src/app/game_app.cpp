@@ -7,20 +7,20 @@
 #include <thread>
 
 #include "app/content_commands.h"
-#include "autoplay/autoplayer.h"
 #include "app/save_commands.h"
 #include "app/start_on_map.h"
+#include "autoplay/autoplayer.h"
 #include "core/version.h"
 #include "data/data_manager.h"
 #include "platform/application.h"
+#include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/render_device.h"
-#include "platform/screen.h"
-#include "platform/clock.h"
 #include "platform/resources.h"
+#include "platform/screen.h"
 #include "platform/storage.h"
 #include "platform/time.h"
 #include "scenes/demo_hud_scene.h"
@@ -116,8 +116,8 @@ int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string
 // The built-in player on a persistent object, so it plays on across map changes. Its clock
 // runs with game time, so boosters last as long in a fast headless run as in play.
 void StartAutoplay(const CommandLine& cl) {
-  platform::Clock::Set(std::make_shared<platform::GameTimeClock>(
-      platform::Clock::Current().UtcNow()));
+  platform::Clock::Set(
+      std::make_shared<platform::GameTimeClock>(platform::Clock::Current().UtcNow()));
   platform::GameObject* host = platform::CreateGameObject("Autoplay");
   platform::DontDestroyOnLoad(host);
   auto* player = host->AddComponent<Autoplayer>();
@@ -176,8 +176,8 @@ int RunGame(const CommandLine& cl) {
     // The autoplayer taps through the event system, which runs with the drawing services: on
     // the null device, laying out and ray casting but drawing nothing.
     if (cl.autoplay) {
-      platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920),
-                                  nullptr, false);
+      platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr,
+                                  false);
       platform::Screen::SetSize(1080, 1920);
     }
     engine.scenes().LoadScene(scene);

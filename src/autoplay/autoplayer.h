@@ -33,7 +33,7 @@ class Autoplayer : public platform::Component {
 
   struct MapRecord {
     int mapIndex = -1;
-    double startTime = 0;  // game seconds when the map started
+    double startTime = 0;            // game seconds when the map started
     std::optional<double> fullTime;  // when every line reached its top level
     std::optional<double> endTime;   // when the next map took over
   };

@@ -40,8 +40,7 @@ std::optional<platform::Vector2> TapPointOf(const platform::GameObject& object, 
     point = camera->WorldToScreenPoint({world.x, world.y, 0}).xy();
   } else if (auto* rect = object.GetComponent<platform::RectTransform>()) {
     const platform::Rect r = rect->rect();
-    point = platform::InterfaceLocalToScreen(object).Apply(
-        {r.x + u * r.width, r.y + v * r.height});
+    point = platform::InterfaceLocalToScreen(object).Apply({r.x + u * r.width, r.y + v * r.height});
   }
   if (!point || !OnScreen(*point)) return std::nullopt;
   return point;

@@ -107,7 +107,8 @@ TEST_F(AutoplaySceneTest, LevelsEveryLineToItsTopOneTappedLevelAtATimeThenMovesO
   // Each line was opened (two of them for a price) and every machine's box tapped open.
   for (const ProductMachineLevel* line : registry->machineLevels) {
     for (const ProductMachine* machine : line->productMachines) {
-      EXPECT_TRUE(machine->isUnlock) << line->gameObject()->name() << " machine " << machine->levelUnlock;
+      EXPECT_TRUE(machine->isUnlock)
+          << line->gameObject()->name() << " machine " << machine->levelUnlock;
     }
   }
   EXPECT_EQ(player->Actions().at("unlock line"), 3);

@@ -71,9 +71,15 @@ TEST_F(TapPointTest, NoPointForAButtonThatCannotBeTouched) {
     std::function<void()> make;
   };
   const Case cases[] = {
-      {"under a panel", [&] { Cover({500, 1100}, {1000, 1600}); }},
+      {"under a panel",
+       [&] {
+         Cover({500, 1100}, {1000, 1600});
+       }},
       {"hidden", [&] { button_->SetActive(false); }},
-      {"off the screen", [&] { button_->transform().SetPosition({4, 2, 0}); }},
+      {"off the screen",
+       [&] {
+         button_->transform().SetPosition({4, 2, 0});
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
