@@ -11,6 +11,8 @@
 #include "data/product_machine_data.h"
 #include "data/save_store_fixture.h"
 #include "floor/grid.h"
+#include "floor/order_pos.h"
+#include "floor/zone_order.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/graphics.h"
@@ -130,6 +132,24 @@ TEST_F(AutoplaySceneTest, LevelsEveryLineToItsTopOneTappedLevelAtATimeThenMovesO
   EXPECT_EQ(Data().mapCurrentId, 1);
   EXPECT_EQ(player->Maps()[1].mapIndex, 1);
   EXPECT_TRUE(player->Maps()[0].endTime);
+}
+
+TEST_F(AutoplaySceneTest, CollectsAPileOfTipsByTouchingIt) {
+  Data().mapGroupThemeData.isSelectTheme = true;
+  Data().GetLevelData(0).tutorialStage = 2;
+  Autoplayer* player = StartPlaying();
+  StepSeconds(4);
+  MapLoadManager* driver = MapLoadManager::Instance();
+  ASSERT_TRUE(driver && driver->isGameStart);
+  // No tips are bought on this map, so a pile only comes from the tutorial's gift.
+  OrderPos* seat = driver->zoneOrder->OrderPosList().at(0);
+  StepSeconds(10);
+  ASSERT_EQ(player->Actions().count("collect tips"), 0u);
+  seat->ForceTips();
+  // Taken within a few taps' time: the pile is touched, not waited out.
+  for (int i = 0; i < 30 && seat->Tips().Compare(0) > 0; ++i) StepSeconds(0.1);
+  EXPECT_EQ(seat->Tips().Compare(0), 0) << player->Summary();
+  EXPECT_EQ(player->Actions().at("collect tips"), 1);
 }
 
 }  // namespace
