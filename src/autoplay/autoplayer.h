@@ -3,10 +3,10 @@
 // is on screen and can be tapped (active, interactable buttons and world tap targets that no
 // popup covers), picks one thing to do and presses and releases the pointer there, through the
 // same input path a finger takes. What it does, in order of priority:
-//   pick a theme on a fresh save; close popups that are in the way; collect tips; open boxes;
-//   start the free booster; move on to the next map when this one is done; open lines it can
-//   afford; buy affordable map upgrades from the upgrade list; level up the line with the best
-//   return (revenue gained per gold) once it can pay for it.
+//   pick a theme on a fresh save; move on to the next map once every line is at its top;
+//   close popups that are in the way; collect tips; open boxes; start the free booster; open
+//   lines it can afford; buy affordable map upgrades from the upgrade list; level up the line
+//   with the best return (revenue gained per gold) once it can pay for it.
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
 // per action and a summary when the game quits.
 
