@@ -46,8 +46,9 @@ void IntroUI::Show() {
   SetStatsPopup(true);
   RaisePopupShow();
   OnShow();
-  particleCall_ =
-      platform::Tween::DelayedCall(kParticleDelay, [this] { StartParticles(); }).SetLink(gameObject());
+  particleCall_ = platform::Tween::DelayedCall(kParticleDelay, [this] {
+                    StartParticles();
+                  }).SetLink(gameObject());
   hideCall_ = platform::Tween::DelayedCall(kShowSeconds, [this] { Hide(); }).SetLink(gameObject());
 }
 

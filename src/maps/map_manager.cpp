@@ -258,7 +258,12 @@ bool MapManager::HasMap(int levelId, const ThemeOrder& themeOrder) const {
   if (levelId < 0 || !HasMapGroupStats(levelId)) return false;
   const MapGroupStats& group =
       mapGroupStats[static_cast<size_t>(static_cast<float>(levelId) / kMapSlots)];
-  return group.HasMap(levelId, themeOrder);
+  // A group the saved order gives no theme cannot be played, so none of its ids is a map.
+  try {
+    return group.HasMap(levelId, themeOrder);
+  } catch (const platform::ContentError&) {
+    return false;
+  }
 }
 
 MapGroupStats* MapManager::GetMapGroupStatsByIndex(int index) {

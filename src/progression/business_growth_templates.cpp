@@ -29,8 +29,9 @@ using namespace ui_style;
 constexpr Color kWhite = Color::white();
 constexpr float kWidth = 960;
 // The window's two looks: the first maps have no map-pass row.
-constexpr float kMiniHeight = 830, kSmartHeight = 1010;
+constexpr float kMiniHeight = 880, kSmartHeight = 1020;
 constexpr float kRowHeight = 330;  // one theme of the mini-map
+constexpr float kRowWidth = 800;
 constexpr float kMapSlots = 7;
 
 GameObject* Stretch(const char* name, GameObject* parent) {
@@ -104,14 +105,14 @@ void TopContent(GameObject* contents, BusinessGrowthUI* growth) {
 
 // The target and the big expansion button under it, with its attention arrow.
 void Expansion(GameObject* contents, BusinessGrowthUI* growth) {
-  GameObject* target = ui::Place(ui::Object("Target", contents), kTop, {0, -440}, {860, 150});
+  GameObject* target = ui::Place(ui::Object("Target", contents), kTop, {0, -430}, {860, 150});
   ui::AddImage(target, "panel_well", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
   Icon(target, "icon_trophy", kLeft, {30, 0}, 110);
   Caption(target, "bg_target_title", 40, kLeft, {170, 30}, {640, 56});
   growth->expansionSubtileEvent = Caption(target, "bg_target", 36, kLeft, {170, -30}, {640, 56});
   growth->expansionSubtileEvent->Add("level", "");
 
-  auto* button = ui::Place(ui::Object("Expand", contents), kTop, {0, -625}, {560, 150})
+  auto* button = ui::Place(ui::Object("Expand", contents), kTop, {0, -680}, {560, 150})
                      ->AddComponent<ButtonAnimationChangeObject>();
   GameObject* b = button->gameObject();
   ui::AddImage(b, "square", Color{1, 1, 1, 0});  // the hit area; the looks below draw it
@@ -123,13 +124,15 @@ void Expansion(GameObject* contents, BusinessGrowthUI* growth) {
   button->enableClickBackground = look("On", "button_green");
   button->disableClickBackground = look("Off", "button_gray");
   Icon(b, "icon_rocket", kLeft, {30, 6}, 100);
-  growth->expansionLocalizeEvent = Caption(b, "bg_expand_caption", 56, kCenter, {50, 6}, {400, 100});
+  growth->expansionLocalizeEvent =
+      Caption(b, "bg_expand_caption", 56, kCenter, {50, 6}, {400, 100});
   growth->expansionString = platform::LocalizedString("UI", "bg_expand");
   growth->comingSoonString = platform::LocalizedString("UI", "bg_coming_soon");
   growth->expansionLocalizeEvent->Add("text", growth->expansionString);
   growth->businessGrowthBtn = button;
 
-  GameObject* arrow = Icon(b, "arrow_down", kTop, {0, 84}, 80);
+  // Between the target and the button, pointing at the button.
+  GameObject* arrow = Icon(b, "arrow_down", kTop, {0, 86}, 80);
   arrow->AddComponent<platform::CanvasGroup>();
   growth->noti = arrow->AddComponent<Noti>();
 }
@@ -137,10 +140,10 @@ void Expansion(GameObject* contents, BusinessGrowthUI* growth) {
 // From map index 6 on: the gems still waiting in the group's map passes and the way there.
 // The gem text is the whole row, so a group with nothing left shows no empty panel.
 GameObject* PassRow(GameObject* contents, BusinessGrowthUI* growth) {
-  GameObject* row = ui::Place(ui::Object("MapPass", contents), kTop, {0, -810}, {860, 150});
+  GameObject* row = ui::Place(ui::Object("MapPass", contents), kTop, {0, -860}, {860, 120});
   ui::AddImage(row, "panel_well", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
-  Icon(row, "icon_ticket", kLeft, {30, 0}, 100);
-  platform::Text* text = Bold(row, "", 36, kLeft, {150, 0}, {440, 110});
+  Icon(row, "icon_ticket", kLeft, {30, 0}, 90);
+  platform::Text* text = Bold(row, "", 36, kLeft, {140, 0}, {450, 100});
   text->resizeTextForBestFit = true;
   text->resizeTextMinSize = 24;
   text->resizeTextMaxSize = 36;
@@ -150,8 +153,8 @@ GameObject* PassRow(GameObject* contents, BusinessGrowthUI* growth) {
   gems->Add("diamond_reward", 0);
   growth->battleDiamondLocalizeEvent = gems;
   growth->showBattlePass =
-      Button<SpringyButtonAnimation>(row, "OpenPass", "button_blue", kRight, {-24, 0}, {220, 110});
-  Caption(growth->showBattlePass->gameObject(), "bg_open_pass", 40, kCenter, {0, 4}, {200, 90});
+      Button<SpringyButtonAnimation>(row, "OpenPass", "button_blue", kRight, {-20, 0}, {220, 96});
+  Caption(growth->showBattlePass->gameObject(), "bg_open_pass", 40, kCenter, {0, 4}, {200, 80});
   return row;
 }
 
@@ -160,7 +163,7 @@ void Countdown(GameObject* root, BusinessGrowthUI* growth) {
   GameObject* overlay = Stretch("InterAds", root);
   ui::AddImage(overlay, "square", Color{0.1f, 0.06f, 0.03f, 0.75f});
   GameObject* box = ui::Place(ui::Object("Box", overlay), kCenter, {0, 0}, {760, 320});
-  ui::AddImage(box, "panel", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
+  ui::AddImage(box, "panel_frame", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
   Icon(box, "icon_hourglass", kTop, {0, 70}, 140);
   growth->adsStart = Caption(box, "bg_next_map_in", 64, kCenter, {0, -20}, {700, 120});
   growth->adsStart->Add("value", 3);
@@ -170,7 +173,7 @@ void Countdown(GameObject* root, BusinessGrowthUI* growth) {
 
 // One theme's row: its name and the seven map slots on a winding road; MiniMap lights them.
 void MiniMapRow(GameObject* parent, ThemeType theme, const char* name) {
-  GameObject* row = ui::Place(ui::Object(name, parent), kTop, {0, 0}, {880, kRowHeight});
+  GameObject* row = ui::Place(ui::Object(name, parent), kTop, {0, 0}, {kRowWidth, kRowHeight});
   ui::AddImage(row, "panel_well", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
   auto* miniMap = row->AddComponent<MiniMap>();
   miniMap->themeType = theme;
@@ -200,11 +203,13 @@ PopupSmoothShow* MiniMapWindow(GameObject* root, BusinessGrowthUI* growth) {
   growth->mapNameEvent->Add("groupId", 1);
   growth->mapNameEvent->Add("mapName", "");
 
-  GameObject* view = ui::Place(ui::Object("View", window->contents), kTop, {0, -250}, {880, 1100});
+  // Scaled up to 1.11 on a 9:16 screen (OpenMiniMap): sized so it still fits the panel.
+  GameObject* view = ui::Place(ui::Object("View", window->contents), kTop, {0, -240}, {820, 1000});
   view->AddComponent<platform::Mask>();
   ui::AddImage(view, "square", Color{1, 1, 1, 0});
   const float contentHeight = 3 * kRowHeight + 2 * 20;
-  GameObject* content = ui::Place(ui::Object("Rows", view), kTop, {0, 0}, {880, contentHeight});
+  GameObject* content =
+      ui::Place(ui::Object("Rows", view), kTop, {0, 0}, {kRowWidth, contentHeight});
   content->AddComponent<VerticalStack>()->spacing = 20;
   MiniMapRow(content, ThemeType::THEME_OUR_TOWN, "OurTown");
   MiniMapRow(content, ThemeType::THEME_JAPAN, "Japan");
@@ -233,8 +238,8 @@ BusinessGrowthUI* BuildBusinessGrowthUI(GameObject* parent) {
   growth->businessGrowthPopup = window;
   GameObject* contents = window->contents;
 
-  growth->goToWorldMap = Button<ButtonAnimationClick>(contents, "WorldMap", "button_blue",
-                                                      kTopLeft, {-22, 40}, {108, 108});
+  growth->goToWorldMap = Button<ButtonAnimationClick>(contents, "WorldMap", "button_blue", kTopLeft,
+                                                      {-22, 40}, {108, 108});
   Icon(growth->goToWorldMap->gameObject(), "icon_map", kCenter, {0, 5}, 72);
   TopContent(contents, growth);
   Expansion(contents, growth);

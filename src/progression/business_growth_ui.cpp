@@ -87,8 +87,8 @@ void BusinessGrowthUI::InitBusinessGrowth() {
   mode = BussinessGrowthModeOf(index);
   const auto config = static_cast<size_t>(mode);
   if (config < bussinessGrowthConfigs.size()) {
-    bussinessGrowthConfigs[config].InitContent(
-        businessGrowthPopup ? businessGrowthPopup->Content() : nullptr);
+    bussinessGrowthConfigs[config].InitContent(businessGrowthPopup ? businessGrowthPopup->Content()
+                                                                   : nullptr);
   }
 
   const ThemeOrder order = SavedOrder();
@@ -97,8 +97,8 @@ void BusinessGrowthUI::InitBusinessGrowth() {
   MapGroupStats* nextGroup =
       group ? MapManager::Instance().GetMapGroupStatsByIndex(group->mapGroupId + 1) : nullptr;
   if (const MapGroupTheme* theme = ThemeOf(nextGroup, order)) SetSprite(newMap, theme->mapIcon);
-  const bool lastOfGroup = group && ThemeOf(group, order) &&
-                           group->IsLastMap(current_map::Stats(), order);
+  const bool lastOfGroup =
+      group && ThemeOf(group, order) && group->IsLastMap(current_map::Stats(), order);
   Show(nextMapContent, lastOfGroup);
   Show(mapContent, !lastOfGroup);
 
@@ -133,7 +133,8 @@ void BusinessGrowthUI::StartBusinessGrowth() {
   if (!current) return;
   SetSprite(currentIconMap, current->minimapStats.unlockIcon);
   if (currentMapLocalizeEvent) {
-    currentMapLocalizeEvent->Add("level_name", platform::LocalizedString("UI", current->minimapStats.mapName));
+    currentMapLocalizeEvent->Add("level_name",
+                                 platform::LocalizedString("UI", current->minimapStats.mapName));
     currentMapLocalizeEvent->Refresh();
   }
   // The next map of this group; on the group's last map the icon stays the current one and
@@ -146,7 +147,8 @@ void BusinessGrowthUI::StartBusinessGrowth() {
   SetSprite(nextIconMap, next->minimapStats.unlockIcon);
   Show(nextMapLocalizeEvent, nextInGroup);
   if (nextMapLocalizeEvent && nextInGroup) {
-    nextMapLocalizeEvent->Add("level_name", platform::LocalizedString("UI", next->minimapStats.mapName));
+    nextMapLocalizeEvent->Add("level_name",
+                              platform::LocalizedString("UI", next->minimapStats.mapName));
     nextMapLocalizeEvent->Refresh();
   }
 }
@@ -157,7 +159,8 @@ bool BusinessGrowthUI::HasNextMap() {
 
 void BusinessGrowthUI::UpdateTarget() {
   ProductManager* registry = ProductManager::Instance();
-  const ProductManager::LevelSums sums = registry ? registry->SumLevels() : ProductManager::LevelSums{};
+  const ProductManager::LevelSums sums =
+      registry ? registry->SumLevels() : ProductManager::LevelSums{};
   const bool full = sums.maxLevels <= sums.levels;
   const bool hasNext = HasNextMap();
   const bool canExpand = hasNext && full && !completing_;
@@ -262,6 +265,7 @@ void BusinessGrowthUI::Expand() {
   // A second press while the countdown runs would move the save on by two maps.
   if (completing_ || tweenShowInter.IsActive()) return;
   if (businessGrowthBtn) businessGrowthBtn->SetInteractable(false);
+  HideNoti();
   if (current_map::Index() == 0) {
     CompleteMap();
     return;

@@ -65,8 +65,8 @@ class BusinessGrowthUI : public GameEventBase {
   platform::Image* mapIcon = nullptr;
   // The countdown before the interstitial.
   platform::GameObject* interAdsContent = nullptr;
-  LocalizeEvent* adsStart = nullptr;                     // variable "value"
-  LocalizeEvent* battleDiamondLocalizeEvent = nullptr;   // variable "diamond_reward"
+  LocalizeEvent* adsStart = nullptr;                    // variable "value"
+  LocalizeEvent* battleDiamondLocalizeEvent = nullptr;  // variable "diamond_reward"
   platform::Tween tweenShowInter;
   // Opens the map pass after showBattlePass has closed this window; the scene sets it when
   // the game has a map pass.

@@ -197,7 +197,8 @@ TEST_F(BusinessGrowthTest, TheLookFollowsTheMapIndex) {
     Make(c.levelId, c.map, true);
     EXPECT_EQ(growth_->mode, c.mode);
     const BussinessGrowthConfig& config = growth_->bussinessGrowthConfigs[static_cast<int>(c.mode)];
-    auto* content = growth_->businessGrowthPopup->Content()->GetComponent<platform::RectTransform>();
+    auto* content =
+        growth_->businessGrowthPopup->Content()->GetComponent<platform::RectTransform>();
     EXPECT_FLOAT_EQ(content->sizeDelta().y, config.contentHeight);
     // The map-pass row belongs to the later maps' look.
     EXPECT_EQ(Shown(growth_->battleDiamondLocalizeEvent), c.mode == BussinessGrowthMode::SMART);
@@ -276,6 +277,7 @@ TEST_F(BusinessGrowthTest, TheFirstMapLeavesAtOnceLaterMapsAfterTheCountdownAndA
     if (c.countdown) {
       EXPECT_TRUE(growth_->interAdsContent->activeSelf());
       EXPECT_FALSE(growth_->businessGrowthBtn->Interactable());
+      EXPECT_FALSE(growth_->noti->IsPlay()) << "nothing left to point at";
       std::vector<std::string> seen;
       for (int i = 0; i < 5; ++i) {
         if (i > 0) StepSeconds(0.7);
@@ -317,7 +319,8 @@ TEST_F(BusinessGrowthTest, TheMiniMapScrollsToTheCurrentGroupsRow) {
   ASSERT_EQ(rows.childCount(), 3);
   EXPECT_EQ(rows.GetChild(2)->gameObject()->GetComponent<MiniMap>()->themeType,
             ThemeType::THEME_JAPAN);
-  const float height = growth_->contentMinimaps->GetComponent<platform::RectTransform>()->rect().height;
+  const float height =
+      growth_->contentMinimaps->GetComponent<platform::RectTransform>()->rect().height;
   const float row =
       rows.GetChild(0)->gameObject()->GetComponent<platform::RectTransform>()->rect().height;
   // One row passed (Japan), then half of the current one.

@@ -18,6 +18,7 @@
 #include "maps/theme_order.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/particle_system.h"
 #include "platform/render_device.h"
 #include "platform/screen.h"
@@ -46,14 +47,15 @@ class NextMapTest : public save_testing::SaveStoreTest {
     MapManager::ResetInstance();
     Grid::ResetInstance();
     SoundManager::ResetInstance();
-    platform::Graphics::Reset();
-    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
-    platform::Screen::SetSize(1080, 1920);
     Data().MapGroupThemeData().isSelectTheme = true;
   }
   // A new process on the same save: the engine and the play scene with its templates.
   void Restart() {
     platform::Engine::Reset();
+    // The drawing and input systems belong to the engine that was just dropped.
+    platform::Graphics::Reset();
+    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
+    platform::Screen::SetSize(1080, 1920);
     RegisterGamePlayScene();
     for (const char* floor : {"FloorTown", "FloorHarbour"}) {
       platform::Templates::Register(
@@ -85,6 +87,15 @@ class NextMapTest : public save_testing::SaveStoreTest {
     EXPECT_TRUE(driver && driver->ConfigurationError().empty())
         << (driver ? driver->ConfigurationError() : "no driver");
     return driver;
+  }
+  // A finger's tap on an interface object of a screen canvas, over two frames.
+  void Tap(const platform::Component* c) {
+    ASSERT_TRUE(c->gameObject()->activeInHierarchy()) << c->gameObject()->name();
+    const platform::Vector3 p = c->transform()->position();
+    platform::Input::PushPointerDown({p.x, p.y});
+    StepFrames(1);
+    platform::Input::PushPointerUp({p.x, p.y});
+    StepFrames(1);
   }
   static BusinessGrowthUI* Window() {
     return platform::Engine::Instance().activeScene().FindObjectOfType<BusinessGrowthUI>();
@@ -128,9 +139,11 @@ TEST_F(NextMapTest, TheExpansionEntersTheNextMapBehindTheNewMapScreen) {
     LevelData& left = data.GetLevelData(c.from);
     left.gold = Gold(1234);
     left.isFirstStart = false;
+    left.tutorialStage = 99;  // its tutorial long done: nothing holds the taps
 
     MapLoadManager* driver = Load();
     ASSERT_NE(driver, nullptr);
+    StepFrames(10);  // the camera in place
     // Every line at its top level (town_0 has lines; the other test maps have none).
     for (ProductMachineLevel* line : driver->productManager->machineLevels) {
       line->productMachineData->level = 0;
@@ -142,11 +155,15 @@ TEST_F(NextMapTest, TheExpansionEntersTheNextMapBehindTheNewMapScreen) {
       MapLoadManager* d = MapLoadManager::Instance();
       return d && d->gameObject()->name() != "Left map";
     };
-    ChannelAssets::Get<VoidEventChannel>(kOpenBusinessGrowthChannel).RaiseEvent();
+    // As a player: the trophy at the end of the progress bar, then the button once the
+    // window has dropped in.
+    Tap(MainUI::Instance()->openBusinessGrowthBtn);
     BusinessGrowthUI* window = Window();
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->businessGrowthPopup->IsShow());
+    StepSeconds(1);
     ASSERT_TRUE(window->businessGrowthBtn->Interactable());
-    window->businessGrowthBtn->CallButtonEvent();
+    Tap(window->businessGrowthBtn);
     if (c.countdown > 0) {
       StepSeconds(c.countdown - 0.5f);
       EXPECT_EQ(data.mapCurrentId, c.from);
@@ -160,8 +177,9 @@ TEST_F(NextMapTest, TheExpansionEntersTheNextMapBehindTheNewMapScreen) {
     ASSERT_NE(next->MapStats(), nullptr);
     EXPECT_EQ(next->MapStats()->levelData->levelId, c.from + 1);
     EXPECT_EQ(next->MapGroupStats()->mapGroupId, c.group);
-    EXPECT_EQ(next->MapGroupStats()->GetMapGroupTheme(ThemeOrderOf(data.mapGroupThemeData)).themeType,
-              c.theme);
+    EXPECT_EQ(
+        next->MapGroupStats()->GetMapGroupTheme(ThemeOrderOf(data.mapGroupThemeData)).themeType,
+        c.theme);
     EXPECT_TRUE(next->nextMap->activeSelf());
     EXPECT_FALSE(next->loading->activeSelf());
 
@@ -235,7 +253,7 @@ TEST_F(NextMapTest, TheHudsTrophyOpensTheWindow) {
   ASSERT_NE(MainUI::Instance(), nullptr);
   StepSeconds(4);  // the new map's intro has gone
   EXPECT_FALSE(window->businessGrowthPopup->IsShow());
-  MainUI::Instance()->openBusinessGrowthBtn->CallEventChannel();
+  Tap(MainUI::Instance()->openBusinessGrowthBtn);
   EXPECT_TRUE(window->businessGrowthPopup->IsShow());
 }
 
