@@ -43,6 +43,10 @@ Button* TapButton(GameObject* parent, const char* name, platform::Vector2 size) 
   return object->AddComponent<Button>();
 }
 
+VoidEventChannel* Channel(const char* name) {
+  return &ChannelAssets::Get<VoidEventChannel>(name);
+}
+
 // Interface pieces of the line's pop-ups, in canvas units (100 to a world unit).
 constexpr platform::Vector2 kCenter{0.5f, 0.5f}, kBottom{0.5f, 0}, kTop{0.5f, 1};
 constexpr platform::Color kInk{0.36f, 0.23f, 0.14f, 1};
@@ -171,13 +175,14 @@ GameObject* BuildProductLine(GameObject* parent) {
       UiButton<SpringyButtonAnimation>(popups, "OpenNewContent", "button_yellow", {0, 10},
                                        {110, 110});
   Picture(line->openNewContentButton->gameObject(), "Lock", "icon_lock", {0, 4}, 72);
-  // The tutorial's first stage waits for a line's buy pop-up to open.
-  line->openNewContentButton->eventChannelOnClick =
-      &ChannelAssets::Get<VoidEventChannel>(kOpenProductLineBuyChannel);
+  line->openNewContentButton->eventChannelOnClick = Channel(kOpenProductLineBuyChannel);
+  line->openContentButton->eventChannelOnClick = Channel(kOpenProductLinePanelChannel);
   line->arrowUp = Picture(line->openContentButton->gameObject(), "Arrow", "arrow_down", {0, 100}, 72);
   // The pop-ups draw over the line's own buttons.
   UpgradePanel(line, popups);
   BuyPanel(line, popups);
+  line->openMachineBtn->eventChannelOnClick = Channel(kProductLineBoughtChannel);
+  line->levelUpBtn->eventChannelOnClick = Channel(kProductLineLevelChannel);
   line->popupWorktop = ui::Object("PopupWorktop", popups);
   line->popupWorktop->SetActive(false);
   line->popupRevenue = ui::Object("PopupRevenue", popups);
@@ -205,7 +210,8 @@ GameObject* BuildMachine(GameObject* parent) {
   auto* box = boxObject->AddComponent<Box>();
   box->animationSpine = boxObject->AddComponent<KVR::Animation::AnimationSpineController>();
   boxObject->AddComponent<platform::BoxCollider2D>()->size = {1.f, 1.f};
-  boxObject->AddComponent<SpringyButtonAnimation>();
+  boxObject->AddComponent<SpringyButtonAnimation>()->eventChannelOnClick =
+      Channel(kMachineBoxOpenedChannel);
   machine->boxAnimation = box;
   return root;
 }
