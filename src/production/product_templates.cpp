@@ -116,6 +116,7 @@ void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
   line->barExp->icon = ui::AddImage(rest, "bar_track", platform::Color::white(),
                                     platform::ImageType::Filled);
   line->barExp->icon->raycastTarget = false;
+  line->barExp->icon->fillOrigin = 1;  // the rest grows from the right end
   line->diamondIcon = Picture(c, "Diamond", "gem", {200, -50}, 52);
   line->productFillMax = Picture(c, "Max", "star", {-200, -50}, 56);
 
