@@ -18,6 +18,7 @@
 #include "production/upgrade_machine_btn.h"
 #include "ui/bar_image_animation.h"
 #include "ui/button_animation_kinds.h"
+#include "ui/hide_on_outside_tap.h"
 #include "ui/localize_event.h"
 
 namespace {
@@ -130,6 +131,7 @@ void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
   line->productGoldUpgradeTxt->localizedString = platform::LocalizedString("UI", "price_label");
   line->costUpgradeLocalized = platform::LocalizedString("UI", "cost_upgrade");
   line->maxLocalized = platform::LocalizedString("UI", "max");
+  line->content->AddComponent<HideOnOutsideTap>();
   line->content->SetActive(false);
 }
 
@@ -151,6 +153,7 @@ void BuyPanel(ProductMachineLevel* line, GameObject* popups) {
   line->unlockReward = ui::Place(ui::Object("UnlockReward", c), kCenter, {150, 60}, {60, 60});
   Picture(line->unlockReward, "Gem", "gem", {0, 0}, 56);
   line->unlockReward->SetActive(false);
+  line->contentBuyMachine->AddComponent<HideOnOutsideTap>();
   line->contentBuyMachine->SetActive(false);
 }
 

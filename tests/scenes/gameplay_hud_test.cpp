@@ -89,9 +89,12 @@ class GamePlayHudTest : public save_testing::SaveStoreTest {
     if (!canvas || canvas->effectiveRenderMode() == platform::RenderMode::WorldSpace) {
       p = platform::Camera::main()->WorldToScreenPoint(p);
     }
-    platform::Input::PushPointerDown({p.x, p.y});
+    TapAt({p.x, p.y});
+  }
+  void TapAt(platform::Vector2 screen) {
+    platform::Input::PushPointerDown(screen);
     StepFrames(1);
-    platform::Input::PushPointerUp({p.x, p.y});
+    platform::Input::PushPointerUp(screen);
     StepFrames(1);
   }
   void Tap(const platform::Component* c) { Tap(c->gameObject()); }
@@ -174,6 +177,15 @@ TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARest
   Tap(hud->openUpgradeBtn);
   EXPECT_TRUE(list->IsShow());
   EXPECT_EQ(Level().tutorialStage, 7);
+
+  // Off the interface, a tap on the floor closes the line's pop-up.
+  StepSeconds(1);
+  Tap(list->close);
+  EXPECT_FALSE(list->IsShow());
+  ASSERT_TRUE(Shown(line->content));
+  const platform::Vector3 floor = platform::Camera::main()->WorldToScreenPoint({8, 3, 0});
+  TapAt({floor.x, floor.y});
+  EXPECT_FALSE(Shown(line->content));
 
   // Closed and opened again: the game goes on where it was.
   const Number gold = Level().gold;
