@@ -603,10 +603,13 @@ GeneratedMap MapBuilder::Build() {
   }
 
   // Camera: the whole width in view (half a cell of margin each side), panning up and down
-  // between the street below the sidewalk and the top of the back wall. Starts on the counter.
+  // between the street below the sidewalk and three cells above the back wall, so that the
+  // HUD's top bar and the pop-ups over the counter never cover the kitchen. Starts on the
+  // counter.
   const float sizeBase = W(static_cast<float>(width + 1));
   const Json boundaryMin = Vec2(W(-1.f), W(-1.75f));
-  const float maxY = W(static_cast<float>(wallRow) + 1.5f);
+  constexpr float kHeadroom = 3.f;
+  const float maxY = W(static_cast<float>(wallRow) + 1.5f + kHeadroom);
   const float viewHalf = sizeBase * 16.f / 9.f / 2.f;
   float defaultY = W(static_cast<float>(counterRow));
   defaultY =
