@@ -81,6 +81,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
           cl.error = "--choose-theme takes 0 (Our Town), 1 (Japan) or 2 (Norway), not '" + *v + "'";
         }
       }
+    } else if (a == "--map") {
+      if (const std::string* v = needValue(i, a)) {
+        char* end = nullptr;
+        errno = 0;
+        long n = std::strtol(v->c_str(), &end, 10);
+        if (v->empty() || *end != '\0' || errno != 0 || n < 0 || n > 100000) {
+          cl.error = "--map takes a level id (7 x group + map, from 0), not '" + *v + "'";
+        } else {
+          cl.map = static_cast<int>(n);
+        }
+      }
+    } else if (a == "--full-map") {
+      cl.fullMap = true;
     } else if (a == "--screenshot") {
       if (const std::string* v = needValue(i, a)) cl.screenshot = *v;
     } else if (a == "--screenshot-at") {
@@ -122,6 +135,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.command.push_back(a);
     }
   }
+  if (cl.error.empty() && cl.fullMap && cl.map < 0) cl.error = "--full-map needs --map N";
   return cl;
 }
 
@@ -150,6 +164,10 @@ Options:
   --size WxH         the screenshot's size in pixels (default 1080x1920)
   --choose-theme N   on a fresh save, pick theme N on the theme choice screen as a player
                      would: 0 Our Town, 1 Japan, 2 Norway
+  --map N            start on the map with level id N (7 x group + map; 0 is the first
+                     map), writing it into the save as the current map
+  --full-map         with --map: that map's product lines start unlocked at their top
+                     level, so its business growth window offers the next map
   --demo-ui          open the widget showcase scene instead of the game
   --demo-hud         open the HUD over an empty floor with a sample save (kept in a
                      temporary folder unless --data-dir is given); a popup opens at 1.5 s

@@ -25,6 +25,8 @@ struct CommandLine {
   // Game times to capture at (ascending); each writes FILE-1.png, FILE-2.png, ...
   std::vector<double> screenshotTimes;
   int chooseTheme = -1;  // theme the choice screen picks by itself; -1: the player picks
+  int map = -1;          // level id the game starts on; -1: the saved current map
+  bool fullMap = false;  // with map: its product lines start unlocked at their top level
   std::vector<std::string> command;  // a subcommand and its arguments, e.g. {"save", "dump"}
   std::string error;                 // set when the arguments cannot be used
 };

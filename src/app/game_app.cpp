@@ -8,6 +8,7 @@
 
 #include "app/content_commands.h"
 #include "app/save_commands.h"
+#include "app/start_on_map.h"
 #include "core/version.h"
 #include "data/data_manager.h"
 #include "platform/application.h"
@@ -149,6 +150,10 @@ int RunGame(const CommandLine& cl) {
   }
   // The showcases have no first scene to open the save store for them.
   if (cl.demoUi || cl.demoHud) DataManager::Preload();
+  if (cl.map >= 0 && !cl.demoUi && !cl.demoHud) {
+    std::string error = StartOnMap(cl.map, cl.fullMap);
+    if (!error.empty()) return Fail(error);
+  }
 
   if (cl.headless && cl.screenshot.empty()) {
     engine.scenes().LoadScene(scene);

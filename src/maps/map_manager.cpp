@@ -254,6 +254,18 @@ bool MapManager::HasMapGroupStats(int levelId) const {
   return index >= 0 && static_cast<size_t>(index) < mapGroupStats.size();
 }
 
+bool MapManager::HasMap(int levelId, const ThemeOrder& themeOrder) const {
+  if (levelId < 0 || !HasMapGroupStats(levelId)) return false;
+  const MapGroupStats& group =
+      mapGroupStats[static_cast<size_t>(static_cast<float>(levelId) / kMapSlots)];
+  // A group the saved order gives no theme cannot be played, so none of its ids is a map.
+  try {
+    return group.HasMap(levelId, themeOrder);
+  } catch (const platform::ContentError&) {
+    return false;
+  }
+}
+
 MapGroupStats* MapManager::GetMapGroupStatsByIndex(int index) {
   if (index < 0 || static_cast<size_t>(index) >= mapGroupStats.size()) return nullptr;
   return &mapGroupStats[static_cast<size_t>(index)];

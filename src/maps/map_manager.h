@@ -44,6 +44,9 @@ class MapManager {
   // Group of a level id: levelId / 7 truncated. ContentError when there is none.
   MapGroupStats& GetMapGroupStats(int levelId);
   bool HasMapGroupStats(int levelId) const;
+  // Whether a level id is a map: its group exists and the group's current theme lists it. The
+  // map after a completed one is levelId + 1 exactly when this holds for it.
+  bool HasMap(int levelId, const ThemeOrder& themeOrder) const;
   // Null when index is not below the number of groups.
   MapGroupStats* GetMapGroupStatsByIndex(int index);
   // Group, theme entry and map of a level id in one go.

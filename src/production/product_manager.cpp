@@ -145,6 +145,16 @@ bool ProductManager::IsUnlockAllMachineLevel() const {
   return true;
 }
 
+ProductManager::LevelSums ProductManager::SumLevels() const {
+  LevelSums sums;
+  for (const ProductMachineLevel* line : machineLevels) {
+    if (!line || !line->productMachineData || !line->productStats) continue;
+    sums.levels += static_cast<float>(line->productMachineData->exp);
+    sums.maxLevels += static_cast<float>(line->productStats->MaxLevel());
+  }
+  return sums;
+}
+
 void ProductManager::MatchOrders() {
   // Orders taken during the pass wait for the next frame. An order gets as many machines as
   // are free; the one that runs out of units ends the pass, so an order behind it that could

@@ -59,6 +59,13 @@ class ProductManager : public GameEventBase {
   // The first machine whose line sells the type, whatever its state, or null.
   ProductMachine* GetMachine(int productType);
   bool IsUnlockAllMachineLevel() const;
+  // Product levels of the lines, now and at their maximum, summed in float: the map is fully
+  // built when maxLevels <= levels (also with no line at all).
+  struct LevelSums {
+    float levels = 0;
+    float maxLevels = 0;
+  };
+  LevelSums SumLevels() const;
 
   // One pass of the order matching; runs every frame from the first.
   void MatchOrders();

@@ -26,6 +26,7 @@
 #include "production/product_templates.h"
 #include "progression/tutorial_manager.h"
 #include "progression/upgrade_attach.h"
+#include "scenes/next_map_scene.h"
 #include "scenes/theme_select_screen.h"
 #include "ui/hud_attach.h"
 #include "ui/localize_event.h"
@@ -212,6 +213,7 @@ void Build(platform::Scene&) {
   driver->errorText = errorText;
   for (LoadingBar* bar : bars) bar->driver = driver;
   driver->isUnlockAllMachineLevel = [products] { return products->IsUnlockAllMachineLevel(); };
+  AddNextMapToScene(driver);
 
   if (g_scriptedTheme >= 0 && g_scriptedTheme < static_cast<int>(themes.cards.size())) {
     auto* script = map->AddComponent<ScriptedThemeChoice>();

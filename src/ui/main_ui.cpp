@@ -149,15 +149,8 @@ void MainUI::OnGoldChange() {
 }
 
 MainUI::LevelSums MainUI::SumLevels() const {
-  LevelSums sums;
-  if (ProductManager* registry = ProductManager::Instance()) {
-    for (const ProductMachineLevel* line : registry->machineLevels) {
-      if (!line || !line->productMachineData || !line->productStats) continue;
-      sums.levels += static_cast<float>(line->productMachineData->exp);
-      sums.maxLevels += static_cast<float>(line->productStats->MaxLevel());
-    }
-  }
-  return sums;
+  ProductManager* registry = ProductManager::Instance();
+  return registry ? registry->SumLevels() : LevelSums{};
 }
 
 bool MainUI::IsUpgradeFull() const {

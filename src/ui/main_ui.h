@@ -17,6 +17,7 @@
 
 #include "core/game_event_base.h"
 #include "platform/localization.h"
+#include "production/product_manager.h"
 
 namespace platform {
 class GameObject;
@@ -115,11 +116,7 @@ class MainUI : public GameEventBase {
   MapStats* CurrentMapStats() const;
   int MapIndex() const;
   int Stage() const;
-  // Product levels of the map's lines, now and at their maximum, summed in float.
-  struct LevelSums {
-    float levels = 0;
-    float maxLevels = 0;
-  };
+  using LevelSums = ProductManager::LevelSums;
   LevelSums SumLevels() const;
 
   void SetCaption(bool free, const std::string& value);

@@ -21,6 +21,7 @@ TEST_F(CatalogueTest, LevelIdsNameAGroupAndAMapSlot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.levelId);
     ASSERT_EQ(catalogue().HasMapGroupStats(c.levelId), c.group >= 0);
+    EXPECT_EQ(catalogue().HasMap(c.levelId, kDefaultOrder), c.hasMap);
     if (c.group < 0) {
       EXPECT_THROW(catalogue().GetMapGroupStats(c.levelId), platform::ContentError);
       continue;
@@ -34,6 +35,8 @@ TEST_F(CatalogueTest, LevelIdsNameAGroupAndAMapSlot) {
     EXPECT_EQ(map->mapId, c.mapId);
     EXPECT_EQ(group.GetMapId(*map), c.levelId);
   }
+  // A group the saved order has no theme for holds no map (and asking does not throw).
+  EXPECT_FALSE(catalogue().HasMap(14, {ThemeType::THEME_OUR_TOWN, ThemeType::THEME_JAPAN}));
 }
 
 TEST_F(CatalogueTest, FirstAndLastMapsOfAGroup) {

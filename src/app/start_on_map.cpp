@@ -1,0 +1,43 @@
+#include "app/start_on_map.h"
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "maps/map_manager.h"
+#include "maps/theme_order.h"
+#include "platform/resources.h"
+#include "production/product_stats.h"
+
+std::string StartOnMap(int levelId, bool fullLines) {
+  LocalDataCustom& data = DataManager::Instance().LocalData();
+  const ThemeOrder order = ThemeOrderOf(data.mapGroupThemeData);
+  const MapStats* map = nullptr;
+  try {
+    MapManager& catalogue = MapManager::Instance();
+    if (!catalogue.HasMap(levelId, order)) {
+      return "--map " + std::to_string(levelId) +
+             ": no map with that level id in the saved theme order (the catalogue has " +
+             std::to_string(catalogue.mapGroupStats.size()) + " groups of up to 7)";
+    }
+    map = catalogue.GetLevelConfigStats(levelId, order).mapStats;
+  } catch (const platform::ContentError& e) {
+    return e.what();
+  }
+  data.mapCurrentId = levelId;
+  data.mapGroupThemeData.isSelectTheme = true;
+  LevelData& level = data.GetLevelData(levelId);
+  if (fullLines && map) {
+    for (const auto& zone : map->zoneBaseStats) {
+      const auto* lines = ProductLinesOf(zone.get());
+      if (!lines) continue;
+      for (const ProductMachineLevelStats& line : *lines) {
+        if (!line.productStats) continue;
+        ProductMachineData& record = level.GetProductMachineData(line.productStats->ProductType());
+        record.level = std::max(record.level, 0);
+        record.exp = line.productStats->MaxLevel();
+      }
+    }
+  }
+  DataManager::MarkDataChange();
+  return {};
+}

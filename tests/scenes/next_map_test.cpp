@@ -1,0 +1,284 @@
+// Leaving a finished map in the real play scene on the test catalogue: the expansion marks the
+// map built and reloads the scene, which enters the next map (the next group in the next
+// theme of the saved order after a seventh map) behind the new-map screen, with the old map's
+// record and the gems kept; and a map loaded already fully unlocked reports it once the
+// start-of-game popups are done.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/channel_assets.h"
+#include "data/save_store_fixture.h"
+#include "floor/grid.h"
+#include "maps/intro_ui.h"
+#include "maps/map_load_manager.h"
+#include "maps/map_manager.h"
+#include "maps/theme_order.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/particle_system.h"
+#include "platform/render_device.h"
+#include "platform/screen.h"
+#include "platform/templates.h"
+#include "production/product_machine_level.h"
+#include "production/product_manager.h"
+#include "production/product_stats.h"
+#include "progression/business_growth_templates.h"
+#include "progression/business_growth_ui.h"
+#include "scenes/gameplay_scene.h"
+#include "ui/button_animation_base.h"
+#include "ui/main_ui.h"
+#include "ui/popup_smooth_show.h"
+#include "ui/sound_manager.h"
+
+namespace {
+
+using E = EventNameType;
+
+class NextMapTest : public save_testing::SaveStoreTest {
+ protected:
+  void SetUp() override {
+    SaveStoreTest::SetUp();
+    oldRoot_ = platform::Resources::Root();
+    platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "content");
+    MapManager::ResetInstance();
+    Grid::ResetInstance();
+    SoundManager::ResetInstance();
+    Data().MapGroupThemeData().isSelectTheme = true;
+  }
+  // A new process on the same save: the engine and the play scene with its templates.
+  void Restart() {
+    platform::Engine::Reset();
+    // The drawing and input systems belong to the engine that was just dropped.
+    platform::Graphics::Reset();
+    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
+    platform::Screen::SetSize(1080, 1920);
+    RegisterGamePlayScene();
+    for (const char* floor : {"FloorTown", "FloorHarbour"}) {
+      platform::Templates::Register(
+          floor, [](platform::GameObject* p) { return platform::CreateGameObject("Floor", p); });
+    }
+  }
+  void TearDown() override {
+    platform::Engine::Reset();
+    platform::Graphics::Reset();
+    MapManager::ResetInstance();
+    Grid::ResetInstance();
+    SoundManager::ResetInstance();
+    platform::Resources::SetRoot(oldRoot_);
+    SaveStoreTest::TearDown();
+  }
+
+  // Loads the play scene and plays until its game has started.
+  MapLoadManager* Load() {
+    platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
+    StepFrames(1);
+    return StepUntilStarted();
+  }
+  MapLoadManager* StepUntilStarted() {
+    MapLoadManager* driver = MapLoadManager::Instance();
+    for (int i = 0; i < 600 && !(driver && driver->isGameStart); ++i) {
+      StepFrames(1);
+      driver = MapLoadManager::Instance();
+    }
+    EXPECT_TRUE(driver && driver->ConfigurationError().empty())
+        << (driver ? driver->ConfigurationError() : "no driver");
+    return driver;
+  }
+  // A finger's tap on an interface object of a screen canvas, over two frames.
+  void Tap(const platform::Component* c) {
+    ASSERT_TRUE(c->gameObject()->activeInHierarchy()) << c->gameObject()->name();
+    const platform::Vector3 p = c->transform()->position();
+    platform::Input::PushPointerDown({p.x, p.y});
+    StepFrames(1);
+    platform::Input::PushPointerUp({p.x, p.y});
+    StepFrames(1);
+  }
+  static BusinessGrowthUI* Window() {
+    return platform::Engine::Instance().activeScene().FindObjectOfType<BusinessGrowthUI>();
+  }
+  // Counts raises from now on, in order, until the scene goes.
+  void Record(E type) {
+    GameManager::Instance().RegisterEvent(
+        type, Listener<>::Bind(this, static_cast<std::uintptr_t>(type),
+                               [this, type] { raised_.push_back(type); }));
+  }
+
+  std::vector<E> raised_;
+  std::filesystem::path oldRoot_;
+};
+
+Number Gold(int amount) {
+  Number n;
+  n.SetupData(amount);
+  return n;
+}
+
+}  // namespace
+
+TEST_F(NextMapTest, TheExpansionEntersTheNextMapBehindTheNewMapScreen) {
+  struct Case {
+    int from;
+    int group;
+    ThemeType theme;  // of the map entered, by the default saved order
+    float countdown;  // seconds before the save moves on
+  };
+  const Case cases[] = {
+      {0, 0, ThemeType::THEME_OUR_TOWN, 0},
+      {6, 1, ThemeType::THEME_JAPAN, BusinessGrowthUI::kCountdownSeconds},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    Restart();
+    LocalDataCustom& data = Data();
+    data.mapCurrentId = c.from;
+    data.diamond = 55;
+    LevelData& left = data.GetLevelData(c.from);
+    left.gold = Gold(1234);
+    left.isFirstStart = false;
+    left.tutorialStage = 99;  // its tutorial long done: nothing holds the taps
+
+    MapLoadManager* driver = Load();
+    ASSERT_NE(driver, nullptr);
+    StepFrames(10);  // the camera in place
+    // Every line at its top level (town_0 has lines; the other test maps have none).
+    for (ProductMachineLevel* line : driver->productManager->machineLevels) {
+      line->productMachineData->level = 0;
+      line->productMachineData->exp = line->productStats->MaxLevel();
+    }
+    // Marks this scene's driver: the next scene's may well take the same address.
+    driver->gameObject()->SetName("Left map");
+    auto reloaded = [] {
+      MapLoadManager* d = MapLoadManager::Instance();
+      return d && d->gameObject()->name() != "Left map";
+    };
+    // As a player: the trophy at the end of the progress bar, then the button once the
+    // window has dropped in.
+    Tap(MainUI::Instance()->openBusinessGrowthBtn);
+    BusinessGrowthUI* window = Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->businessGrowthPopup->IsShow());
+    StepSeconds(1);
+    ASSERT_TRUE(window->businessGrowthBtn->Interactable());
+    Tap(window->businessGrowthBtn);
+    if (c.countdown > 0) {
+      StepSeconds(c.countdown - 0.5f);
+      EXPECT_EQ(data.mapCurrentId, c.from);
+      EXPECT_FALSE(reloaded()) << "the old map stays while counting";
+    }
+    // The reload happens at the end of the frame that completes the map.
+    for (int i = 0; i < 120 && !reloaded(); ++i) StepFrames(1);
+    ASSERT_TRUE(reloaded());
+    MapLoadManager* next = MapLoadManager::Instance();
+    EXPECT_EQ(data.mapCurrentId, c.from + 1);
+    ASSERT_NE(next->MapStats(), nullptr);
+    EXPECT_EQ(next->MapStats()->levelData->levelId, c.from + 1);
+    EXPECT_EQ(next->MapGroupStats()->mapGroupId, c.group);
+    EXPECT_EQ(
+        next->MapGroupStats()->GetMapGroupTheme(ThemeOrderOf(data.mapGroupThemeData)).themeType,
+        c.theme);
+    EXPECT_TRUE(next->nextMap->activeSelf());
+    EXPECT_FALSE(next->loading->activeSelf());
+
+    // The old record is kept as completed with its gold; the new map starts from its own.
+    LevelData* old = nullptr;
+    ASSERT_TRUE(data.TryGetLevelData(c.from, old));
+    EXPECT_TRUE(old->isBuildDone);
+    EXPECT_EQ(old->gold.DisplayNumber(), Gold(1234).DisplayNumber());
+    EXPECT_EQ(next->MapStats()->levelData->gold.Compare(Number()), 0);
+    EXPECT_FLOAT_EQ(data.diamond, 55);
+
+    StepUntilStarted();
+    EXPECT_FALSE(next->nextMap->activeSelf());
+  }
+}
+
+TEST_F(NextMapTest, AMapLoadedFullyUnlockedReportsItAfterTheStartOfGamePopups) {
+  struct Case {
+    const char* what;
+    int levelId;
+    bool firstStart;
+    bool unlocked;  // town_0's lines (map 0); the test's map 1 has none, so it counts as unlocked
+    std::vector<E> atOneSecond;
+    std::vector<E> atFiveSeconds;
+  };
+  const std::vector<E> done = {E::GAME_START_SHOW_POPUP_DONE};
+  const std::vector<E> doneAndAll = {E::GAME_START_SHOW_POPUP_DONE, E::MAP_UNLOCK_ALL_MACHINE};
+  const Case cases[] = {
+      {"every line unlocked", 0, false, true, doneAndAll, doneAndAll},
+      {"a line still locked", 0, false, false, done, done},
+      {"a new map's intro comes first", 1, true, true, {}, doneAndAll},
+      {"a map played before", 1, false, true, doneAndAll, doneAndAll},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart();
+    raised_.clear();
+    Data().mapCurrentId = c.levelId;
+    LevelData& level = Data().GetLevelData(c.levelId);
+    level.isFirstStart = c.firstStart;
+    const MapStats& town = *MapManager::Instance().Maps().at("maps/town_0");
+    for (const auto& zone : town.zoneBaseStats) {
+      const auto* lines = ProductLinesOf(zone.get());
+      if (!lines) continue;
+      for (const ProductMachineLevelStats& line : *lines) {
+        level.GetProductMachineData(line.productStats->ProductType()).level = c.unlocked ? 0 : -1;
+      }
+    }
+    platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
+    StepFrames(1);
+    Record(E::GAME_START_SHOW_POPUP_DONE);
+    Record(E::MAP_UNLOCK_ALL_MACHINE);
+    StepUntilStarted();
+    auto* intro = platform::Engine::Instance().activeScene().FindObjectOfType<IntroUI>();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->IsShow(), c.firstStart);
+    StepSeconds(1);
+    EXPECT_EQ(raised_, c.atOneSecond);
+    StepSeconds(4);
+    EXPECT_EQ(raised_, c.atFiveSeconds);
+    EXPECT_FALSE(Data().GetLevelData(c.levelId).isFirstStart) << "the HUD clears it at the start";
+  }
+}
+
+TEST_F(NextMapTest, TheHudsTrophyOpensTheWindow) {
+  Restart();
+  Data().mapCurrentId = 1;
+  Load();
+  BusinessGrowthUI* window = Window();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(MainUI::Instance(), nullptr);
+  StepSeconds(4);  // the new map's intro has gone
+  EXPECT_FALSE(window->businessGrowthPopup->IsShow());
+  Tap(MainUI::Instance()->openBusinessGrowthBtn);
+  EXPECT_TRUE(window->businessGrowthPopup->IsShow());
+}
+
+TEST_F(NextMapTest, TheIntroGreetsForThreeSecondsAndLetsTheQueueGoOnAsItCloses) {
+  Restart();
+  Load();
+  auto* intro = platform::Engine::Instance().activeScene().FindObjectOfType<IntroUI>();
+  ASSERT_NE(intro, nullptr);
+  EXPECT_TRUE(intro->IsEligible());
+  int hidden = 0;
+  intro->OnHide.Add(Listener<>::Bind(this, 1, [&hidden] { ++hidden; }));
+  intro->Show();
+  EXPECT_TRUE(intro->IsShow());
+  EXPECT_FALSE(intro->logoWelcome->activeSelf());
+  StepSeconds(0.4);
+  EXPECT_TRUE(intro->logoWelcome->activeSelf());
+  for (platform::ParticleSystem* particles : intro->particleIntros) {
+    EXPECT_TRUE(particles->isPlaying());
+  }
+  EXPECT_EQ(hidden, 0);
+  StepSeconds(2.7);
+  // Closing: the queue hears of it at once, the overlay fades and stops taking taps after.
+  EXPECT_EQ(hidden, 1);
+  StepSeconds(0.8);
+  EXPECT_FALSE(intro->IsShow());
+  EXPECT_FLOAT_EQ(intro->canvasGroup->alpha, 0);
+  EXPECT_EQ(hidden, 1);
+}
