@@ -176,9 +176,9 @@ GameObject* BuildProductLine(GameObject* parent) {
       UiButton<ButtonAnimationClick>(popups, "OpenContent", "circle", {0, 0}, {110, 110});
   line->openContentButton->GetComponent<platform::Image>()->color = platform::Color{1, 1, 1, 0};
   line->openNewContentButton =
-      UiButton<SpringyButtonAnimation>(popups, "OpenNewContent", "button_yellow", {0, 10},
-                                       {110, 110});
-  Picture(line->openNewContentButton->gameObject(), "Lock", "icon_lock", {0, 4}, 72);
+      UiButton<SpringyButtonAnimation>(popups, "OpenNewContent", "button_yellow", {0, 0},
+                                       {92, 92});
+  Picture(line->openNewContentButton->gameObject(), "Lock", "icon_lock", {0, 4}, 62);
   line->openNewContentButton->eventChannelOnClick = Channel(kOpenProductLineBuyChannel);
   line->openContentButton->eventChannelOnClick = Channel(kOpenProductLinePanelChannel);
   line->arrowUp = Picture(line->openContentButton->gameObject(), "Arrow", "arrow_down", {0, 100}, 72);

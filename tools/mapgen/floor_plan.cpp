@@ -604,17 +604,20 @@ GeneratedMap MapBuilder::Build() {
 
   // Camera: the whole width in view (half a cell of margin each side), panning up and down
   // between the street below the sidewalk and three cells above the back wall, so that the
-  // HUD's top bar and the pop-ups over the counter never cover the kitchen. Starts on the
-  // counter.
+  // HUD's top bar and the pop-ups over the counter never cover the kitchen. A map taller than
+  // the view also pans two cells below the street, so the waiting guests come out from under
+  // the HUD's bottom buttons (a map that fits is centred, and its street is clear of them).
+  // Starts on the counter.
   const float sizeBase = W(static_cast<float>(width + 1));
-  const Json boundaryMin = Vec2(W(-1.f), W(-1.75f));
-  constexpr float kHeadroom = 3.f;
+  constexpr float kHeadroom = 3.f, kFootroom = 2.f;
   const float maxY = W(static_cast<float>(wallRow) + 1.5f + kHeadroom);
   const float viewHalf = sizeBase * 16.f / 9.f / 2.f;
+  const bool pans = maxY - W(-1.75f) > 2 * viewHalf;
+  const float minY = pans ? W(-1.75f - kFootroom) : W(-1.75f);
+  const Json boundaryMin = Vec2(W(-1.f), minY);
   float defaultY = W(static_cast<float>(counterRow));
-  defaultY =
-      std::clamp(defaultY, W(-1.75f) + viewHalf, std::max(W(-1.75f) + viewHalf, maxY - viewHalf));
-  if (maxY - W(-1.75f) < 2 * viewHalf) defaultY = (maxY + W(-1.75f)) / 2.f;
+  defaultY = std::clamp(defaultY, minY + viewHalf, std::max(minY + viewHalf, maxY - viewHalf));
+  if (maxY - minY < 2 * viewHalf) defaultY = (maxY + minY) / 2.f;
 
   Json map;
   map["mapId"] = in_.mapId;
