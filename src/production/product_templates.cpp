@@ -19,6 +19,7 @@
 #include "production/upgrade_machine_btn.h"
 #include "ui/bar_image_animation.h"
 #include "ui/button_animation_kinds.h"
+#include "ui/hide_on_outside_tap.h"
 #include "ui/localize_event.h"
 
 namespace {
@@ -42,6 +43,10 @@ Button* TapButton(GameObject* parent, const char* name, platform::Vector2 size) 
   GameObject* object = Child(parent, name);
   object->AddComponent<platform::BoxCollider2D>()->size = size;
   return object->AddComponent<Button>();
+}
+
+VoidEventChannel* Channel(const char* name) {
+  return &ChannelAssets::Get<VoidEventChannel>(name);
 }
 
 // Interface pieces of the line's pop-ups, in canvas units (100 to a world unit).
@@ -89,20 +94,20 @@ Button* UiButton(GameObject* parent, const char* name, const char* sprite, platf
 // The line's upgrade pop-up: product, level, revenue and cooking time, star progress and the
 // level-up button, standing on the line.
 void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
-  line->content = ui::Place(ui::Object("Content", popups), kBottom, {0, 60}, {380, 280});
+  line->content = ui::Place(ui::Object("Content", popups), kBottom, {0, 70}, {470, 330});
   ui::Rect(line->content)->SetPivot(kBottom);
   ui::AddImage(line->content, "panel", platform::Color::white(), platform::ImageType::Sliced);
   GameObject* c = line->content;
-  line->productIcon = Picture(c, "Icon", "burger", {-118, 62}, 104);
-  line->productNameTxt = Label(c, "Name", {52, 88}, {240, 50}, 34, kInk, false);
-  line->productLevelTxt = Localized(c, "Level", {52, 46}, {240, 40}, 28, kInk, false);
+  line->productIcon = Picture(c, "Icon", "burger", {-160, 86}, 120);
+  line->productNameTxt = Label(c, "Name", {60, 112}, {320, 60}, 46, kInk, false);
+  line->productLevelTxt = Localized(c, "Level", {60, 62}, {320, 48}, 38, kInk, false);
   line->productLevelTxt->localizedString = platform::LocalizedString("UI", "level_value");
-  Picture(c, "Coin", "coin", {-150, -4}, 40);
-  line->productGoldReward = Label(c, "Revenue", {-70, -4}, {120, 40}, 30, kInk, false);
-  Picture(c, "Clock", "clock", {40, -4}, 40);
-  line->productCooldownMake = Label(c, "Cooldown", {110, -4}, {110, 40}, 30, kInk, false);
+  Picture(c, "Coin", "coin", {-180, 4}, 52);
+  line->productGoldReward = Label(c, "Revenue", {-90, 4}, {130, 52}, 40, kInk, false);
+  Picture(c, "Clock", "clock", {50, 4}, 52);
+  line->productCooldownMake = Label(c, "Cooldown", {140, 4}, {130, 52}, 40, kInk, false);
 
-  GameObject* bar = ui::Place(ui::Object("BarExp", c), kCenter, {0, -48}, {320, 26});
+  GameObject* bar = ui::Place(ui::Object("BarExp", c), kCenter, {0, -50}, {340, 30});
   auto* filled = ui::AddImage(bar, "bar_fill", platform::Color{1.f, 0.78f, 0.2f, 1},
                               platform::ImageType::Filled);
   filled->raycastTarget = false;
@@ -113,41 +118,43 @@ void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
   line->barExp->icon = ui::AddImage(rest, "bar_track", platform::Color::white(),
                                     platform::ImageType::Filled);
   line->barExp->icon->raycastTarget = false;
-  line->diamondIcon = Picture(c, "Diamond", "gem", {172, -48}, 44);
-  line->productFillMax = Picture(c, "Max", "star", {-172, -48}, 48);
+  line->barExp->icon->fillOrigin = 1;  // the rest grows from the right end
+  line->diamondIcon = Picture(c, "Diamond", "gem", {200, -50}, 52);
+  line->productFillMax = Picture(c, "Max", "star", {-200, -50}, 56);
 
-  line->levelUpBtn = UiButton<UpgradeMachineBtn>(c, "LevelUp", "button_green", {0, -104},
-                                                 {260, 84});
+  line->levelUpBtn = UiButton<UpgradeMachineBtn>(c, "LevelUp", "button_green", {0, -118},
+                                                 {320, 110});
   line->levelUpBtn->btnIcon = line->levelUpBtn->GetComponent<platform::Image>();
   line->levelUpBtn->enableClickBackground = platform::Graphics::GetSprite("button_green");
   line->levelUpBtn->disableClickBackground = platform::Graphics::GetSprite("button_gray");
-  line->productGoldUpgradeTxt = Localized(line->levelUpBtn->gameObject(), "Price", {0, 3},
-                                          {250, 80}, 28, platform::Color::white(), true);
+  line->productGoldUpgradeTxt = Localized(line->levelUpBtn->gameObject(), "Price", {0, 4},
+                                          {300, 104}, 38, platform::Color::white(), true);
   line->productGoldUpgradeTxt->localizedString = platform::LocalizedString("UI", "price_label");
   line->costUpgradeLocalized = platform::LocalizedString("UI", "cost_upgrade");
   line->maxLocalized = platform::LocalizedString("UI", "max");
+  line->content->AddComponent<HideOnOutsideTap>();
   line->content->SetActive(false);
 }
 
 // The buy pop-up of a locked line: the product and the unlock button with its price.
 void BuyPanel(ProductMachineLevel* line, GameObject* popups) {
   line->contentBuyMachine =
-      ui::Place(ui::Object("ContentBuyMachine", popups), kBottom, {0, 60}, {300, 220});
+      ui::Place(ui::Object("ContentBuyMachine", popups), kBottom, {0, 70}, {340, 170});
   ui::Rect(line->contentBuyMachine)->SetPivot(kBottom);
   ui::AddImage(line->contentBuyMachine, "panel", platform::Color::white(),
                platform::ImageType::Sliced);
   GameObject* c = line->contentBuyMachine;
-  Picture(c, "Icon", "burger", {0, 50}, 100)->gameObject()->SetActive(false);
   line->openMachineBtn =
-      UiButton<SpringyButtonAnimation>(c, "Buy", "button_green", {0, -50}, {240, 90});
-  line->productNewOpenTxt = Localized(line->openMachineBtn->gameObject(), "Price", {0, 3},
-                                      {230, 86}, 28, platform::Color::white(), true);
+      UiButton<SpringyButtonAnimation>(c, "Buy", "button_green", {0, 0}, {290, 120});
+  line->productNewOpenTxt = Localized(line->openMachineBtn->gameObject(), "Price", {0, 4},
+                                      {270, 112}, 40, platform::Color::white(), true);
   line->productNewOpenTxt->localizedString = platform::LocalizedString("UI", "price_label");
   line->freeLocalized = platform::LocalizedString("UI", "free");
   line->costLocalized = platform::LocalizedString("UI", "cost");
-  line->unlockReward = ui::Place(ui::Object("UnlockReward", c), kCenter, {120, 70}, {60, 60});
+  line->unlockReward = ui::Place(ui::Object("UnlockReward", c), kCenter, {150, 60}, {60, 60});
   Picture(line->unlockReward, "Gem", "gem", {0, 0}, 56);
   line->unlockReward->SetActive(false);
+  line->contentBuyMachine->AddComponent<HideOnOutsideTap>();
   line->contentBuyMachine->SetActive(false);
 }
 
@@ -165,21 +172,23 @@ GameObject* BuildProductLine(GameObject* parent) {
   canvas->renderMode = platform::RenderMode::WorldSpace;
   canvas->sortingLayerName = "Foreground";
   canvas->sortingOrder = 100;
-  UpgradePanel(line, popups);
-  BuyPanel(line, popups);
 
   // The line itself opens its pop-up; a locked line shows a price tag to open the buy pop-up.
   line->openContentButton =
       UiButton<ButtonAnimationClick>(popups, "OpenContent", "circle", {0, 0}, {110, 110});
   line->openContentButton->GetComponent<platform::Image>()->color = platform::Color{1, 1, 1, 0};
   line->openNewContentButton =
-      UiButton<SpringyButtonAnimation>(popups, "OpenNewContent", "button_yellow", {0, 10},
-                                       {110, 110});
-  Picture(line->openNewContentButton->gameObject(), "Lock", "icon_lock", {0, 4}, 72);
-  // The tutorial's first stage waits for a line's buy pop-up to open.
-  line->openNewContentButton->eventChannelOnClick =
-      &ChannelAssets::Get<VoidEventChannel>(kOpenProductLineBuyChannel);
+      UiButton<SpringyButtonAnimation>(popups, "OpenNewContent", "button_yellow", {0, 0},
+                                       {92, 92});
+  Picture(line->openNewContentButton->gameObject(), "Lock", "icon_lock", {0, 4}, 62);
+  line->openNewContentButton->eventChannelOnClick = Channel(kOpenProductLineBuyChannel);
+  line->openContentButton->eventChannelOnClick = Channel(kOpenProductLinePanelChannel);
   line->arrowUp = Picture(line->openContentButton->gameObject(), "Arrow", "arrow_down", {0, 100}, 72);
+  // The pop-ups draw over the line's own buttons.
+  UpgradePanel(line, popups);
+  BuyPanel(line, popups);
+  line->openMachineBtn->eventChannelOnClick = Channel(kProductLineBoughtChannel);
+  line->levelUpBtn->eventChannelOnClick = Channel(kProductLineLevelChannel);
   line->popupWorktop = ui::Object("PopupWorktop", popups);
   line->popupWorktop->SetActive(false);
   line->popupRevenue = ui::Object("PopupRevenue", popups);
@@ -208,7 +217,8 @@ GameObject* BuildMachine(GameObject* parent) {
   auto* box = boxObject->AddComponent<Box>();
   box->animationSpine = boxObject->AddComponent<KVR::Animation::AnimationSpineController>();
   boxObject->AddComponent<platform::BoxCollider2D>()->size = {1.f, 1.f};
-  boxObject->AddComponent<SpringyButtonAnimation>();
+  boxObject->AddComponent<SpringyButtonAnimation>()->eventChannelOnClick =
+      Channel(kMachineBoxOpenedChannel);
   machine->boxAnimation = box;
   return root;
 }

@@ -7,7 +7,12 @@
 
 inline constexpr const char* kProductLineTemplate = "ProductLine";
 inline constexpr const char* kMachineTemplate = "Machine";
-// Raised by a locked line's price tag when its buy pop-up opens.
+// Click channels of the lines' and machines' buttons, shared by every line; the tutorial's
+// stages name them.
 inline constexpr const char* kOpenProductLineBuyChannel = "Product line buy opened";
+inline constexpr const char* kProductLineBoughtChannel = "Product line bought";
+inline constexpr const char* kOpenProductLinePanelChannel = "Product line panel opened";
+inline constexpr const char* kProductLineLevelChannel = "Product line levelled";
+inline constexpr const char* kMachineBoxOpenedChannel = "Machine box opened";
 
 void RegisterProductTemplates();

@@ -4,6 +4,8 @@
 #include "data/data_manager.h"
 #include "data/level_data.h"
 #include "maps/map_stats.h"
+#include "production/product_machine_level.h"
+#include "production/product_manager.h"
 #include "progression/current_map.h"
 
 namespace {
@@ -16,6 +18,13 @@ void Raise(EventNameType type) {
   if (auto* channel = GameManager::Instance().GetEvent<VoidEventChannel>(type)) {
     channel->RaiseEvent();
   }
+}
+
+bool FirstLinePanelOpen() {
+  ProductManager* registry = ProductManager::Instance();
+  if (!registry || registry->machineLevels.empty()) return false;
+  const platform::GameObject* panel = registry->machineLevels.front()->content;
+  return panel && panel->activeSelf();
 }
 
 }  // namespace
@@ -39,6 +48,10 @@ void TutorialStage::Init() {
 void TutorialStage::Activate() {
   if (isActivate) return;
   isActivate = true;
+  if (tutorialType == TutorialType::CHECK_UPGRADE_MACHINE_OPEN && FirstLinePanelOpen()) {
+    NextStage();  // the player is there already: nothing to point at
+    return;
+  }
   if (tutorialType == TutorialType::HIDE_POPUP) Raise(EventNameType::HIDE_ALL_POPUP);
   // The target's click completes the stage.
   if (eventChannelNextStage) {

@@ -5,7 +5,9 @@
 // map's saved tutorialStage when it completes; every stage announces TUTORIAL_COMPLETE.
 //
 // Only what the start of a map needs is built here: pointing stages complete on their click
-// channel and the message box, spotlight and camera moves are not drawn yet.
+// channel, a CHECK_UPGRADE_MACHINE_OPEN stage completes at once when the first line's panel is
+// already open, HIDE_POPUP closes the popups first; the message box, the spotlight and the
+// camera moves are not drawn yet.
 
 #include <string>
 

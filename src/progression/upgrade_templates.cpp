@@ -73,6 +73,24 @@ Popup* Window(GameObject* root, Vector2 size, const char* titleKey) {
   return popup;
 }
 
+// The list takes the piggy bank's place on the maps that show no piggy bank.
+class ListUnderPiggy : public platform::Component {
+ public:
+  static constexpr float kWithPiggy = 1080, kWithoutPiggy = 1320;
+  GameObject* piggy = nullptr;
+  platform::RectTransform* list = nullptr;
+
+  void LateUpdate() override {
+    const int shown = piggy && piggy->activeSelf();
+    if (shown == shown_ || !list) return;
+    shown_ = shown;
+    list->SetSizeDelta({list->sizeDelta().x, shown ? kWithPiggy : kWithoutPiggy});
+  }
+
+ private:
+  int shown_ = -1;
+};
+
 GameObject* BuildRow(GameObject* parent) {
   // Centred: the list layout places rows by their centres.
   GameObject* root = ui::Place(ui::Object(kUpgradeElementTemplate, parent), kCenter, {0, 0},
@@ -136,6 +154,10 @@ GameObject* BuildUpgradePopup(GameObject* parent) {
   grid->botDistance = 10;
   grid->mainParent = ui::Rect(view);
   popup->_grid = grid;
+
+  auto* fit = view->AddComponent<ListUnderPiggy>();
+  fit->piggy = popup->piggyBankParent;
+  fit->list = ui::Rect(view);
 
   popup->_upgradeFull = ui::Place(ui::Object("AllBought", view), kCenter, {0, 0}, {800, 120});
   LocalizedText(popup->_upgradeFull, "Text", kCenter, {0, 0}, {800, 120}, 48, P::kInkSoft,

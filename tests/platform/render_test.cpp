@@ -10,6 +10,7 @@
 #include "platform/camera.h"
 #include "platform/graphics.h"
 #include "platform/line_renderer.h"
+#include "platform/pointer_events.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sprite_renderer.h"
@@ -233,6 +234,30 @@ TEST_F(NullDeviceTest, SpritesOfOnePageDrawInOneCall) {
   // The camera's background, then every sprite in one batch.
   EXPECT_EQ(device->drawCalls(), 2);
   EXPECT_EQ(device->triangles(), 2 + 50 * 2);
+}
+
+// Headless play: the frame lays out and takes input, but nothing reaches the device.
+TEST_F(NullDeviceTest, WithoutDrawingFramesTouchesStillLandAndNothingIsDrawn) {
+  struct Pressed : platform::Component, platform::IPointerDownHandler {
+    int count = 0;
+    void OnPointerDown(platform::PointerEventData&) override { ++count; }
+  };
+  platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr,
+                              false);
+  platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
+  platform::CreateGameObject("Coin")->AddComponent<platform::SpriteRenderer>()->SetSprite("coin");
+  GameObject* canvas = ui::ScreenCanvas("Canvas");
+  GameObject* button = ui::Place(ui::Object("Button", canvas), {0.5f, 0.5f}, {0, 0}, {200, 200});
+  ui::AddImage(button, "button_green");
+  auto* pressed = button->AddComponent<Pressed>();
+  StepFrames(1);
+  Press({540, 960});
+  Release({540, 960});
+  EXPECT_EQ(pressed->count, 1);
+  auto* device = dynamic_cast<platform::NullRenderDevice*>(platform::Graphics::device());
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(device->drawCalls(), 0);
+  EXPECT_EQ(device->triangles(), 0);
 }
 
 TEST(ArtTest, EveryCatalogueNameResolvesAndNinePatchesHaveBorders) {

@@ -1,7 +1,8 @@
 // The play scene as a newcomer meets it, on the first shipped map: the HUD is bound to the
 // loaded map, the tutorial's first stage shows the first line's price tag, and every step is a
-// tap through the event system: open the line, buy it, unbox its machine, watch a sale reach the gold counter,
-// level the line, open the upgrade list from the HUD and buy a seat.
+// tap through the event system: open the line, buy it, unbox its machine, watch a sale reach
+// the gold counter, level the line until the map upgrades appear, open them from the HUD, buy
+// a seat; then the game is closed and opened again.
 
 #include <gtest/gtest.h>
 
@@ -48,12 +49,15 @@ class GamePlayHudTest : public save_testing::SaveStoreTest {
     MapManager::ResetInstance();
     Grid::ResetInstance();
     SoundManager::ResetInstance();
+    SetUpScene();
+    Data().MapGroupThemeData().isSelectTheme = true;  // the theme is chosen: straight to map 0
+  }
+  void SetUpScene() {
     platform::Graphics::Reset();
     platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
     platform::Screen::SetSize(1080, 1920);
     platform::Graphics::SetViewport({0, 0, 1080, 1920});
     RegisterGamePlayScene();
-    Data().MapGroupThemeData().isSelectTheme = true;  // the theme is chosen: straight to map 0
   }
   void TearDown() override {
     platform::Engine::Reset();
@@ -85,9 +89,12 @@ class GamePlayHudTest : public save_testing::SaveStoreTest {
     if (!canvas || canvas->effectiveRenderMode() == platform::RenderMode::WorldSpace) {
       p = platform::Camera::main()->WorldToScreenPoint(p);
     }
-    platform::Input::PushPointerDown({p.x, p.y});
+    TapAt({p.x, p.y});
+  }
+  void TapAt(platform::Vector2 screen) {
+    platform::Input::PushPointerDown(screen);
     StepFrames(1);
-    platform::Input::PushPointerUp({p.x, p.y});
+    platform::Input::PushPointerUp(screen);
     StepFrames(1);
   }
   void Tap(const platform::Component* c) { Tap(c->gameObject()); }
@@ -104,7 +111,7 @@ class GamePlayHudTest : public save_testing::SaveStoreTest {
   static std::string GoldShown() { return MainUI::Instance()->goldText->text; }
 };
 
-TEST_F(GamePlayHudTest, ANewcomerOpensTheFirstLineSellsAndLevelsItByTapping) {
+TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARestart) {
   Load();
   MainUI* hud = MainUI::Instance();
   ASSERT_NE(hud, nullptr);
@@ -123,6 +130,7 @@ TEST_F(GamePlayHudTest, ANewcomerOpensTheFirstLineSellsAndLevelsItByTapping) {
   Tap(line->openMachineBtn);  // the first line is free
   EXPECT_EQ(line->productMachineData->level, 0);
   EXPECT_TRUE(Shown(line->openContentButton->gameObject()));
+  EXPECT_EQ(Level().tutorialStage, 2);
 
   // Guests order, the waiter cooks and serves: gold rises, the counter follows, coins fly.
   auto* saleCoins = platform::Engine::Instance().activeScene().Find("Canvas/Panels/Flyins/SaleCoins");
@@ -143,7 +151,8 @@ TEST_F(GamePlayHudTest, ANewcomerOpensTheFirstLineSellsAndLevelsItByTapping) {
   EXPECT_TRUE(coinsFlew) << "the sale's coins fly to the gold counter";
   EXPECT_EQ(GoldShown(), Level().gold.DisplayNumber());
 
-  // The line's pop-up, then one level bought with one tap of its button.
+  // The line's pop-up, then one level bought with each tap of its button.
+  EXPECT_EQ(Level().tutorialStage, 3);
   AddGold(1000);
   EXPECT_EQ(GoldShown(), Level().gold.DisplayNumber());
   Tap(line->openContentButton);
@@ -154,6 +163,43 @@ TEST_F(GamePlayHudTest, ANewcomerOpensTheFirstLineSellsAndLevelsItByTapping) {
   EXPECT_EQ(line->productMachineData->exp, 2);
   EXPECT_LT(Level().gold.Compare(before), 0) << "the level was paid for";
   EXPECT_EQ(GoldShown(), Level().gold.DisplayNumber());
+
+  // At level 6 the tutorial shows the map upgrades, and the list opens from the HUD.
+  EXPECT_FALSE(Shown(hud->upgradeMainUI));
+  for (int i = 0; i < 4; ++i) Tap(line->levelUpBtn);
+  EXPECT_EQ(line->productMachineData->exp, 6);
+  EXPECT_EQ(Level().tutorialStage, 6);
+  ASSERT_TRUE(Shown(hud->upgradeMainUI));
+  auto* list = platform::Engine::Instance()
+                   .activeScene()
+                   .Find("Canvas/Panels/UpgradePopup")
+                   ->GetComponent<UpgradePopup>();
+  Tap(hud->openUpgradeBtn);
+  EXPECT_TRUE(list->IsShow());
+  EXPECT_EQ(Level().tutorialStage, 7);
+
+  // Off the interface, a tap on the floor closes the line's pop-up.
+  StepSeconds(1);
+  Tap(list->close);
+  EXPECT_FALSE(list->IsShow());
+  ASSERT_TRUE(Shown(line->content));
+  const platform::Vector3 floor = platform::Camera::main()->WorldToScreenPoint({8, 3, 0});
+  TapAt({floor.x, floor.y});
+  EXPECT_FALSE(Shown(line->content));
+
+  // Closed and opened again: the game goes on where it was.
+  const Number gold = Level().gold;
+  DataManager::Instance().SaveLocalData();
+  Restart();
+  SetUpScene();
+  Load();
+  line = FirstLine();
+  EXPECT_EQ(line->productMachineData->exp, 6);
+  EXPECT_TRUE(line->productMachines.front()->IsUnlock());
+  EXPECT_FALSE(Shown(line->openNewContentButton->gameObject()));
+  EXPECT_TRUE(Shown(MainUI::Instance()->upgradeMainUI));
+  EXPECT_EQ(Level().gold.Compare(gold), 0);
+  EXPECT_EQ(GoldShown(), gold.DisplayNumber());
 }
 
 TEST_F(GamePlayHudTest, TheHudsUpgradeButtonOpensTheListAndASeatBoughtThereOpensOnTheFloor) {

@@ -504,10 +504,17 @@ GeneratedMap MapBuilder::Build() {
   }
 
   // Camera: the whole width in view (half a cell of margin each side), panning up and down
-  // between the street below the sidewalk and the top of the back wall. Starts on the counter.
+  // between the street below the sidewalk and three cells above the back wall, so that the
+  // HUD's top bar and the pop-ups over the counter never cover the kitchen. A map taller than
+  // the view also pans two cells below the street, so the waiting guests come out from under
+  // the HUD's bottom buttons (a map that fits is centred, and its street is clear of them).
+  // Starts on the counter.
   const float sizeBase = W(static_cast<float>(width + 1));
-  const float minY = W(-1.75f), maxY = W(static_cast<float>(wallRow) + 1.5f);
+  constexpr float kHeadroom = 3.f, kFootroom = 2.f;
+  const float maxY = W(static_cast<float>(wallRow) + 1.5f + kHeadroom);
   const float viewHalf = sizeBase * 16.f / 9.f / 2.f;
+  const bool pans = maxY - W(-1.75f) > 2 * viewHalf;
+  const float minY = pans ? W(-1.75f - kFootroom) : W(-1.75f);
 
   // Decoration. The ground first, under the whole view: as wide as the view and as tall as
   // the pan range or a tall phone's view of a short map (20:9), whichever is more.

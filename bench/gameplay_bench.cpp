@@ -1,0 +1,87 @@
+// A frame of the whole play scene: the first shipped map loaded by the map load driver, its
+// first line open and served, the HUD, the popups and the fly-ins in place, on the null device
+// (simulation, layout, ray casts, batching) and offscreen on the software renderer.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/channel_assets.h"
+#include "core/game_manager.h"
+#include "data/data_manager.h"
+#include "floor/grid.h"
+#include "maps/map_load_manager.h"
+#include "maps/map_manager.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/storage.h"
+#include "scenes/gameplay_scene.h"
+#include "ui/sound_manager.h"
+
+namespace {
+
+// A save past the first minutes: the first line open at level 6 with its machine unboxed.
+// False when the map did not start.
+bool LoadFirstMap() {
+  std::error_code ec;
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path(ec) / "snackbar-gameplay-bench";
+  std::filesystem::remove_all(folder, ec);
+  platform::Storage::SetDataFolder(folder);
+  LocalDataCustom& data = DataManager::Instance().LocalData();
+  data.MapGroupThemeData().isSelectTheme = true;
+  LevelData& level = data.GetLevelData(0);
+  level.tutorialStage = 7;
+  level.isFirstStart = false;
+  ProductMachineData& line = level.GetProductMachineData(0);
+  line.level = 0;
+  line.exp = 6;
+  line.AddUnbox(0);
+  RegisterGamePlayScene();
+  platform::Engine& engine = platform::Engine::Instance();
+  engine.scenes().LoadScene(kGamePlaySceneName);
+  for (int i = 0; i < 3000 && !(MapLoadManager::Instance() && MapLoadManager::Instance()->isGameStart);
+       ++i) {
+    engine.Step(1.f / 60);
+  }
+  if (!MapLoadManager::Instance() || !MapLoadManager::Instance()->isGameStart) return false;
+  // Guests seated, orders cooking, coins flying.
+  for (int i = 0; i < 20 * 60; ++i) engine.Step(1.f / 60);
+  return true;
+}
+
+void TearDown() {
+  platform::Engine::Reset();
+  platform::Graphics::Reset();
+  DataManager::ResetInstance();
+  GameManager::ResetInstance();
+  MapManager::ResetInstance();
+  Grid::ResetInstance();
+  SoundManager::ResetInstance();
+  ChannelAssets::Reset();
+  platform::Storage::ResetDataFolder();
+}
+
+void BM_GamePlayFrameNullDevice(benchmark::State& state) {
+  platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
+  if (!LoadFirstMap()) state.SkipWithError("the first map did not start");
+  for (auto _ : state) platform::Engine::Instance().Step(1.f / 60);
+  TearDown();
+}
+BENCHMARK(BM_GamePlayFrameNullDevice)->Unit(benchmark::kMillisecond);
+
+void BM_GamePlayFrameOffscreen(benchmark::State& state) {
+  int w = static_cast<int>(state.range(0)), h = w * 16 / 9;
+  if (!platform::sdl::InstallOffscreen(w, h)) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  if (!LoadFirstMap()) state.SkipWithError("the first map did not start");
+  for (auto _ : state) platform::Engine::Instance().Step(1.f / 60);
+  TearDown();
+}
+BENCHMARK(BM_GamePlayFrameOffscreen)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+}  // namespace
