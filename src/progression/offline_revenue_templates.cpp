@@ -53,8 +53,8 @@ PopupSmoothShow* Window(GameObject* root) {
 void TimeAway(GameObject* contents, OfflineRevenueUI* offline) {
   GameObject* row = ui::Place(ui::Object("TimeAway", contents), kTop, {0, -110}, {820, 230});
   ui::AddImage(row, "panel_well", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
-  Icon(row, "icon_hourglass", kTopLeft, {60, -60}, 96);
-  Caption(row, "offline_time_away", 44, kTopLeft, {400, -50}, {560, 70});
+  Icon(row, "icon_hourglass", kTopLeft, {70, -60}, 96);
+  Caption(row, "offline_time_away", 44, kTop, {0, -60}, {560, 70});
   GameObject* track = ui::Place(ui::Object("Bar", row), kBottom, {0, 30}, {kBarWidth, 76});
   ui::AddImage(track, "bar_track", kWhite, platform::ImageType::Sliced);
   GameObject* fill = ui::Object("Fill", track);
@@ -65,18 +65,15 @@ void TimeAway(GameObject* contents, OfflineRevenueUI* offline) {
   offline->timeBar = bar;
   // On the track, not the fill, so the text does not scale with it.
   offline->currentTimeTxt =
-      Bold(track, "", 40, kCenter, {-150, 2}, {280, 64}, platform::TextAnchor::MiddleRight);
+      Bold(track, "", 40, kCenter, {-180, 2}, {280, 64}, platform::TextAnchor::MiddleRight);
   Bold(track, "/", 40, kCenter, {0, 2}, {40, 64});
   offline->maxTimeTxt =
-      Bold(track, "", 40, kCenter, {150, 2}, {280, 64}, platform::TextAnchor::MiddleLeft);
+      Bold(track, "", 40, kCenter, {180, 2}, {280, 64}, platform::TextAnchor::MiddleLeft);
 }
 
 void Amount(GameObject* contents, OfflineRevenueUI* offline) {
   Caption(contents, "offline_earned", 40, kTop, {0, -380}, {800, 64});
   platform::Text* gold = Bold(contents, "", 120, kTop, {0, -470}, {800, 160});
-  gold->resizeTextForBestFit = true;
-  gold->resizeTextMinSize = 60;
-  gold->resizeTextMaxSize = 120;
   offline->goldRewardTxt = gold;
 }
 
@@ -84,8 +81,8 @@ ButtonAnimationBase* Buttons(GameObject* contents, OfflineRevenueUI* offline) {
   auto* collect = Button<ButtonAnimationClick>(contents, "Collect", "button_green", kBottom,
                                                {-200, 70}, {360, 140});
   Caption(collect->gameObject(), "collect", 56, kCenter, {0, 6}, {320, 100});
-  auto* x2 = Button<SpringyButtonAnimation>(contents, "X2", "button_blue", kBottom, {200, 70},
-                                            {360, 140});
+  auto* x2 =
+      Button<SpringyButtonAnimation>(contents, "X2", "button_blue", kBottom, {200, 70}, {360, 140});
   Icon(x2->gameObject(), "icon_ad", kLeft, {30, 6}, 90);
   Caption(x2->gameObject(), "x2", 64, kCenter, {40, 6}, {220, 100});
   offline->x2RewardBtn = x2;

@@ -74,7 +74,8 @@ void OfflineRevenueUI::OnRegisterEvent() {
 }
 
 void OfflineRevenueUI::OnInit() {
-  if (offlineRewardPopup) offlineRewardPopup->OnShow.Add(Listener<>(this, &OfflineRevenueUI::StartNoti));
+  if (offlineRewardPopup)
+    offlineRewardPopup->OnShow.Add(Listener<>(this, &OfflineRevenueUI::StartNoti));
   // Joined now, so it runs after the machines' own INIT_DONE (they registered when spawned,
   // after this window): the amount needs to know which machines are open.
   RegisterEvent(EventNameType::INIT_DONE, &OfflineRevenueUI::OnInitDone);
@@ -110,7 +111,8 @@ void OfflineRevenueUI::UpdateOfflineReward() {
   const double capMinutes = capMs / 1000.0 / 60.0;
   if (timeBar) timeBar->ForceFill(capMinutes > 0 ? static_cast<float>(minutes_ / capMinutes) : 1.f);
   if (currentTimeTxt) {
-    currentTimeTxt->SetText(TimeUtils::ConvertMilliseacondsToHourAndMintue(minutes_ * 60.0 * 1000.0));
+    currentTimeTxt->SetText(
+        TimeUtils::ConvertMilliseacondsToHourAndMintue(minutes_ * 60.0 * 1000.0));
   }
   if (maxTimeTxt) maxTimeTxt->SetText(TimeUtils::ConvertMilliseacondsToHourAndMintue(capMs));
   if (goldRewardTxt) goldRewardTxt->SetText("<sprite=0>" + goldReward.DisplayNumber());
@@ -179,5 +181,6 @@ void OfflineRevenueUI::OnApplicationPause(bool paused) {
   isGamePasue = false;
   if (collecting_) return;
   UpdateOfflineReward();
-  if (IsEligible() && offlineRewardPopup && !offlineRewardPopup->IsShow()) offlineRewardPopup->Show();
+  if (IsEligible() && offlineRewardPopup && !offlineRewardPopup->IsShow())
+    offlineRewardPopup->Show();
 }

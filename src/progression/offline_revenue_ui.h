@@ -34,7 +34,7 @@ class OfflineRevenueUI : public GameEventBase {
   platform::Text* maxTimeTxt = nullptr;
   BarScaleAnimation* timeBar = nullptr;  // counted time over the cap
   ButtonAnimationBase* x2RewardBtn = nullptr;
-  Noti* noti = nullptr;  // bounces while the window is shown
+  Noti* noti = nullptr;          // bounces while the window is shown
   float MAX_OFFLINE_MINUTE = 0;  // the cap in milliseconds, despite its name
   Number goldReward;             // the amount on offer
   bool isGamePasue = false;
