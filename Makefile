@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all setup build run test test-asan bench smoke format clean
+.PHONY: all setup build run test test-asan bench smoke smoke-autoplay format clean
 
 all: build
 
@@ -36,6 +36,11 @@ bench: build
 # A short headless run of the game binary, as CI does it.
 smoke: build
 	./build/release/snackbar --headless --seconds 60
+
+# Ten minutes of game time played by the built-in player on a fresh save; fails unless the run
+# exits 0 and the map's gold grew.
+smoke-autoplay: build
+	bash tools/smoke_autoplay.sh ./build/release/snackbar 600
 
 format:
 	find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format -i

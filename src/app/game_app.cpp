@@ -9,14 +9,18 @@
 #include "app/content_commands.h"
 #include "app/save_commands.h"
 #include "app/start_on_map.h"
+#include "autoplay/autoplayer.h"
 #include "core/version.h"
 #include "data/data_manager.h"
 #include "platform/application.h"
+#include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/render_device.h"
 #include "platform/resources.h"
+#include "platform/screen.h"
 #include "platform/storage.h"
 #include "platform/time.h"
 #include "scenes/demo_hud_scene.h"
@@ -109,6 +113,17 @@ int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string
 }
 #endif
 
+// The built-in player on a persistent object, so it plays on across map changes. Its clock
+// runs with game time, so boosters last as long in a fast headless run as in play.
+void StartAutoplay(const CommandLine& cl) {
+  platform::Clock::Set(
+      std::make_shared<platform::GameTimeClock>(platform::Clock::Current().UtcNow()));
+  platform::GameObject* host = platform::CreateGameObject("Autoplay");
+  platform::DontDestroyOnLoad(host);
+  auto* player = host->AddComponent<Autoplayer>();
+  player->theme = cl.chooseTheme >= 0 ? cl.chooseTheme : 0;
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& cl) {
@@ -134,7 +149,9 @@ int RunGame(const CommandLine& cl) {
   RegisterMainUITemplate();
   RegisterStartScenes();
   RegisterGamePlayScene();
-  SetScriptedThemeChoice(cl.chooseTheme);
+  // The autoplayer taps the theme card itself.
+  SetScriptedThemeChoice(cl.autoplay ? -1 : cl.chooseTheme);
+  if (cl.autoplay) StartAutoplay(cl);
   // The game starts in its first scene, which prepares the services and moves on to the play
   // scene behind the clouds.
   std::string scene = cl.demoUi ? kDemoUiSceneName : kFirstSceneName;
@@ -156,6 +173,13 @@ int RunGame(const CommandLine& cl) {
   }
 
   if (cl.headless && cl.screenshot.empty()) {
+    // The autoplayer taps through the event system, which runs with the drawing services: on
+    // the null device, laying out and ray casting but drawing nothing.
+    if (cl.autoplay) {
+      platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr,
+                                  false);
+      platform::Screen::SetSize(1080, 1920);
+    }
     engine.scenes().LoadScene(scene);
     engine.RunHeadless(cl.seconds.value_or(60.0));
     Finish(engine);

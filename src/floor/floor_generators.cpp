@@ -52,6 +52,12 @@ OrderPos* SpawnOrderPos(const OrderPosStats& stats, ZoneOrder& zoneOrder,
                         const FloorSpawnContext& context, OrderPosGroup* group) {
   auto* pos = SpawnBodyComponent<OrderPos>(BodyType::ORDER_POS, parent);
   pos->gameObject()->SetName(stats.name);
+  // A table's guests sit on its bench; only single seats show their own stool.
+  if (isGroup) {
+    if (auto* stool = pos->gameObject()->GetComponent<platform::SpriteRenderer>()) {
+      stool->SetEnabled(false);
+    }
+  }
   pos->_isInfoMerge = stats.isInfoMerge;
   pos->defaultPos = stats.defaultPosition;
   pos->editDefaultPos = stats.editDefaultPos;

@@ -10,6 +10,7 @@
 #include "floor/order_pos.h"
 #include "floor/order_pos_group.h"
 #include "floor/order_table_pos.h"
+#include "maps/game_layer_update.h"
 #include "platform/collider_2d.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -141,6 +142,7 @@ GameObject* BuildOrderPos(GameObject* parent) {
   auto* stool = root->AddComponent<SpriteRenderer>();
   stool->SetSprite("chair");
   stool->sortingLayerName = "Map";
+  root->AddComponent<GameLayerUpdate>();  // furniture stands in the depth order of its height
   auto* pos = root->AddComponent<OrderPos>();
   pos->orderPos = Child(root, "OrderPos");
   pos->requestOrderPos = Child(root, "RequestOrderPos");
@@ -153,7 +155,10 @@ GameObject* BuildTableGroup(GameObject* parent) {
   auto* picture = root->AddComponent<SpriteRenderer>();
   picture->sortingLayerName = "Map";
   auto* group = root->AddComponent<OrderPosGroup>();
+  root->AddComponent<GameLayerUpdate>();
+  // The bench stands behind the table, and its guests sit on it: it is drawn behind both.
   group->chair = Sprite(root, "Chair", "chair")->gameObject();
+  group->chair->AddComponent<GameLayerUpdate>()->deltaOrder = -10;
   group->boxAnimation = UnboxBox(root, {0.f, 0.2f, 0.f});
   group->boxOpenBtn = group->boxAnimation->GetComponent<ButtonAnimationBase>();
   group->unboxEffect = Sound("Sound unbox");
@@ -164,7 +169,7 @@ GameObject* BuildTableGroup(GameObject* parent) {
 GameObject* BuildPassTable(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("PassTable", parent);
   auto* table = root->AddComponent<OrderTablePos>();
-  Sprite(root, "Counter", "counter");
+  // The pass itself is drawn by the layout in its theme's counter; a pass table is a place on it.
   table->canvas = Child(root, "Canvas", false, {0.f, 0.6f, 0.f});
   table->productIcon = Sprite(table->canvas, "Icon", "", {}, 0.4f);
   table->productGoldRewardTxt = Label(table->canvas, "Price", {0.f, 0.4f, 0.f}, true);

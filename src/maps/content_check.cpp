@@ -10,6 +10,7 @@
 
 #include "data/upgrade_merchandise_data.h"
 #include "floor/grid_path.h"
+#include "maps/sprite_check.h"
 #include "platform/art_catalog.h"
 #include "platform/skeleton_data.h"
 #include "production/product_stats.h"
@@ -291,7 +292,7 @@ void CheckLooks(const MapStats& map, Grid&, MapCheckResult& result) {
 
 const std::vector<MapCheckPass>& MapCheckPasses() {
   // Layout-only passes; the economy and text checks need the catalogue (CheckContent).
-  static const std::vector<MapCheckPass> passes = {&CheckReachability, &CheckLooks};
+  static const std::vector<MapCheckPass> passes = {&CheckReachability, &CheckLooks, &CheckSprites};
   return passes;
 }
 
@@ -633,6 +634,7 @@ ContentCheckReport CheckContent() {
     }
   }
   CheckCatalogueEconomy(*catalogue, report);
+  CheckCatalogueSprites(*catalogue, report);
   CheckTexts(*catalogue, report);
   CheckPacing(report);
   return report;

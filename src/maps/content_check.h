@@ -8,7 +8,9 @@
 //    seats, cooks' points of machines, both sides of pass tables, cashiers, every home and exit
 //    cell) can be walked to from every home and exit cell, with the floor blocked exactly as the
 //    map load blocks it and searched with GridPath;
-//  - references: every character look a spawned character names loads.
+//  - references: every character look a spawned character names loads;
+//  - sprites: every sprite the layout names, and every sprite of its characters' looks, is in
+//    the art atlas (maps/sprite_check.h).
 // A map's layout checks are passes over its layout (MapCheckPass). With the catalogue at hand,
 // CheckContent adds the economy (products agree with the star thresholds, upgrades make sense,
 // the greedy player's estimate held to the pacing targets) and the texts content names.

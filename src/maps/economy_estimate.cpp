@@ -18,19 +18,10 @@ constexpr double kOrderSeconds = 0.5;
 // Guests leave home at most one per second.
 constexpr double kDispatchSeconds = 1.0;
 
-double ToDouble(const Number& n) {
-  double v = 0, scale = 1;
-  for (float g : n.listData) {
-    v += static_cast<double>(g) * scale;
-    scale *= 1000;
-  }
-  return v;
-}
-
 // Prices are read rounded, revenue unrounded before the stars double it (as the line does).
 double Value(const Graph& graph, int level, bool rounding = false) {
   const auto v = graph.Calculator(level, rounding);
-  return v ? ToDouble(*v) : 0;
+  return v ? v->ToDouble() : 0;
 }
 
 Vector2 Placed(float cs, Vector2 cell, Vector2 offset) {
@@ -177,7 +168,7 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs) : catalogue
   passToOrder_ = MeanDistance(passPick, staffPoints);
   guestWalk_ = MeanDistance(guestHomes, guestPoints);
   for (const auto& u : map.upgradeElmentsList) {
-    if (u) upgrades_.push_back({u.get(), ToDouble(u->_goldCost)});
+    if (u) upgrades_.push_back({u.get(), u->_goldCost.ToDouble()});
   }
 }
 
@@ -301,7 +292,7 @@ EconomyEstimate Run::Play() {
   for (const Line& l : lines_) e.maxStar = std::max(e.maxStar, l.product->productMaxStar);
   e.incomeAtStar.assign(static_cast<size_t>(e.maxStar) + 1, 0.0);
   for (const Line& l : lines_) {
-    e.costToFull += ToDouble(l.product->goldNewOpen);
+    e.costToFull += l.product->goldNewOpen.ToDouble();
     for (int level = 1; level < l.MaxLevel(); ++level)
       e.costToFull += Value(l.product->upgradeCostGraph, level, true);
   }
@@ -330,7 +321,7 @@ EconomyEstimate Run::Play() {
     Upgrade* upgrade = nullptr;
     for (Line& l : lines_) {
       if (l.star < 0) {
-        const double p = ToDouble(l.product->goldNewOpen);
+        const double p = l.product->goldNewOpen.ToDouble();
         if (p < price) price = p, unlockLine = &l, levelLine = nullptr, upgrade = nullptr;
       } else if (!l.Full() && l.exp < l.MaxLevel()) {
         const double p = Value(l.product->upgradeCostGraph, l.exp, true);

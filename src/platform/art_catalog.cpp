@@ -13,10 +13,6 @@ namespace P = Palette;
 
 constexpr Color kWhite{1, 1, 1, 1};
 
-Color WithAlpha(Color c, float a) {
-  return {c.r, c.g, c.b, a};
-}
-
 // A candy button: dark rim, a darker lip at the bottom, a lit face and a soft gloss band.
 PixelImage Button(Color face, Color lip) {
   const int w = 160, h = 150, lipH = 16, r = 44;
@@ -420,89 +416,85 @@ PixelImage WoodFloor() {
   return img;
 }
 
-// A counter seen from the front and above: marble top, painted front with a trim line.
-PixelImage Counter() {
-  const int w = 220, h = 170;
-  PixelImage img(w, h);
-  Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {110, 124}, {106, 44}, 14);
-      },
-      P::kCounterTrim);
-  Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {110, 120}, {102, 42}, 12);
-      },
-      [&](Vector2 p) {
-        return VerticalGradient(Shade(P::kCounterFront, 1.08f), P::kCounterFront, 80, 162, p.y);
-      });
-  Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {110, 108}, {96, 3}, 2);
-      },
-      WithAlpha(P::kCounterTrim, 0.6f));
-  Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {110, 52}, {108, 44}, 18);
-      },
-      Shade(P::kCreamDark, 0.92f));
-  Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {110, 48}, {104, 40}, 16);
-      },
-      P::kMarble);
-  Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {80, 30}, {50, 6}, 6);
-      },
-      WithAlpha(kWhite, 0.8f));
-  return img;
-}
-
-// A steel cooking station: the machine base products sit on.
+// A steel cooking station one floor cell wide: a hob with two burners on a cabinet with knobs.
 PixelImage Machine() {
-  const int w = 160, h = 150;
+  const int w = 100, h = 112;
   PixelImage img(w, h);
-  Color steel = Color::FromBytes(0xB9, 0xC3, 0xCC), steelDark = Color::FromBytes(0x7F, 0x8A, 0x96);
+  const Color steel = Color::FromBytes(0xC4, 0xCC, 0xD4),
+              steelDark = Color::FromBytes(0x80, 0x8A, 0x96);
+  const Color hob = Color::FromBytes(0x5D, 0x64, 0x6E);
+  Fill(
+      img,
+      [](Vector2 p) {
+        return Ellipse(p, {50, 106}, {46, 6});
+      },
+      WithAlpha(P::kInk, 0.22f));
   Fill(
       img,
       [&](Vector2 p) {
-        return RoundedBox(p, {80, 104}, {76, 42}, 14);
+        return RoundedBox(p, {50, 74}, {47, 31}, 9);
       },
       steelDark);
   Fill(
       img,
       [&](Vector2 p) {
-        return RoundedBox(p, {80, 100}, {72, 40}, 12);
+        return RoundedBox(p, {49, 72}, {45, 29}, 8);
       },
-      [&](Vector2 p) { return VerticalGradient(steel, Shade(steel, 0.88f), 60, 140, p.y); });
-  for (int i = 0; i < 3; ++i) {
-    float x = 40.f + 40.f * i;
+      [&](Vector2 p) {
+        return VerticalGradient(Shade(steel, 1.08f), Shade(steel, 0.9f), 44, 102, p.y);
+      });
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 82}, {34, 14}, 5);
+      },
+      Shade(steel, 0.86f));
+  Fill(
+      img,
+      [&](Vector2 p) {
+        return RoundedBox(p, {50, 72}, {18, 2.5f}, 2);
+      },
+      steelDark);
+  for (float x : {24.f, 50.f, 76.f}) {
     Fill(
         img,
-        [&](Vector2 p) {
-          return RoundedBox(p, {x, 112}, {12, 4}, 4);
+        [=](Vector2 p) {
+          return Circle(p, {x, 54}, 4.5f);
         },
-        steelDark);
+        P::kInk);
+    Fill(
+        img,
+        [=](Vector2 p) {
+          return Circle(p, {x - 0.8f, 53.2f}, 2.8f);
+        },
+        P::kRed);
   }
   Fill(
       img,
       [&](Vector2 p) {
-        return RoundedBox(p, {80, 44}, {78, 40}, 16);
+        return RoundedBox(p, {50, 26}, {48, 24}, 10);
       },
-      Color::FromBytes(0x5D, 0x64, 0x6E));
+      Shade(hob, 0.8f));
   Fill(
       img,
       [&](Vector2 p) {
-        return RoundedBox(p, {80, 40}, {74, 36}, 14);
+        return RoundedBox(p, {49, 24}, {46, 21}, 9);
       },
-      Color::FromBytes(0x74, 0x7C, 0x88));
+      [&](Vector2 p) { return VerticalGradient(Shade(hob, 1.25f), hob, 4, 46, p.y); });
+  for (float x : {29.f, 71.f}) {
+    Fill(
+        img,
+        [=](Vector2 p) {
+          return std::fabs(Ellipse(p, {x, 25}, {14, 10})) - 2.2f;
+        },
+        Color::FromBytes(0x2E, 0x32, 0x38));
+    Fill(
+        img,
+        [=](Vector2 p) {
+          return Ellipse(p, {x, 25}, {5, 3.5f});
+        },
+        P::kOrange);
+  }
   return img;
 }
 
@@ -632,42 +624,6 @@ PixelImage Belt() {
         },
         P::kBeltLight);
   }
-  return img;
-}
-
-// A figure's body under its emoji head: shoulders and torso in the outfit's colour.
-PixelImage Torso(Color cloth) {
-  PixelImage img(72, 64);
-  Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {36, 34}, {30, 27}, 16);
-      },
-      Shade(cloth, 0.75f));
-  Fill(
-      img,
-      [&](Vector2 p) {
-        return RoundedBox(p, {36, 32}, {27, 24}, 14);
-      },
-      cloth);
-  return img;
-}
-
-// The back of a head: a disc of hair (or a cap).
-PixelImage HairBack(Color hair) {
-  PixelImage img(96, 96);
-  Fill(
-      img,
-      [&](Vector2 p) {
-        return Circle(p, {48, 48}, 44);
-      },
-      Shade(hair, 0.8f));
-  Fill(
-      img,
-      [&](Vector2 p) {
-        return Circle(p, {48, 46}, 40);
-      },
-      hair);
   return img;
 }
 
@@ -818,6 +774,28 @@ const std::vector<EmojiArt>& EmojiCatalog() {
       {"icon_our_town", "\U0001F3D8\uFE0F"},
       {"icon_japan", "\U0001F3EF"},
       {"icon_norway", "\U0001F3D4\uFE0F"},
+      {"banner_our_town", "\U0001F3D8\uFE0F"},
+      {"banner_japan", "\U0001F3EF"},
+      {"banner_norway", "\U0001F3D4\uFE0F"},
+      // map decoration: streets, back walls, front walls and corners of the three themes
+      {"tree", "\U0001F333"},
+      {"tulip", "\U0001F337"},
+      {"bicycle", "\U0001F6B2"},
+      {"picture", "\U0001F5BC\uFE0F"},
+      {"lantern", "\U0001F3EE"},
+      {"fuji", "\U0001F5FB"},
+      {"wind_chime", "\U0001F390"},
+      {"bamboo", "\U0001F38B"},
+      {"cherry_blossom", "\U0001F338"},
+      {"torii", "\u26E9\uFE0F"},
+      {"carp_streamer", "\U0001F38F"},
+      {"mountain", "\U0001F3D4\uFE0F"},
+      {"candle", "\U0001F56F\uFE0F"},
+      {"pine_tree", "\U0001F332"},
+      {"log", "\U0001FAB5"},
+      {"snowflake", "\u2744\uFE0F"},
+      {"snowman", "\u26C4"},
+      {"sled", "\U0001F6F7"},
   };
   return kCatalog;
 }
@@ -874,37 +852,15 @@ void PaintDefaultArt(SpriteAtlas& atlas, GlyphRasterizer* rasterizer) {
   atlas.Add("floor_wood", WoodFloor(), world);
   SpriteOptions standing;  // stands on its pivot at the bottom middle
   standing.pivot = {0.5f, 0.1f};
-  atlas.Add("counter", Counter(), standing);
-  atlas.Add("machine", Machine(), standing);
+  // Stands on its cell: back to back rows of stations meet without covering each other.
+  atlas.Add("machine", Machine(), SpriteOptions{{0.5f, 0.4f}, 100, {}});
   atlas.Add("table", Table(), standing);
   atlas.Add("chair", Chair(), standing);
   atlas.Add("wall", Wall(), SpriteOptions{{0.5f, 0.f}, 100, {}});
   atlas.Add("belt", Belt(), world);
+  PaintMapArt(atlas);
   PaintEffectArt(atlas);
   PaintCharacterArt(atlas);
-
-  // Figure parts the character looks name besides their emoji heads.
-  struct Outfit {
-    const char* name;
-    Color color;
-  };
-  for (const Outfit& o :
-       {Outfit{"dress", P::kRed}, Outfit{"shirt", P::kBlue}, Outfit{"blouse", P::kYellow},
-        Outfit{"coat", P::kGrayDark}, Outfit{"shirt_tie", P::kBlueDark},
-        Outfit{"kimono", P::kRedDark}, Outfit{"sweater", P::kGreen}, Outfit{"labcoat", P::kMarble},
-        Outfit{"guest_body_front", P::kOrange}, Outfit{"guest_body_back", P::kOrange},
-        Outfit{"staff_body_front", P::kBlue}, Outfit{"staff_body_back", P::kBlue},
-        Outfit{"guide_body_front", P::kGreen}, Outfit{"guide_body_back", P::kGreen}}) {
-    atlas.Add(o.name, Torso(o.color), world);
-  }
-  for (const Outfit& o : {Outfit{"hair_back_brown", Color::FromBytes(0x8A, 0x55, 0x2E)},
-                          Outfit{"hair_back_dark", Color::FromBytes(0x3A, 0x2A, 0x22)},
-                          Outfit{"hair_back_blonde", Color::FromBytes(0xF2, 0xC9, 0x6A)},
-                          Outfit{"hair_back_grey", Color::FromBytes(0xC9, 0xC4, 0xBE)},
-                          Outfit{"hair_back_red", Color::FromBytes(0xC8, 0x52, 0x2C)},
-                          Outfit{"chef_hat_back", P::kMarble}}) {
-    atlas.Add(o.name, HairBack(o.color), world);
-  }
 
   SpriteOptions emoji;
   emoji.pixelsPerUnit = kEmojiPixels;

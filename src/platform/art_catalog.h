@@ -24,7 +24,9 @@ constexpr int kEmojiPixels = 144;
 // Paints everything into `atlas` (not packed yet). Without a rasterizer each emoji becomes a
 // flat placeholder disc, so names still resolve in logic tests.
 void PaintDefaultArt(SpriteAtlas& atlas, GlyphRasterizer* rasterizer);
-// Parts of PaintDefaultArt: particle sprites, and the character looks' clothes and pieces.
+// Parts of PaintDefaultArt: the map kit of the themes (floors, walls, fences, counters, tables,
+// benches, boards, the ground), particle sprites, and the character looks' clothes and pieces.
+void PaintMapArt(SpriteAtlas& atlas);
 void PaintEffectArt(SpriteAtlas& atlas);
 void PaintCharacterArt(SpriteAtlas& atlas);
 

@@ -14,10 +14,6 @@ namespace P = Palette;
 
 constexpr Color kWhite{1, 1, 1, 1};
 
-Color WithAlphaOf(Color c, float a) {
-  return {c.r, c.g, c.b, a};
-}
-
 PixelImage Spark(Color fill, Color core) {
   const int s = 64;
   PixelImage img(s, s);
@@ -236,7 +232,7 @@ PixelImage HairBack(Color hair, bool chefHat, bool bun) {
       [&](Vector2 p) {
         return Segment(p, {72, 40}, {72, 120}, 2);
       },
-      WithAlphaOf(edge, 0.5f));
+      WithAlpha(edge, 0.5f));
   if (chefHat) {
     auto hat = [&](Vector2 p) {
       return Union(

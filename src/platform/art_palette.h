@@ -54,4 +54,29 @@ constexpr Color kWallTrim = Color::FromBytes(0xD9, 0x9A, 0x66);
 constexpr Color kBelt = Color::FromBytes(0x6D, 0x6A, 0x72);
 constexpr Color kBeltLight = Color::FromBytes(0x9C, 0x99, 0xA2);
 
+// Map materials of the three themes: street, walls and floors.
+constexpr Color kPavement = Color::FromBytes(0xDD, 0xD5, 0xCA);
+constexpr Color kPavementJoint = Color::FromBytes(0xB4, 0xA9, 0x9C);
+constexpr Color kBrick = Color::FromBytes(0xC9, 0x6A, 0x4E);
+constexpr Color kMortar = Color::FromBytes(0xEE, 0xDF, 0xCB);
+constexpr Color kCoping = Color::FromBytes(0xE9, 0xDD, 0xCC);
+constexpr Color kGrass = Color::FromBytes(0xA6, 0xD2, 0x80);
+constexpr Color kGrassDark = Color::FromBytes(0x84, 0xB8, 0x64);
+constexpr Color kTatami = Color::FromBytes(0xDC, 0xD6, 0x9A);
+constexpr Color kTatamiEdge = Color::FromBytes(0x56, 0x62, 0x44);
+constexpr Color kGravel = Color::FromBytes(0xE6, 0xE1, 0xD6);
+constexpr Color kStone = Color::FromBytes(0xB9, 0xB4, 0xAC);
+constexpr Color kPaper = Color::FromBytes(0xFD, 0xF8, 0xEC);
+constexpr Color kDarkWood = Color::FromBytes(0x7E, 0x50, 0x32);
+constexpr Color kBamboo = Color::FromBytes(0xB8, 0xC9, 0x6A);
+constexpr Color kBambooDark = Color::FromBytes(0x7F, 0x95, 0x3C);
+constexpr Color kPine = Color::FromBytes(0xEC, 0xC6, 0x8E);
+constexpr Color kPineDark = Color::FromBytes(0xD8, 0xA8, 0x6C);
+constexpr Color kLog = Color::FromBytes(0xB5, 0x7A, 0x48);
+constexpr Color kSlate = Color::FromBytes(0x9C, 0xA5, 0xAC);
+constexpr Color kSnow = Color::FromBytes(0xF5, 0xF9, 0xFD);
+constexpr Color kSnowShade = Color::FromBytes(0xD6, 0xE4, 0xF0);
+constexpr Color kChalkboard = Color::FromBytes(0x3E, 0x5A, 0x4C);
+constexpr Color kCushion = Color::FromBytes(0x6E, 0x5C, 0xA0);
+
 }  // namespace platform::Palette

@@ -73,7 +73,7 @@ void DrawCanvas(Canvas& canvas, const Affine2D& worldToScreen, const Affine2D& s
 }  // namespace
 
 void Graphics::Install(std::unique_ptr<RenderDevice> device,
-                       std::unique_ptr<GlyphRasterizer> rasterizer) {
+                       std::unique_ptr<GlyphRasterizer> rasterizer, bool drawFrames) {
   Reset();
   device_ = std::move(device);
   rasterizer_ = std::move(rasterizer);
@@ -87,7 +87,7 @@ void Graphics::Install(std::unique_ptr<RenderDevice> device,
     Canvas::UpdateAllLayouts();
     EventSystem::current().Process();
   }));
-  systems_.push_back(engine.AddSystem(FramePhase::Render, [] { RenderFrame(); }));
+  if (drawFrames) systems_.push_back(engine.AddSystem(FramePhase::Render, [] { RenderFrame(); }));
   GameObject::AddDestroyedObserver(&EventSystem::ForgetInCurrent);
   // Pointer state refers to scene objects; a new scene starts with a fresh one.
   sceneListener_ = engine.scenes().AddSceneLoadedListener([](Scene&) { EventSystem::Reset(); });
@@ -122,6 +122,7 @@ FontCache& Graphics::fonts() {
 }
 
 const Sprite* Graphics::GetSprite(std::string_view name) {
+  if (name.empty()) return nullptr;  // content leaves a sprite out by naming none
   const Sprite* s = atlas().Get(name);
   if (!s && WarnedSprites().insert(std::string(name)).second) {
     Log::Warning("no sprite named '" + std::string(name) + "' in the atlas");

@@ -16,9 +16,10 @@ namespace platform {
 
 class Graphics {
  public:
-  // `rasterizer` may be null (placeholder emoji, model font metrics).
+  // `rasterizer` may be null (placeholder emoji, model font metrics). Without `drawFrames` the
+  // frame only lays out and handles input (headless play that nobody watches).
   static void Install(std::unique_ptr<RenderDevice> device,
-                      std::unique_ptr<GlyphRasterizer> rasterizer);
+                      std::unique_ptr<GlyphRasterizer> rasterizer, bool drawFrames = true);
   static bool installed() { return device_ != nullptr; }
   static void Reset();
 

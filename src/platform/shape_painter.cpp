@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace platform::shapes {
 
@@ -28,7 +29,8 @@ float RoundedBox(Vector2 p, Vector2 center, Vector2 halfSize, float radius) {
   radius = std::min({radius, halfSize.x, halfSize.y});
   float qx = std::fabs(p.x - center.x) - halfSize.x + radius;
   float qy = std::fabs(p.y - center.y) - halfSize.y + radius;
-  float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+  const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+  float outside = std::sqrt(ox * ox + oy * oy);
   return outside + std::min(std::max(qx, qy), 0.f) - radius;
 }
 
@@ -86,6 +88,15 @@ Color Shade(Color c, float factor) {
   if (factor <= 1.f) return {c.r * factor, c.g * factor, c.b * factor, c.a};
   float t = Clamp01(factor - 1.f);
   return Mix(c, {1, 1, 1, c.a}, t);
+}
+
+float Hash(int x, int y, int seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^
+               static_cast<uint32_t>(seed) * 0xCB1AB31Fu;
+  h ^= h >> 13;
+  h *= 0x5BD1E995u;
+  h ^= h >> 15;
+  return static_cast<float>(h & 0xFFFFFFu) / 16777216.f;
 }
 
 }  // namespace platform::shapes

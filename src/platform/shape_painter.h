@@ -40,5 +40,11 @@ std::vector<Vector2> StarPoints(Vector2 center, float outer, float inner, int po
 Color VerticalGradient(Color top, Color bottom, float y0, float y1, float y);
 Color Mix(Color a, Color b, float t);
 Color Shade(Color c, float factor);  // < 1 darker, > 1 lighter (towards white)
+inline Color WithAlpha(Color c, float a) {
+  return {c.r, c.g, c.b, a};
+}
+// A repeatable value in [0, 1) for a cell of a pattern: the same cell always gets the same
+// tint, so a texture tiles without seams when its cells are keyed modulo the tile.
+float Hash(int x, int y, int seed = 0);
 
 }  // namespace platform::shapes

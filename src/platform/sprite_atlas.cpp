@@ -19,34 +19,49 @@ void SpriteAtlas::Pack() {
   std::stable_sort(order.begin(), order.end(), [](const Pending* a, const Pending* b) {
     return a->image.height > b->image.height;
   });
+  struct Place {
+    const Pending* picture;
+    int page, x, y, w, h;
+  };
+  std::vector<Place> places;
+  std::vector<int> heights;  // rows each new page uses
   int x = kPadding, y = kPadding, shelf = 0;
   auto newPage = [&] {
-    pages_.emplace_back(kPageSize, kPageSize);
+    heights.push_back(0);
     x = kPadding, y = kPadding, shelf = 0;
   };
-  if (pages_.empty()) newPage();
-  for (Pending* p : order) {
+  newPage();
+  for (const Pending* p : order) {
     int w = std::min(p->image.width, kPageSize - 2 * kPadding);
     int h = std::min(p->image.height, kPageSize - 2 * kPadding);
     if (x + w + kPadding > kPageSize) {
       x = kPadding, y += shelf + kPadding, shelf = 0;
     }
     if (y + h + kPadding > kPageSize) newPage();
-    PixelImage& page = pages_.back();
-    page.Blit(p->image, x, y);
-    Sprite s;
-    s.name = p->name;
-    s.rect = {x, y, w, h};
-    s.pivot = p->options.pivot;
-    s.pixelsPerUnit = p->options.pixelsPerUnit;
-    s.border = p->options.border;
-    float inv = 1.f / kPageSize;
-    s.uvMin = {x * inv, y * inv};
-    s.uvMax = {(x + w) * inv, (y + h) * inv};
-    sprites_[p->name] = s;
-    page_[p->name] = static_cast<int>(pages_.size()) - 1;
+    places.push_back({p, static_cast<int>(heights.size()) - 1, x, y, w, h});
+    heights.back() = std::max(heights.back(), y + h + kPadding);
     x += w + kPadding;
     shelf = std::max(shelf, h);
+  }
+  // Each Pack fills pages of its own; a page is only as tall as its shelves, so a nearly
+  // empty last page costs little to make and to upload.
+  const int firstPage = static_cast<int>(pages_.size());
+  for (int h : heights) pages_.emplace_back(kPageSize, std::max(h, 1));
+  for (const Place& place : places) {
+    const int pageIndex = firstPage + place.page;
+    PixelImage& page = pages_[static_cast<size_t>(pageIndex)];
+    page.Blit(place.picture->image, place.x, place.y);
+    Sprite s;
+    s.name = place.picture->name;
+    s.rect = {place.x, place.y, place.w, place.h};
+    s.pivot = place.picture->options.pivot;
+    s.pixelsPerUnit = place.picture->options.pixelsPerUnit;
+    s.border = place.picture->options.border;
+    const float u = 1.f / page.width, v = 1.f / page.height;
+    s.uvMin = {place.x * u, place.y * v};
+    s.uvMax = {(place.x + place.w) * u, (place.y + place.h) * v};
+    sprites_[s.name] = s;
+    page_[s.name] = pageIndex;
   }
   pending_.clear();
 }

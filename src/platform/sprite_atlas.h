@@ -25,7 +25,8 @@ class SpriteAtlas {
 
   // A later picture with the same name replaces the earlier one.
   void Add(const std::string& name, PixelImage image, SpriteOptions options = {});
-  // Shelf-packs every picture added so far into pages (drops the separate pictures).
+  // Shelf-packs every picture added since the last Pack into pages of their own (drops the
+  // separate pictures). Pages are kPageSize wide and only as tall as they are filled.
   void Pack();
   // Creates the page textures on `device`; sprites then carry their texture ids.
   void Upload(RenderDevice& device);

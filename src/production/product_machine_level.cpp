@@ -7,6 +7,7 @@
 #include "core/audio_play_event_channel.h"
 #include "data/data_manager.h"
 #include "data/level_data.h"
+#include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/image.h"
 #include "platform/log.h"
@@ -53,6 +54,15 @@ std::string SecondsText(float seconds) {
   std::ostringstream out;
   out << seconds << "s";
   return out.str();
+}
+
+// The first map's tutorial reveals the buy button of the first line. Without a tutorial to do
+// it (none built into the scene, or no stages for this map) the button shows at once, or the
+// map could never be opened.
+bool TutorialRevealsBuyButton() {
+  MapLoadManager* driver = MapLoadManager::Instance();
+  return driver && driver->spawners.tutorialStage && driver->LevelConfigStats() &&
+         !driver->LevelConfigStats()->tutorialStats.empty();
 }
 
 }  // namespace
@@ -298,7 +308,8 @@ void ProductMachineLevel::ReloadProductInfo() {
   if (productMachineData->level == -1) {
     // On the very first map the tutorial reveals the buy button.
     const int tutorialStage = levelData ? levelData->tutorialStage : 0;
-    SetShown(openNewContentButton, mapIndex != 0 || tutorialStage != 0);
+    SetShown(openNewContentButton,
+             mapIndex != 0 || tutorialStage != 0 || !TutorialRevealsBuyButton());
     SetShown(openContentButton, false);
     if (productNewOpenTxt) {
       const bool free = productStats->goldNewOpen.Compare(0) <= 0;

@@ -2,6 +2,7 @@
 
 #include "common/animation_spine_controller.h"
 #include "core/channel_assets.h"
+#include "maps/game_layer_update.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/ui_builder.h"
@@ -160,6 +161,7 @@ void BuyPanel(ProductMachineLevel* line, GameObject* popups) {
 GameObject* BuildProductLine(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("ProductLine", parent);
   root->AddComponent<platform::SpriteRenderer>();
+  root->AddComponent<GameLayerUpdate>();  // the board stands in the depth order of its height
   auto* line = root->AddComponent<ProductMachineLevel>();
 
   // The pop-ups sit on a canvas in the map, in front of the floor and its figures.
@@ -199,6 +201,7 @@ GameObject* BuildProductLine(GameObject* parent) {
 GameObject* BuildMachine(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("Machine", parent);
   root->AddComponent<platform::SpriteRenderer>();
+  root->AddComponent<GameLayerUpdate>();  // its icons go one and two in front (ProductMachine)
   auto* machine = root->AddComponent<ProductMachine>();
   machine->machineIcon = ChildWith<platform::SpriteRenderer>(root, "MachineIcon");
   machine->itemMakeIcon = ChildWith<platform::SpriteRenderer>(root, "ItemMake");

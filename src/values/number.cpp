@@ -136,6 +136,15 @@ float GroupFromJson(const nlohmann::ordered_json& group) {
 
 Number::Number() : listData{0.0f} {}
 
+double Number::ToDouble() const {
+  double value = 0, scale = 1;
+  for (float group : Groups()) {
+    value += static_cast<double>(group) * scale;
+    scale *= 1000;
+  }
+  return value;
+}
+
 std::span<const float> Number::Groups() const {
   if (listData.empty()) return kZeroGroups;
   return listData;

@@ -69,6 +69,8 @@ class Number {
   bool IsOverLoad() const;
   // The value summed in float and truncated; saturates at INT_MAX (check IsOverLoad first).
   int IntValue() const;
+  // The value as a double, for ratios and logs (infinity past the double range).
+  double ToDouble() const;
   // What percentage of numbSample this is, in [0, 100]; for an overloaded sample, approximated
   // by halving in steps of 100/1024.
   float PercentOf(const Number& numbSample) const;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "floor/floor_fixture.h"
+#include "maps/game_layer_update.h"
 #include "platform/skeleton_animation.h"
+#include "platform/sprite_renderer.h"
 
 namespace floor_test {
 namespace {
@@ -30,6 +32,30 @@ TEST_F(FloorGeneratorsTest, PositionsAreConfiguredPlacedAndBlockTheirCells) {
   EXPECT_TRUE(Grid::Instance().GetGridObjectXY(8, 10)->IsCollider) << "pass table";
   EXPECT_EQ(zoneOrder_->OrderPosList().size(), 6u);
   EXPECT_EQ(zoneIndir_->orderTablePosList.size(), 2u);
+}
+
+// Furniture is drawn in the depth order of its height, like the people among it: tables,
+// single seats and machines at their height, a bench behind the guests seated on it.
+TEST_F(FloorGeneratorsTest, FurnitureTakesTheDepthOrderOfItsHeight) {
+  LoadDiner();
+  StepFrames(1);
+  auto order = [](platform::GameObject* o) {
+    return o->GetComponent<platform::SpriteRenderer>()->sortingOrder;
+  };
+  auto depth = [](platform::GameObject* o) {
+    return GameLayerUpdate::GetLayerFormY(o->transform().position().y);
+  };
+  OrderPosGroup* table = groups_[0];
+  EXPECT_EQ(order(table->gameObject()), depth(table->gameObject()));
+  OrderPos* seat = table->orderPos[0];
+  const int seated = GameLayerUpdate::GetLayerFormY(seat->GetOrderPos()->endPos.y) + 3;
+  EXPECT_LT(order(table->chair), seated) << "the bench is behind its guests";
+  EXPECT_FALSE(seat->GetComponent<platform::SpriteRenderer>()->enabled()) << "no stool at a table";
+  OrderPos* single = seats_[1];
+  EXPECT_TRUE(single->GetComponent<platform::SpriteRenderer>()->enabled());
+  EXPECT_EQ(order(single->gameObject()), depth(single->gameObject()));
+  ProductMachine* machine = registry_->machineLevels[0]->productMachines[0];
+  EXPECT_EQ(order(machine->gameObject()), depth(machine->gameObject()));
 }
 
 TEST_F(FloorGeneratorsTest, CharactersStartOnTheirHomeCellsInTheirZones) {

@@ -9,6 +9,7 @@
 #include "floor/grid.h"
 #include "maps/content_check.h"
 #include "maps/map_stats.h"
+#include "maps/sprite_check.h"
 
 namespace {
 
@@ -157,6 +158,59 @@ TEST_F(ContentCheckTest, CharactersAZoneNeverSpawnsAreNotWalked) {
   EXPECT_TRUE(Check(map).empty()) << Describe(Check(map));
 }
 
+// A sprite the art atlas lacks would be drawn blank; the check names the field asking for it,
+// wherever in the layout it is, and passes the same layout with names the atlas has.
+TEST_F(ContentCheckTest, SpritesMissingFromTheAtlasAreNamedByTheirField) {
+  using Pointer = platform::Json::json_pointer;
+  struct Case {
+    const char* pointer;
+    const char* good;
+    const char* field;
+  };
+  const Case cases[] = {
+      {"/mapEnvironmentStats/0/bodySprite", "pavement", "mapEnvironmentStats[0].bodySprite"},
+      {"/mapEnvironmentStats/1/bodySprite", "wall_shoji", "mapEnvironmentStats[1].bodySprite"},
+      {"/minimapStats/unlockIcon", "icon_norway", "minimapStats.unlockIcon"},
+      {"/upgradeElmentsList/0/_icon", "waiter", "upgradeElmentsList[0]._icon"},
+      {"/zoneBaseStats/0/orderPosGroupStats/0/body/bodySkin", "table_low",
+       "zoneBaseStats[0].orderPosGroupStats[0].body.bodySkin"},
+      {"/zoneBaseStats/0/orderPosGroupStats/0/chairBody/bodySprite", "zabuton",
+       "zoneBaseStats[0].orderPosGroupStats[0].chairBody.bodySprite"},
+      {"/zoneBaseStats/1/productMachineLevelStats/0/bodySprite", "menu_board",
+       "zoneBaseStats[1].productMachineLevelStats[0].bodySprite"},
+      {"/zoneBaseStats/1/productMachineLevelStats/0/productMachineStats/0/bodyBoxSprite", "machine",
+       "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[0].bodyBoxSprite"},
+      {"/zoneBaseStats/1/productMachineLevelStats/0/productMachineStats/0/bodySprite", "burger",
+       "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[0].bodySprite"},
+      {"/zoneBaseStats/1/productMachineLevelStats/0/productMachineStats/0/bodyItemMakeSprite",
+       "pan",
+       "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[0].bodyItemMakeSprite"},
+  };
+  platform::Json good = GoodMap();
+  good["mapEnvironmentStats"] = platform::Json::array();
+  good["upgradeElmentsList"] = {
+      {{"kind", "UpgradeWaiter"}, {"_goldCost", 10}, {"numberCustomer", 1}}};
+  for (int i = 0; i < 2; ++i) good["mapEnvironmentStats"].push_back({{"pos", {i, 0}}});
+  for (const Case& c : cases) good[Pointer(c.pointer)] = c.good;
+  auto run = [](const platform::Json& json) {
+    Grid grid(8, 8, 1.f);
+    auto map = MapStats::FromJson(json, "maps/test.json");
+    MapCheckResult result;
+    result.file = "maps/test.json";
+    CheckSprites(*map, grid, result);
+    return result.problems;
+  };
+  EXPECT_TRUE(run(good).empty()) << Describe(run(good));
+  for (const Case& c : cases) {
+    platform::Json json = good;
+    json[Pointer(c.pointer)] = "no_such_sprite";
+    const auto problems = run(json);
+    ASSERT_EQ(problems.size(), 1u) << c.field << Describe(problems);
+    EXPECT_EQ(problems[0].field, c.field);
+    EXPECT_NE(problems[0].problem.find("'no_such_sprite'"), std::string::npos);
+  }
+}
+
 class ShippedContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -202,6 +256,37 @@ TEST_F(ShippedContentTest, EveryStandingPointIsReachableAndEveryLookLoads) {
   for (const auto& m : report.maps) all += Describe(m.problems);
   EXPECT_TRUE(report.ok()) << all;
   EXPECT_EQ(report.maps.size(), 21u) << "each layout is checked once";
+}
+
+// No bare backdrop shows around a map: its ground covers everything the camera can show,
+// panned to either end, on a 16:9 phone and on a tall 20:9 one. The ground sprite is one world
+// unit, stretched by its scale.
+TEST_F(ShippedContentTest, TheGroundCoversEveryViewOfEveryMap) {
+  std::set<const MapStats*> layouts;
+  for (const MapGroupStats& group : catalogue_->mapGroupStats)
+    for (const MapGroupTheme& theme : group.mapGroupThemes)
+      for (const LevelConfigStats& config : theme.levelConfigs) layouts.insert(config.mapStats);
+  for (const MapStats* map : layouts) {
+    const MapEnvironmentStats* ground = nullptr;
+    for (const auto& e : map->mapEnvironmentStats) {
+      if (e.bodySprite.rfind("ground_", 0) == 0) ground = &e;
+    }
+    ASSERT_NE(ground, nullptr) << map->name;
+    const auto& cam = map->cameraStats;
+    for (float aspect : {16.f / 9.f, 20.f / 9.f}) {
+      const float half = cam.sizeBase * aspect / 2.f;
+      const float mid = (cam.boundaryMin.y + cam.boundaryMax.y) / 2.f;
+      const float bottom = std::min(cam.boundaryMin.y, mid - half);
+      const float top = std::max(cam.boundaryMax.y, mid + half);
+      EXPECT_LE(ground->pos.y - ground->scale.y / 2.f, bottom) << map->name << " " << aspect;
+      EXPECT_GE(ground->pos.y + ground->scale.y / 2.f, top) << map->name << " " << aspect;
+      EXPECT_LE(ground->pos.x - ground->scale.x / 2.f, cam.defaultX - cam.sizeBase / 2.f)
+          << map->name;
+      EXPECT_GE(ground->pos.x + ground->scale.x / 2.f, cam.defaultX + cam.sizeBase / 2.f)
+          << map->name;
+    }
+    EXPECT_LT(ground->orderLayer, 0) << map->name << ": under the floor tiles";
+  }
 }
 
 // What the catalogue promises the player: whatever theme comes first, 21 maps that show every

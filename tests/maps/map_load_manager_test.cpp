@@ -208,7 +208,7 @@ TEST_F(LoaderTest, GeneratorsFollowTheLayoutInKindOrderAndSkipForeignCharacters)
       "beltcook:Belt cook",
       "cashier:Till",
       "decor:plant0",
-      "decor:window1",
+      "decor:picture1",
       "floor:FloorTown",
       "slot:0",
       "slot:1",

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "platform/art_catalog.h"
 #include "platform/camera.h"
 #include "platform/graphics.h"
 #include "platform/line_renderer.h"
+#include "platform/pointer_events.h"
 #include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/sprite_renderer.h"
@@ -232,6 +236,30 @@ TEST_F(NullDeviceTest, SpritesOfOnePageDrawInOneCall) {
   EXPECT_EQ(device->triangles(), 2 + 50 * 2);
 }
 
+// Headless play: the frame lays out and takes input, but nothing reaches the device.
+TEST_F(NullDeviceTest, WithoutDrawingFramesTouchesStillLandAndNothingIsDrawn) {
+  struct Pressed : platform::Component, platform::IPointerDownHandler {
+    int count = 0;
+    void OnPointerDown(platform::PointerEventData&) override { ++count; }
+  };
+  platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr,
+                              false);
+  platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
+  platform::CreateGameObject("Coin")->AddComponent<platform::SpriteRenderer>()->SetSprite("coin");
+  GameObject* canvas = ui::ScreenCanvas("Canvas");
+  GameObject* button = ui::Place(ui::Object("Button", canvas), {0.5f, 0.5f}, {0, 0}, {200, 200});
+  ui::AddImage(button, "button_green");
+  auto* pressed = button->AddComponent<Pressed>();
+  StepFrames(1);
+  Press({540, 960});
+  Release({540, 960});
+  EXPECT_EQ(pressed->count, 1);
+  auto* device = dynamic_cast<platform::NullRenderDevice*>(platform::Graphics::device());
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(device->drawCalls(), 0);
+  EXPECT_EQ(device->triangles(), 0);
+}
+
 TEST(ArtTest, EveryCatalogueNameResolvesAndNinePatchesHaveBorders) {
   platform::SpriteAtlas& atlas = platform::Graphics::atlas();
   for (const auto& e : platform::EmojiCatalog()) EXPECT_TRUE(atlas.Has(e.name)) << e.name;
@@ -248,6 +276,47 @@ TEST(ArtTest, EveryCatalogueNameResolvesAndNinePatchesHaveBorders) {
     EXPECT_TRUE(atlas.Has(name)) << name;
   }
   EXPECT_FALSE(atlas.Has("no such sprite"));
+}
+
+// Pages are filled shelf by shelf and cut to what they hold; every sprite's coordinates find
+// its own pixels again, on whichever page it landed.
+TEST(ArtTest, PackedSpritesFindTheirPixelsOnPagesCutToTheirShelves) {
+  platform::SpriteAtlas atlas;
+  auto solid = [](int w, int h, platform::Color32 c) {
+    platform::PixelImage img(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) img.Set(x, y, c);
+    return img;
+  };
+  // Nine 700-pixel squares fill a page's 2 x 2 and spill over onto a second and a third page.
+  for (int i = 0; i < 9; ++i) {
+    atlas.Add("big" + std::to_string(i),
+              solid(700, 700, {static_cast<uint8_t>(20 * i), 40, 200, 255}));
+  }
+  atlas.Add("small", solid(10, 6, {255, 0, 0, 255}));
+  atlas.Pack();
+  ASSERT_EQ(atlas.pageCount(), 3);
+  EXPECT_EQ(atlas.page(0).height, 2 * 700 + 3 * platform::SpriteAtlas::kPadding);
+  EXPECT_LT(atlas.page(2).height, 800) << "the last page holds one shelf";
+  for (const std::string& name : atlas.Names()) {
+    const platform::Sprite* s = atlas.Get(name);
+    int found = -1;
+    for (int p = 0; p < atlas.pageCount(); ++p) {
+      const platform::PixelImage& page = atlas.page(p);
+      if (std::lround(s->uvMax.y * page.height) == s->rect.y + s->rect.height &&
+          s->rect.y + s->rect.height <= page.height) {
+        const platform::Color32 c = page.Get(s->rect.x + 1, s->rect.y + 1);
+        const platform::Color32 want =
+            name == "small"
+                ? platform::Color32{255, 0, 0, 255}
+                : platform::Color32{static_cast<uint8_t>(20 * std::stoi(name.substr(3))), 40, 200,
+                                    255};
+        if (c == want) found = p;
+      }
+    }
+    EXPECT_GE(found, 0) << name;
+    EXPECT_FLOAT_EQ(s->uvMin.x * platform::SpriteAtlas::kPageSize, s->rect.x) << name;
+  }
 }
 
 }  // namespace

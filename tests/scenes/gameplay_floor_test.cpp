@@ -8,6 +8,7 @@
 #include "data/save_store_fixture.h"
 #include "floor/custom_guest.h"
 #include "floor/custom_staff_normal.h"
+#include "floor/floor_templates.h"
 #include "floor/grid.h"
 #include "floor/zone_make.h"
 #include "floor/zone_make_indir.h"
@@ -20,6 +21,7 @@
 #include "platform/templates.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
+#include "production/product_templates.h"
 #include "scenes/gameplay_scene.h"
 #include "ui/sound_manager.h"
 
@@ -93,6 +95,25 @@ TEST_F(GamePlayFloorTest, TheLoadSpawnsTheFloorIntoTheZonesAndServiceStarts) {
   auto* seated = dynamic_cast<CustomGuest*>(guests[0] == free ? guests[1] : guests[0]);
   ASSERT_NE(seated, nullptr);
   EXPECT_NE(seated->productOrderInfor, nullptr) << "its order was taken";
+}
+
+// Everything the play scene and the templates it spawns from draw with (bodies, bubbles,
+// coins, boxes, chairs, icons) is named from code; each of those names is in the atlas, so the
+// first minutes of a map log no missing sprite.
+TEST_F(GamePlayFloorTest, NothingTheSceneSpawnsAsksForASpriteTheAtlasLacks) {
+  platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
+  StepSeconds(4);
+  ASSERT_TRUE(MapLoadManager::Instance()->isGameStart);
+  for (const char* name :
+       {kGuestTemplate, kStaffTemplate, kPartTimeStaffTemplate, kOrderPosTemplate,
+        kTableGroupTemplate, kPassTableTemplate, kCashierTemplate, kProductLineTemplate,
+        kMachineTemplate, "Decoration"}) {
+    ASSERT_NE(platform::Instantiate(name, nullptr), nullptr) << name;
+  }
+  StepFrames(2);
+  for (const auto& line : log_) {
+    EXPECT_EQ(line.text.find("no sprite named"), std::string::npos) << line.text;
+  }
 }
 
 }  // namespace

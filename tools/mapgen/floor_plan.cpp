@@ -422,8 +422,8 @@ GeneratedMap MapBuilder::Build() {
                // Centred on its seats, standing on the lower edge of its row.
                {"editDefaultPos", Vec2(W(half), W(-0.35f))},
                {"body", Json{{"scale", Vec3(widthScale, 1, 1)}, {"bodySkin", kit_.table}}},
-               {"chairBody", Json{{"body", Json{{"localPosition", Vec3(0, W(1.f), 0)},
-                                                {"localScale", Vec3(widthScale, 1, 1)}}},
+               // The bench is a child of the table, so the table's stretch already widens it.
+               {"chairBody", Json{{"body", Json{{"localPosition", Vec3(0, W(1.f), 0)}}},
                                   {"bodySprite", kit_.bench},
                                   {"isUse", true}}},
                {"orderPosStats", std::move(seatList)},
@@ -503,7 +503,29 @@ GeneratedMap MapBuilder::Build() {
     (indirect ? chefs : waiters).push_back(std::move(helper));
   }
 
-  // Decoration. Floor art first, under everything.
+  // Camera: the whole width in view (half a cell of margin each side), panning up and down
+  // between the street below the sidewalk and three cells above the back wall, so that the
+  // HUD's top bar and the pop-ups over the counter never cover the kitchen. A map taller than
+  // the view also pans two cells below the street, so the waiting guests come out from under
+  // the HUD's bottom buttons (a map that fits is centred, and its street is clear of them).
+  // Starts on the counter.
+  const float sizeBase = W(static_cast<float>(width + 1));
+  constexpr float kHeadroom = 3.f, kFootroom = 2.f;
+  const float maxY = W(static_cast<float>(wallRow) + 1.5f + kHeadroom);
+  const float viewHalf = sizeBase * 16.f / 9.f / 2.f;
+  const bool pans = maxY - W(-1.75f) > 2 * viewHalf;
+  const float minY = pans ? W(-1.75f - kFootroom) : W(-1.75f);
+
+  // Decoration. The ground first, under the whole view: as wide as the view and as tall as
+  // the pan range or a tall phone's view of a short map (20:9), whichever is more.
+  {
+    const float midY = (minY + maxY) / 2.f;
+    const float tallView = sizeBase * 20.f / 9.f;
+    const float groundHeight = std::max(maxY - minY, tallView) + W(2.f);
+    Decor(kit_.ground, static_cast<float>(width - 1) / 2.f, midY / cs_, kLayerBackground, -1,
+          Vec3(sizeBase + W(2.f), groundHeight, 1));
+  }
+  // Floor art, under everything else.
   auto pattern = [&](const std::vector<std::string>& tiles, int x, int y) -> const std::string& {
     size_t i = 0;
     if (kit_.floorPattern == "checker") i = static_cast<size_t>(x + y);
@@ -602,18 +624,6 @@ GeneratedMap MapBuilder::Build() {
                          {"orderTablePosStats", std::move(passTables)}});
   }
 
-  // Camera: the whole width in view (half a cell of margin each side), panning up and down
-  // between the street below the sidewalk and three cells above the back wall, so that the
-  // HUD's top bar and the pop-ups over the counter never cover the kitchen. A map taller than
-  // the view also pans two cells below the street, so the waiting guests come out from under
-  // the HUD's bottom buttons (a map that fits is centred, and its street is clear of them).
-  // Starts on the counter.
-  const float sizeBase = W(static_cast<float>(width + 1));
-  constexpr float kHeadroom = 3.f, kFootroom = 2.f;
-  const float maxY = W(static_cast<float>(wallRow) + 1.5f + kHeadroom);
-  const float viewHalf = sizeBase * 16.f / 9.f / 2.f;
-  const bool pans = maxY - W(-1.75f) > 2 * viewHalf;
-  const float minY = pans ? W(-1.75f - kFootroom) : W(-1.75f);
   const Json boundaryMin = Vec2(W(-1.f), minY);
   float defaultY = W(static_cast<float>(counterRow));
   defaultY = std::clamp(defaultY, minY + viewHalf, std::max(minY + viewHalf, maxY - viewHalf));
@@ -666,6 +676,7 @@ ThemeKit ReadThemeKit(const Json& j, const std::string& file) {
     k.bench = art.value("bench", "");
     k.lineBody = art.value("lineBoard", "");
     k.machineBox = art.value("machine", "");
+    k.ground = art.value("ground", "");
     const Json& decor = j.at("decor");
     k.wallDecor = Strings(decor, "wall", file);
     k.cornerDecor = Strings(decor, "corners", file);

@@ -31,6 +31,7 @@ struct ThemeKit {
   std::string floorPattern = "checker";   // "checker", "rows" or "columns"
   std::string sidewalk, wall, wallSide, fence, doorMat;
   std::string counter, table, bench, lineBody, machineBox;
+  std::string ground;  // stretched under the whole view, so no bare backdrop shows around a map
   std::vector<std::string> wallDecor;     // hung along the back wall, cycled
   std::vector<std::string> cornerDecor;   // standing in free dining corners; they block
   std::vector<std::string> fenceDecor;    // planters on the front fence

@@ -1,0 +1,91 @@
+#pragma once
+// The built-in player of --autoplay. It plays only by touch: every so often it looks at what
+// is on screen and can be tapped (active, interactable buttons and world tap targets that no
+// popup covers), picks one thing to do and presses and releases the pointer there, through the
+// same input path a finger takes. What it does, in order of priority:
+//   pick a theme on a fresh save; move on to the next map once every line is at its top;
+//   close popups that are in the way; collect tips; open boxes; start the free booster; open
+//   lines it can afford; buy affordable map upgrades from the upgrade list; level up the line
+//   with the best return (revenue gained per gold) once it can pay for it.
+// It lives on a persistent object, so it keeps playing across map changes, and logs a line
+// per action and a summary when the game quits.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+class ButtonAnimationBase;
+class ProductManager;
+class ProductMachineLevel;
+
+class Autoplayer : public platform::Component {
+ public:
+  // Game seconds between the end of one tap and the next press, and how long a press is held
+  // (below the level button's 0.25 s repeat, so one tap buys one level).
+  float tapInterval = 0.35f;
+  float holdSeconds = 0.1f;
+  // The theme card picked on a fresh save (ThemeType order).
+  int theme = 0;
+
+  struct MapRecord {
+    int mapIndex = -1;
+    double startTime = 0;            // game seconds when the map started
+    std::optional<double> fullTime;  // when every line reached its top level
+    std::optional<double> endTime;   // when the next map took over
+  };
+
+  // Actions done so far, by kind ("level up", "open box", ...).
+  const std::map<std::string, int>& Actions() const { return actions_; }
+  const std::vector<MapRecord>& Maps() const { return maps_; }
+  int Taps() const { return taps_; }
+  double GoldEarned() const { return goldEarned_; }
+  std::string Summary() const;
+
+  void Update() override;
+  void OnApplicationQuit() override;
+
+ private:
+  // Starts a tap on `target` when a press there reaches it; false otherwise.
+  bool Tap(ButtonAnimationBase* button, const std::string& action, const std::string& detail);
+  bool Tap(platform::GameObject* target, const std::string& action, const std::string& detail);
+  bool Decide();
+  bool ChooseTheme();
+  bool DismissPopups();
+  bool CollectTips();
+  bool OpenBoxes();
+  bool StartFreeBooster();
+  // Every line of the current map at its top level, with a next map to move on to.
+  bool MapComplete() const;
+  bool Expand();
+  bool UnlockLines(ProductManager& registry);
+  bool BuyUpgrades();
+  bool LevelUp(ProductManager& registry);
+  bool CloseOtherLinePopups(ProductManager& registry, const ProductMachineLevel* keep);
+  bool TapEmptySpot(const std::string& why);
+  // Closes the line pop-up that lies over `target`, if one does.
+  bool UncoverFromLinePopup(const platform::GameObject& target);
+  void Track();
+  double CurrentGold() const;
+
+  enum class Phase { Waiting, Holding };
+  Phase phase_ = Phase::Waiting;
+  float timer_ = 0;
+  platform::Vector2 point_;
+  // When a target that acts once (a box, a pile of tips) was last tapped: its effect takes a
+  // moment to show, and it is not tapped again meanwhile.
+  std::map<const platform::GameObject*, double> recentlyTapped_;
+  std::map<std::string, int> actions_;
+  int taps_ = 0;
+  std::vector<MapRecord> maps_;
+  const ProductManager* trackedRegistry_ = nullptr;
+  std::optional<double> lastGold_;
+  double goldEarned_ = 0;
+  bool summaryWritten_ = false;
+  // When the upgrade list was closed with an affordable row it could not reach (scrolled out
+  // of view): it is not opened again for a while, or it would open and close for ever.
+  std::optional<double> upgradesOutOfReachAt_;
+};

@@ -1,0 +1,155 @@
+// The autoplayer in the play scene on the test catalogue: it plays only by tapping, through the
+// event system, and gets from a fresh save through the theme choice to a map, and from a map's
+// first line to every line at its top level and on to the next map.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numeric>
+
+#include "autoplay/autoplayer.h"
+#include "data/product_machine_data.h"
+#include "data/save_store_fixture.h"
+#include "floor/grid.h"
+#include "floor/order_pos.h"
+#include "floor/zone_order.h"
+#include "maps/map_load_manager.h"
+#include "maps/map_manager.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/render_device.h"
+#include "platform/screen.h"
+#include "platform/templates.h"
+#include "production/product_machine.h"
+#include "production/product_machine_level.h"
+#include "production/product_manager.h"
+#include "production/product_stats.h"
+#include "scenes/gameplay_scene.h"
+#include "ui/sound_manager.h"
+
+namespace {
+
+class AutoplaySceneTest : public save_testing::SaveStoreTest {
+ protected:
+  void SetUp() override {
+    SaveStoreTest::SetUp();
+    oldRoot_ = platform::Resources::Root();
+    platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "content");
+    MapManager::ResetInstance();
+    Grid::ResetInstance();
+    SoundManager::ResetInstance();
+    platform::Graphics::Reset();
+    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
+    platform::Screen::SetSize(1080, 1920);
+    RegisterGamePlayScene();
+    platform::Templates::Register("FloorTown", [](platform::GameObject* p) {
+      return platform::CreateGameObject("Floor", p);
+    });
+  }
+  void TearDown() override {
+    platform::Engine::Reset();
+    platform::Graphics::Reset();
+    MapManager::ResetInstance();
+    Grid::ResetInstance();
+    SoundManager::ResetInstance();
+    platform::Resources::SetRoot(oldRoot_);
+    SaveStoreTest::TearDown();
+  }
+
+  Autoplayer* StartPlaying() {
+    platform::GameObject* host = platform::CreateGameObject("Autoplay");
+    platform::DontDestroyOnLoad(host);
+    auto* player = host->AddComponent<Autoplayer>();
+    platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
+    return player;
+  }
+
+  static bool Full(const ProductMachineLevel& line) {
+    return line.productMachineData->exp == line.productStats->MaxLevel() &&
+           line.productMachineData->level == line.productStats->productMaxStar;
+  }
+
+  std::filesystem::path oldRoot_;
+};
+
+TEST_F(AutoplaySceneTest, OnAFreshSaveItPicksTheThemeByTappingTheCard) {
+  Data().mapGroupThemeData.isSelectTheme = false;
+  Autoplayer* player = StartPlaying();
+  StepSeconds(12);
+  MapLoadManager* driver = MapLoadManager::Instance();
+  ASSERT_NE(driver, nullptr);
+  EXPECT_TRUE(Data().mapGroupThemeData.isSelectTheme);
+  EXPECT_TRUE(driver->isGameStart) << "the map loaded after the start button was tapped";
+  EXPECT_EQ(player->Actions().at("pick theme"), 1);
+  EXPECT_EQ(player->Actions().at("start theme"), 1);
+}
+
+TEST_F(AutoplaySceneTest, LevelsEveryLineToItsTopOneTappedLevelAtATimeThenMovesOn) {
+  Data().mapGroupThemeData.isSelectTheme = true;
+  // Gold enough for the whole map, so the test is about the taps, not the pace of sales.
+  Data().GetLevelData(0).gold.SetupData({0, 0, 0, 1});
+  // Past the map's two tutorial stages: the lines' price tags are out from the start.
+  Data().GetLevelData(0).tutorialStage = 2;
+  Autoplayer* player = StartPlaying();
+
+  ProductManager* registry = nullptr;
+  auto allFull = [&] {
+    registry = ProductManager::Instance();
+    if (!registry || !registry->isGameStart || registry->machineLevels.empty()) return false;
+    for (const ProductMachineLevel* line : registry->machineLevels) {
+      if (!Full(*line)) return false;
+    }
+    return true;
+  };
+  for (int second = 0; second < 300 && !allFull(); ++second) StepSeconds(1);
+  ASSERT_TRUE(allFull()) << player->Summary();
+  // The burger, drinks and belt lines of town_0.
+  ASSERT_EQ(registry->machineLevels.size(), 3u);
+
+  // Each line was opened (two of them for a price) and every machine's box tapped open.
+  for (const ProductMachineLevel* line : registry->machineLevels) {
+    for (const ProductMachine* machine : line->productMachines) {
+      EXPECT_TRUE(machine->isUnlock)
+          << line->gameObject()->name() << " machine " << machine->levelUnlock;
+    }
+  }
+  EXPECT_EQ(player->Actions().at("unlock line"), 3);
+  // One tap, one level: the press is let go before the level button starts repeating.
+  int levelsBought = 0;
+  for (const ProductMachineLevel* line : registry->machineLevels) {
+    levelsBought += line->productMachineData->exp - 1;
+  }
+  EXPECT_EQ(player->Actions().at("level up"), levelsBought);
+  ASSERT_EQ(player->Maps().size(), 1u);
+  EXPECT_TRUE(player->Maps()[0].fullTime);
+  // Nothing covered what it wanted to tap, so nothing had to be tapped away.
+  EXPECT_EQ(player->Actions().count("tap outside"), 0u);
+
+  // Then it leaves the finished map through the business growth window.
+  for (int second = 0; second < 60 && player->Maps().size() < 2; ++second) StepSeconds(1);
+  ASSERT_EQ(player->Maps().size(), 2u) << player->Summary();
+  EXPECT_EQ(player->Actions().at("expand to the next map"), 1);
+  EXPECT_EQ(Data().mapCurrentId, 1);
+  EXPECT_EQ(player->Maps()[1].mapIndex, 1);
+  EXPECT_TRUE(player->Maps()[0].endTime);
+}
+
+TEST_F(AutoplaySceneTest, CollectsAPileOfTipsByTouchingIt) {
+  Data().mapGroupThemeData.isSelectTheme = true;
+  Data().GetLevelData(0).tutorialStage = 2;
+  Autoplayer* player = StartPlaying();
+  StepSeconds(4);
+  MapLoadManager* driver = MapLoadManager::Instance();
+  ASSERT_TRUE(driver && driver->isGameStart);
+  // No tips are bought on this map, so a pile only comes from the tutorial's gift.
+  OrderPos* seat = driver->zoneOrder->OrderPosList().at(0);
+  StepSeconds(10);
+  ASSERT_EQ(player->Actions().count("collect tips"), 0u);
+  seat->ForceTips();
+  // Taken within a few taps' time: the pile is touched, not waited out.
+  for (int i = 0; i < 30 && seat->Tips().Compare(0) > 0; ++i) StepSeconds(0.1);
+  EXPECT_EQ(seat->Tips().Compare(0), 0) << player->Summary();
+  EXPECT_EQ(player->Actions().at("collect tips"), 1);
+}
+
+}  // namespace
