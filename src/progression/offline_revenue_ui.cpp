@@ -126,7 +126,10 @@ bool OfflineRevenueUI::IsEligible() const {
 
 void OfflineRevenueUI::DoubleReward() {
   if (collecting_) return;
-  RewardedAds::Current().ShowRewardAds(AdsLocation::offline_x2, [this](AdsResult result) {
+  std::weak_ptr<bool> alive = alive_;
+  RewardedAds::Current().ShowRewardAds(AdsLocation::offline_x2, [this, alive](AdsResult result) {
+    // The scene may have gone while the video played.
+    if (alive.expired()) return;
     // Closed some other way while the video played: that close has collected already.
     if (collecting_ || !offlineRewardPopup || !offlineRewardPopup->IsShow()) return;
     doubled_ = result == AdsResult::success;

@@ -10,6 +10,8 @@
 //
 // Scene references are all optional: a null one is skipped.
 
+#include <memory>
+
 #include "core/game_event_base.h"
 #include "values/number.h"
 
@@ -73,4 +75,6 @@ class OfflineRevenueUI : public GameEventBase {
   float minutes_ = 0;  // counted away time at the last refresh
   bool collecting_ = false;
   bool doubled_ = false;  // the last x2 video of this offer was watched to the end
+  // Goes with the component; a video answering after the scene has gone finds it expired.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

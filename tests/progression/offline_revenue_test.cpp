@@ -50,6 +50,13 @@ class ScriptedAds : public RewardedAds {
   std::vector<AdsLocation> requests;
 };
 
+// Answers when told, as a real video does after it has played.
+class LateAds : public RewardedAds {
+ public:
+  void ShowRewardAds(AdsLocation, AdsCallBack callBack) override { pending = std::move(callBack); }
+  AdsCallBack pending;
+};
+
 class OfflineRevenueTest : public save_testing::SaveStoreTest {
  protected:
   void SetUp() override {
@@ -275,6 +282,43 @@ TEST_F(OfflineRevenueTest, ClosingTheWindowPaysOnceWhenTheCoinsLand) {
     EXPECT_FLOAT_EQ(MinutesSaved(), 0);
     EXPECT_EQ(offline->goldReward, Number());
   }
+}
+
+TEST_F(OfflineRevenueTest, AVideoThatEndsAfterTheWindowClosedPaysNothingMore) {
+  LateAds ads;
+  RewardedAds::Install(&ads);
+  CameBack(2, 90);
+  OfflineRevenueUI* offline = Load();
+  ASSERT_NE(offline, nullptr);
+  CloseTheDoors();
+  auto* window = static_cast<PopupSmoothShow*>(offline->offlineRewardPopup);
+  StepSeconds(1);
+  const Number offered = offline->goldReward;
+  const Number before = Level().gold;
+  Tap(offline->x2RewardBtn);
+  ASSERT_TRUE(ads.pending);
+  EXPECT_TRUE(window->IsShow()) << "open while the video plays";
+  window->Hide();  // the background tapped meanwhile: collects the single amount
+  StepUntilPaid(offline);
+  ads.pending(AdsResult::success);
+  StepFrames(120);
+  EXPECT_FALSE(offline->IsCollecting());
+  EXPECT_EQ(Level().gold, before.AddNumber(offered));
+}
+
+TEST_F(OfflineRevenueTest, AVideoThatEndsAfterTheSceneWentIsIgnored) {
+  LateAds ads;
+  RewardedAds::Install(&ads);
+  CameBack(2, 90);
+  OfflineRevenueUI* offline = Load();
+  ASSERT_NE(offline, nullptr);
+  StepSeconds(1);
+  Tap(offline->x2RewardBtn);
+  ASSERT_TRUE(ads.pending);
+  MapLoadManager::Instance()->ResetMap();
+  StepFrames(2);
+  ads.pending(AdsResult::success);  // the window it was asked for is gone
+  EXPECT_NEAR(MinutesSaved(), 90, 1e-3) << "nothing paid, the offer comes back";
 }
 
 // The amount by hand on the test catalogue's first map: the burger line makes 10 gold a sale
