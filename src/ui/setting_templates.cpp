@@ -75,6 +75,12 @@ GameObject* LanguageItem(GameObject* parent) {
   GameObject* o = ui::Place(ui::Object("Item", parent), kTop,
                             {0, -kItemHeight * static_cast<float>(index)}, {340, kItemHeight - 4});
   ui::AddImage(o, "panel", P::kCream, platform::ImageType::Sliced)->pixelsPerUnitMultiplier = 2;
+  // The open list fits the languages there are.
+  GameObject* list = parent->parent();
+  const float height = kItemHeight * static_cast<float>(index + 1);
+  ui::Rect(parent)->SetSizeDelta({340, height});
+  ui::Rect(list)->SetSizeDelta({360, height + 20});
+  ui::Rect(list)->SetAnchoredPosition({0, -(height + 20)});
   auto* e = o->AddComponent<DropDownElement>();
   e->itemLabel = Label(o, "", 38, P::kInk, platform::FontFace::Regular,
                        platform::TextAnchor::MiddleLeft, kLeft, {24, 0}, {250, 70});
@@ -92,13 +98,11 @@ ProDropDown* LanguageDropDown(GameObject* contents) {
   drop->labelText->resizeTextMinSize = 26;
   drop->labelText->resizeTextMaxSize = 38;
   Icon(dd, "caret_down", kRight, {-18, 6}, 50);
-  // Room for the two shipped languages and one more; the list opens downwards over the version.
-  const float listHeight = 3 * kItemHeight + 20;
-  GameObject* list =
-      ui::Place(ui::Object("Open", dd), kBottom, {0, -listHeight}, {360, listHeight});
+  // Opens downwards, over the version line; each item grows it (LanguageItem).
+  GameObject* list = ui::Place(ui::Object("Open", dd), kBottom, {0, -20}, {360, 20});
   ui::AddImage(list, "panel", P::kPanelEdge, platform::ImageType::Sliced)->pixelsPerUnitMultiplier =
       2;
-  GameObject* items = ui::Place(ui::Object("Items", list), kTop, {0, -10}, {340, 3 * kItemHeight});
+  GameObject* items = ui::Place(ui::Object("Items", list), kTop, {0, -10}, {340, 0});
   drop->dropDownParent = list;
   drop->dropDownContent = items;
   drop->dropDownPrefab = LanguageItem;
@@ -125,14 +129,15 @@ GameObject* BuildSettingUI(GameObject* parent) {
                                               {108, 108});
   Icon(popup->close->gameObject(), "cross", kCenter, {0, 5}, 66);
 
+  // Built before the rows, so the open language list draws over it.
+  LocalizeEvent* version = Caption(contents, "settings_version", 34, kBottom, {0, 40}, {700, 60});
+  version->Add("version", GameVersion());
   popup->buttonSettings = {
       Switch(contents, "Music", 0, "music", SettingType::SOUND),
       Switch(contents, "Sound", 1, "sound", SettingType::EFFECT),
       Switch(contents, "Vibration", 2, "vibration", SettingType::VIBRATION),
   };
   popup->proDropdown = LanguageDropDown(contents);
-  LocalizeEvent* version = Caption(contents, "settings_version", 34, kBottom, {0, 40}, {700, 60});
-  version->Add("version", GameVersion());
   popup->SetStatsPopup(false);
   return root;
 }
