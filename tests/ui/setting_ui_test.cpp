@@ -122,16 +122,21 @@ const SwitchCase kSwitches[] = {
 TEST_F(SettingUITest, FreshSaveHasEverySwitchOnAndStoresTheDeviceLanguage) {
   struct Case {
     const char* device;
-    LanguageType stored;
-  } cases[] = {{"en", LanguageType::ENGLISH},
-               {"vi", LanguageType::VIETNAMESE},
-               {"de", LanguageType::ENGLISH}};  // not offered: the fallback
+    LanguageType saved, stored;
+  } cases[] = {
+      {"en", LanguageType::NONE, LanguageType::ENGLISH},
+      {"vi", LanguageType::NONE, LanguageType::VIETNAMESE},
+      {"de", LanguageType::NONE, LanguageType::ENGLISH},  // not offered: the fallback
+      // A language the list no longer has counts as no choice.
+      {"vi", static_cast<LanguageType>(7), LanguageType::VIETNAMESE},
+  };
   save_testing::TempFolder folders[std::size(cases)];
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(c.device);
     RestartGame();
     UseFolder(folders[i].path());
+    Data().settingData.languageSelected = c.saved;
     SettingUI* popup = Open(c.device);
     for (const SwitchCase& s : kSwitches) {
       EXPECT_EQ(Look(SwitchOf(popup, s.type)), "on");
@@ -140,6 +145,7 @@ TEST_F(SettingUITest, FreshSaveHasEverySwitchOnAndStoresTheDeviceLanguage) {
     EXPECT_EQ(Data().settingData.languageSelected, c.stored);
     EXPECT_EQ(OnDisk().settingData.languageSelected, c.stored);
     EXPECT_EQ(popup->proDropdown->itemsSelected, static_cast<int>(c.stored));
+    EXPECT_EQ(platform::Localization::Instance().SelectedLocaleIndex(), static_cast<int>(c.stored));
     EXPECT_EQ(popup->proDropdown->Items.size(), 2u);
   }
 }
