@@ -42,9 +42,10 @@ class SettingUITest : public save_testing::SaveStoreTest {
   }
   void TearDown() override {
     platform::Vibration::SetEnabled(true);
+    // The window leaves its channel as the scene goes, so the channels go after it.
+    platform::Engine::Reset();
     platform::Localization::Reset();
     ChannelAssets::Reset();
-    platform::Engine::Reset();
     platform::Graphics::Reset();
     SaveStoreTest::TearDown();
   }
