@@ -31,6 +31,7 @@
 #include "scenes/theme_select_screen.h"
 #include "ui/hud_attach.h"
 #include "ui/localize_event.h"
+#include "ui/setting_templates.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ void Build(platform::Scene&) {
   GameObject* panels = Stretch("Panels", canvas);
   AttachHud(panels);
   AttachUpgradePopups(panels);
+  AttachSettings(panels);
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);
   GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open", bars);
