@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/templates.h"
 #include "platform/text.h"
+#include "platform/time.h"
 #include "platform/touch_camera.h"
 #include "platform/tween.h"
 #include "services/remote_config_source.h"
@@ -55,6 +56,7 @@ void MapLoadManager::StartLoad() {
   // twice over.
   if (stopped_ || loadStarted_) return;
   loadStarted_ = true;
+  loadStartTime_ = platform::Time::time();
   try {
     InitSO();
     InitLoadingPopup();
@@ -308,6 +310,9 @@ void MapLoadManager::CallEventGame() {
 
 void MapLoadManager::StartGame() {
   started_ = true;
+  platform::Log::Info("map " + mapStats->name + " started after " +
+                      std::to_string(platform::Time::time() - loadStartTime_) + " s of loading, " +
+                      std::to_string(objectGeneratorEvents.size()) + " generators");
   if (auto* startGame = GetEvent<VoidEventChannel>(EventNameType::START_GAME)) {
     startGame->RaiseEvent();
   }

@@ -173,6 +173,7 @@ class MapLoadManager : public GameEventBase {
   std::vector<std::string> missingSpawnerKinds_;
   bool stopped_ = false;
   bool loadStarted_ = false;
+  double loadStartTime_ = 0;  // game time, for the load's log line
   size_t generatorsRun_ = 0;
   bool started_ = false;
 };
