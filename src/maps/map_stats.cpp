@@ -386,6 +386,7 @@ std::unique_ptr<MapStats> MapStats::FromJson(const platform::Json& json, const s
   }
   map->colliderStats = ReadColliders(r, "colliderStats");
   map->ColliderStatsTemps = ReadColliders(r, "ColliderStatsTemps");
+  map->floorTiles = ReadEnvironment(r, "floorTiles");
   map->mapEnvironmentStats = ReadEnvironment(r, "mapEnvironmentStats");
   map->MapEnvironmentStatsTemps = ReadEnvironment(r, "MapEnvironmentStatsTemps");
 

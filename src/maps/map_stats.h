@@ -37,7 +37,7 @@ struct ColliderStats {
   platform::Vector2 colliderPos;
 };
 
-// One decoration sprite.
+// One placed sprite: a floor tile or a decoration prop.
 struct MapEnvironmentStats {
   std::string bodySprite;
   platform::Vector2 pos;  // world position
@@ -74,11 +74,13 @@ struct MapStats {
   std::string name;  // resource name it was loaded from
   int mapId = 0;
   std::string tileMap;  // floor template
+  // The floor's tiles (floor, street, walls, ground): drawn at once by the floor generator.
+  std::vector<MapEnvironmentStats> floorTiles;
   BattlePassStats battlePassStats;
   MinimapStats minimapStats;
   std::vector<ColliderStats> colliderStats;
   std::vector<ColliderStatsTemp> ColliderStatsTemps;
-  std::vector<MapEnvironmentStats> mapEnvironmentStats;
+  std::vector<MapEnvironmentStats> mapEnvironmentStats;  // props, one generator each
   std::vector<MapEnvironmentStatsTemp> MapEnvironmentStatsTemps;
   std::vector<std::unique_ptr<UpgradeElementStats>> upgradeElmentsList;
   // Null entries are allowed and skipped by the load.

@@ -56,6 +56,9 @@ void CheckSprites(const MapStats& map, Grid&, MapCheckResult& result) {
   names.Check("minimapStats.lockIcon", map.minimapStats.lockIcon);
   names.Check("minimapStats.unlockIcon", map.minimapStats.unlockIcon);
   names.Check("minimapStats.centerIcon", map.minimapStats.centerIcon);
+  for (size_t i = 0; i < map.floorTiles.size(); ++i) {
+    names.Check(Index("floorTiles", i) + ".bodySprite", map.floorTiles[i].bodySprite);
+  }
   for (size_t i = 0; i < map.mapEnvironmentStats.size(); ++i) {
     names.Check(Index("mapEnvironmentStats", i) + ".bodySprite",
                 map.mapEnvironmentStats[i].bodySprite);

@@ -168,8 +168,10 @@ TEST_F(ContentCheckTest, SpritesMissingFromTheAtlasAreNamedByTheirField) {
     const char* field;
   };
   const Case cases[] = {
-      {"/mapEnvironmentStats/0/bodySprite", "pavement", "mapEnvironmentStats[0].bodySprite"},
-      {"/mapEnvironmentStats/1/bodySprite", "wall_shoji", "mapEnvironmentStats[1].bodySprite"},
+      {"/mapEnvironmentStats/0/bodySprite", "plant", "mapEnvironmentStats[0].bodySprite"},
+      {"/mapEnvironmentStats/1/bodySprite", "lantern", "mapEnvironmentStats[1].bodySprite"},
+      {"/floorTiles/0/bodySprite", "pavement", "floorTiles[0].bodySprite"},
+      {"/floorTiles/1/bodySprite", "wall_shoji", "floorTiles[1].bodySprite"},
       {"/minimapStats/unlockIcon", "icon_norway", "minimapStats.unlockIcon"},
       {"/upgradeElmentsList/0/_icon", "waiter", "upgradeElmentsList[0]._icon"},
       {"/zoneBaseStats/0/orderPosGroupStats/0/body/bodySkin", "table_low",
@@ -191,6 +193,7 @@ TEST_F(ContentCheckTest, SpritesMissingFromTheAtlasAreNamedByTheirField) {
   good["upgradeElmentsList"] = {
       {{"kind", "UpgradeWaiter"}, {"_goldCost", 10}, {"numberCustomer", 1}}};
   for (int i = 0; i < 2; ++i) good["mapEnvironmentStats"].push_back({{"pos", {i, 0}}});
+  for (int i = 0; i < 2; ++i) good["floorTiles"].push_back({{"pos", {i, 1}}});
   for (const Case& c : cases) good[Pointer(c.pointer)] = c.good;
   auto run = [](const platform::Json& json) {
     Grid grid(8, 8, 1.f);
@@ -268,7 +271,7 @@ TEST_F(ShippedContentTest, TheGroundCoversEveryViewOfEveryMap) {
       for (const LevelConfigStats& config : theme.levelConfigs) layouts.insert(config.mapStats);
   for (const MapStats* map : layouts) {
     const MapEnvironmentStats* ground = nullptr;
-    for (const auto& e : map->mapEnvironmentStats) {
+    for (const auto& e : map->floorTiles) {
       if (e.bodySprite.rfind("ground_", 0) == 0) ground = &e;
     }
     ASSERT_NE(ground, nullptr) << map->name;
@@ -286,6 +289,30 @@ TEST_F(ShippedContentTest, TheGroundCoversEveryViewOfEveryMap) {
           << map->name;
     }
     EXPECT_LT(ground->orderLayer, 0) << map->name << ": under the floor tiles";
+  }
+}
+
+// Every tile of a map is in its floor list, drawn by the one floor generator; decoration
+// entries, one generator each, are props only. A tile left among them costs the load three
+// frames each.
+TEST_F(ShippedContentTest, FirstMapsKeepTheirTilesOutOfTheDecoration) {
+  auto isTile = [](const std::string& sprite) {
+    for (const char* prefix : {"floor_", "wall", "fence_", "ground_"})
+      if (sprite.rfind(prefix, 0) == 0) return true;
+    return sprite == "pavement" || sprite == "gravel" || sprite == "snow" || sprite == "door_mat";
+  };
+  for (const MapGroupTheme& theme : catalogue_->mapGroupStats[0].mapGroupThemes) {
+    const MapStats* map = theme.levelConfigs.at(0).mapStats;
+    SCOPED_TRACE(map->name);
+    for (const auto& e : map->mapEnvironmentStats)
+      EXPECT_FALSE(isTile(e.bodySprite)) << e.bodySprite;
+    std::set<std::string> kinds;
+    for (const auto& t : map->floorTiles) {
+      EXPECT_TRUE(isTile(t.bodySprite)) << t.bodySprite;
+      kinds.insert(t.bodySprite.substr(0, t.bodySprite.find('_')));
+    }
+    for (const char* kind : {"ground", "floor", "wall", "fence"})
+      EXPECT_TRUE(kinds.count(kind)) << kind;
   }
 }
 

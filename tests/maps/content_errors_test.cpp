@@ -172,6 +172,22 @@ TEST_F(ContentErrorsTest, LayoutErrorsNameTheLayoutFileAndField) {
          j[Pointer("/conveyorManagerStats/dataPos/3")] = {9, 4};
        },
        "conveyorManagerStats.dataPos[3]", "[x, y, z]"},
+      {"floor tile without a sprite",
+       [](Json& j) {
+         j["floorTiles"] = Json::array({{{"pos", {0, 0}}}});
+       },
+       "floorTiles[0].bodySprite", "missing"},
+      {"floor tile placed by one number",
+       [](Json& j) {
+         j["floorTiles"] = Json::array({{{"bodySprite", "pavement"}, {"pos", 2}}});
+       },
+       "floorTiles[0].pos", "[x, y]"},
+      {"floor tile layer as text",
+       [](Json& j) {
+         j["floorTiles"] =
+             Json::array({{{"bodySprite", "pavement"}, {"pos", {0, 0}}, {"sortinglayer", "Map"}}});
+       },
+       "floorTiles[0].sortinglayer", "number"},
       {"tutorial of an unknown type",
        [](Json& j) { j[Pointer("/tutorialAutoStats/0/tutorialType")] = 9; },
        "tutorialAutoStats[0].tutorialType", "from 0 to 8"},

@@ -249,7 +249,38 @@ TEST_F(LoaderTest, TheMapKindsBuildTheFloorAndThePanels) {
   MakeDriver([](MapLoadManager& d) { d.objectCanvasGenerators = {"Hud"}; });
   StepUntilStarted();
   ASSERT_EQ(driver_->tileMap->transform().childCount(), 1);
-  EXPECT_EQ(driver_->tileMap->transform().GetChild(0)->gameObject()->name(), "FloorTown");
+  platform::Transform* floor = driver_->tileMap->transform().GetChild(0);
+  EXPECT_EQ(floor->gameObject()->name(), "FloorTown");
+  // town_1's tiles, all drawn by the one floor generator under the floor object, in list order
+  // (the frame breaks layer and order ties by creation).
+  struct Tile {
+    const char* name;
+    platform::Vector2 pos;
+    platform::Vector3 scale;
+    const char* layer;
+    int order;
+  };
+  const Tile tiles[] = {{"ground_grass0", {2.5f, 1.f}, {8, 6, 1}, "Background", -1},
+                        {"pavement1", {1.f, 0.f}, {1, 1, 1}, "Background", 0},
+                        {"wall_brick2", {3.f, 4.5f}, {1, 1, 1}, "Map", 4910}};
+  ASSERT_EQ(floor->childCount(), std::size(tiles));
+  uint64_t lastSequence = 0;
+  for (size_t i = 0; i < std::size(tiles); ++i) {
+    const Tile& want = tiles[i];
+    SCOPED_TRACE(want.name);
+    platform::GameObject* o = floor->GetChild(static_cast<int>(i))->gameObject();
+    EXPECT_EQ(o->name(), want.name);
+    EXPECT_FLOAT_EQ(o->transform().position().x, want.pos.x);
+    EXPECT_FLOAT_EQ(o->transform().position().y, want.pos.y);
+    EXPECT_FLOAT_EQ(o->transform().localScale().x, want.scale.x);
+    EXPECT_FLOAT_EQ(o->transform().localScale().y, want.scale.y);
+    auto* sprite = o->GetComponent<platform::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->sortingLayerName, want.layer);
+    EXPECT_EQ(sprite->sortingOrder, want.order);
+    EXPECT_GT(sprite->sequence(), lastSequence);
+    lastSequence = sprite->sequence();
+  }
   ASSERT_EQ(driver_->canvas->transform().childCount(), 1);
   EXPECT_EQ(driver_->canvas->transform().GetChild(0)->gameObject()->name(), "Hud");
 }

@@ -187,8 +187,21 @@ class MapBuilder {
 
  private:
   float W(float cell) const { return cell * cs_; }  // cell to world
+  // Tiles (floor, street, walls, ground) go to the floor's list, drawn by one generator;
+  // decoration (props) to the list that spawns one generator per entry.
+  void Place(Json& list, const std::string& sprite, float x, float y, int layer, int order,
+             Json scale);
+  void Tile(const std::string& sprite, float x, float y, int layer, int order,
+            Json scale = nullptr) {
+    Place(tiles_, sprite, x, y, layer, order, std::move(scale));
+  }
+  void StandingTile(const std::string& sprite, float x, float y) {
+    Tile(sprite, x, y, kLayerMap, LayerOrderForY(W(y)));
+  }
   void Decor(const std::string& sprite, float x, float y, int layer, int order,
-             Json scale = nullptr);
+             Json scale = nullptr) {
+    Place(decor_, sprite, x, y, layer, order, std::move(scale));
+  }
   void StandingDecor(const std::string& sprite, float x, float y, Json scale = nullptr) {
     Decor(sprite, x, y, kLayerMap, LayerOrderForY(W(y)), std::move(scale));
   }
@@ -230,18 +243,19 @@ class MapBuilder {
   float cs_;
   std::string name_;
   Json colliders_ = Json::array();
+  Json tiles_ = Json::array();
   Json decor_ = Json::array();
 };
 
-void MapBuilder::Decor(const std::string& sprite, float x, float y, int layer, int order,
-                       Json scale) {
+void MapBuilder::Place(Json& list, const std::string& sprite, float x, float y, int layer,
+                       int order, Json scale) {
   if (sprite.empty()) return;
   Json d{{"bodySprite", sprite}, {"pos", Vec2(W(x), W(y))}};
   if (!scale.is_null()) d["scale"] = std::move(scale);
   // Both default to 0, which floor tiles use.
   if (layer != 0) d["sortinglayer"] = layer;
   if (order != 0) d["orderLayer"] = order;
-  decor_.push_back(std::move(d));
+  list.push_back(std::move(d));
 }
 
 std::vector<Cell> MapBuilder::FreeCellsInRow(const Plan& plan, int y, bool fromRight,
@@ -516,14 +530,14 @@ GeneratedMap MapBuilder::Build() {
   const bool pans = maxY - W(-1.75f) > 2 * viewHalf;
   const float minY = pans ? W(-1.75f - kFootroom) : W(-1.75f);
 
-  // Decoration. The ground first, under the whole view: as wide as the view and as tall as
+  // Tiles. The ground first, under the whole view: as wide as the view and as tall as
   // the pan range or a tall phone's view of a short map (20:9), whichever is more.
   {
     const float midY = (minY + maxY) / 2.f;
     const float tallView = sizeBase * 20.f / 9.f;
     const float groundHeight = std::max(maxY - minY, tallView) + W(2.f);
-    Decor(kit_.ground, static_cast<float>(width - 1) / 2.f, midY / cs_, kLayerBackground, -1,
-          Vec3(sizeBase + W(2.f), groundHeight, 1));
+    Tile(kit_.ground, static_cast<float>(width - 1) / 2.f, midY / cs_, kLayerBackground, -1,
+         Vec3(sizeBase + W(2.f), groundHeight, 1));
   }
   // Floor art, under everything else.
   auto pattern = [&](const std::vector<std::string>& tiles, int x, int y) -> const std::string& {
@@ -535,26 +549,26 @@ GeneratedMap MapBuilder::Build() {
   };
   for (int y = -1; y < sidewalkRows; ++y) {
     for (int x = 0; x < width; ++x)
-      Decor(kit_.sidewalk, static_cast<float>(x), static_cast<float>(y), kLayerBackground, 0);
+      Tile(kit_.sidewalk, static_cast<float>(x), static_cast<float>(y), kLayerBackground, 0);
   }
   for (int y = entrance; y < wallRow; ++y) {
     for (int x = 1; x < width - 1; ++x) {
       const bool kitchen = y > counterRow;
-      Decor(pattern(kitchen ? kit_.floorKitchen : kit_.floorDining, x, y), static_cast<float>(x),
-            static_cast<float>(y), kLayerBackground, 0);
+      Tile(pattern(kitchen ? kit_.floorKitchen : kit_.floorDining, x, y), static_cast<float>(x),
+           static_cast<float>(y), kLayerBackground, 0);
     }
   }
-  Decor(kit_.doorMat, static_cast<float>(doorLeft), static_cast<float>(fenceRow), kLayerBackground,
-        0);
-  Decor(kit_.doorMat, static_cast<float>(doorRight), static_cast<float>(fenceRow), kLayerBackground,
-        0);
+  Tile(kit_.doorMat, static_cast<float>(doorLeft), static_cast<float>(fenceRow), kLayerBackground,
+       0);
+  Tile(kit_.doorMat, static_cast<float>(doorRight), static_cast<float>(fenceRow), kLayerBackground,
+       0);
   for (int y = fenceRow + 1; y < wallRow; ++y) {
-    Decor(kit_.wallSide, 0, static_cast<float>(y), kLayerBackground, 1);
-    Decor(kit_.wallSide, static_cast<float>(width - 1), static_cast<float>(y), kLayerBackground, 1);
+    Tile(kit_.wallSide, 0, static_cast<float>(y), kLayerBackground, 1);
+    Tile(kit_.wallSide, static_cast<float>(width - 1), static_cast<float>(y), kLayerBackground, 1);
   }
   // Standing art, ordered by height like the characters.
   for (int x = 0; x < width; ++x) {
-    StandingDecor(kit_.wall, static_cast<float>(x), static_cast<float>(wallRow) - 0.5f);
+    StandingTile(kit_.wall, static_cast<float>(x), static_cast<float>(wallRow) - 0.5f);
   }
   for (size_t i = 0, x = 2; !kit_.wallDecor.empty() && x < static_cast<size_t>(width - 1);
        x += 3, ++i) {
@@ -564,7 +578,7 @@ GeneratedMap MapBuilder::Build() {
   }
   for (int x = 0; x < width; ++x) {
     if (x == doorLeft || x == doorRight) continue;
-    StandingDecor(kit_.fence, static_cast<float>(x), static_cast<float>(fenceRow) - 0.4f);
+    StandingTile(kit_.fence, static_cast<float>(x), static_cast<float>(fenceRow) - 0.4f);
   }
   for (size_t i = 0, x = 1; !kit_.fenceDecor.empty() && x < static_cast<size_t>(width - 1);
        x += 2, ++i) {
@@ -637,6 +651,7 @@ GeneratedMap MapBuilder::Build() {
                              {"unlockIcon", kit_.miniIcon},
                              {"centerIcon", "icon_map"}};
   map["colliderStats"] = std::move(colliders_);
+  map["floorTiles"] = std::move(tiles_);
   map["mapEnvironmentStats"] = std::move(decor_);
   map["zoneBaseStats"] = std::move(zones);
   map["cameraStats"] = Json{{"defaultX", Num(W(static_cast<float>(width - 1) / 2.f))},
