@@ -9,6 +9,7 @@
 #include "maps/map_stats.h"
 #include "progression/current_map.h"
 #include "platform/templates.h"
+#include "progression/tutorial_guide.h"
 #include "progression/tutorial_stage.h"
 
 namespace {
@@ -68,6 +69,7 @@ TutorialManager* AttachTutorial(platform::GameObject* parent) {
       return o;
     });
   }
+  BuildTutorialGuide();
   return platform::CreateGameObject("TutorialManager", parent)->AddComponent<TutorialManager>();
 }
 

@@ -32,7 +32,8 @@ class TutorialManager : public GameEventBase {
   static inline TutorialManager* instance_ = nullptr;
 };
 
-// The play scene's tutorial manager under `parent`, with the stage template the load spawns.
+// The play scene's tutorial manager under `parent`, with the stage template the load spawns
+// and the guide's overlay.
 TutorialManager* AttachTutorial(platform::GameObject* parent);
 
 // The load driver's tutorial generators: one stage object per configured stage under the
