@@ -1,7 +1,8 @@
 #pragma once
 // Runs the current map's tutorial: the numbered stages of the level in order, from the saved
 // tutorialStage on, and the self-arming stages that wait from the load. When a stage completes
-// and the next one is activated by the click that completed it, the next starts at once.
+// and the next one is activated by the click that completed it, the next starts at once; when
+// the game restarts at such a stage, it starts with the first stage's trigger instead.
 
 #include <vector>
 
@@ -23,6 +24,8 @@ class TutorialManager : public GameEventBase {
   void OnRegisterEvent() override;
   void StartTutorial();
   void OnTutorialComplete(int stage);
+  // Whether stage k is activated by the click that completes stage k - 1.
+  bool Chained(int k) const;
 
  protected:
   void OnAwake() override { instance_ = this; }

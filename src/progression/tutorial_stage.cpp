@@ -60,9 +60,13 @@ void TutorialStage::Point() {
 }
 
 void TutorialStage::Init() {
-  if (waiting_ || !eventChannelActivate) return;
-  waiting_ = true;
-  eventChannelActivate->Register(Listener<>(this, &TutorialStage::Activate));
+  WaitFor(eventChannelActivate);
+}
+
+void TutorialStage::WaitFor(VoidEventChannel* trigger) {
+  if (waitingOn_ || !trigger) return;
+  waitingOn_ = trigger;
+  trigger->Register(Listener<>(this, &TutorialStage::Activate));
 }
 
 void TutorialStage::Activate() {
@@ -102,13 +106,12 @@ void TutorialStage::NextStage() {
 }
 
 void TutorialStage::Unsubscribe() {
-  if (waiting_ && eventChannelActivate) {
-    eventChannelActivate->Remove(Listener<>(this, &TutorialStage::Activate));
-  }
+  if (waitingOn_) waitingOn_->Remove(Listener<>(this, &TutorialStage::Activate));
+  waitingOn_ = nullptr;
   if (pointing_ && eventChannelNextStage) {
     eventChannelNextStage->Remove(Listener<>(this, &TutorialStage::NextStage));
   }
-  waiting_ = pointing_ = false;
+  pointing_ = false;
 }
 
 void TutorialStage::OnDestroy() {

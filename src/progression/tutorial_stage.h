@@ -39,6 +39,8 @@ class TutorialStage : public platform::Component {
 
   // Waits for the activation channel.
   void Init();
+  // Waits for `trigger` instead (a resumed stage whose own trigger was in the last session).
+  void WaitFor(VoidEventChannel* trigger);
   void Activate();
   void NextStage();
 
@@ -50,6 +52,6 @@ class TutorialStage : public platform::Component {
  private:
   void Unsubscribe();
   void Point();
-  bool waiting_ = false;
+  VoidEventChannel* waitingOn_ = nullptr;
   bool pointing_ = false;
 };

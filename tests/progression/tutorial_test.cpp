@@ -115,6 +115,21 @@ TEST_F(TutorialTest, AMapResumesAtItsSavedStage) {
   EXPECT_EQ(activations_, 1);
 }
 
+TEST_F(TutorialTest, ARestartAtAChainedStageStartsItWithTheFirstStagesTrigger) {
+  map_->levelData->tutorialStage = 1;
+  Stage(0, "Start", "Click A");
+  Stage(1, "Click A", "Click B");
+  Stage(2, "Click B", "Click C");
+  manager_->StartTutorial();
+  Raise("Start");
+  EXPECT_EQ(activations_, 1) << "the click that started stage 1 was before the restart";
+  Raise("Click B");
+  EXPECT_EQ(Saved(), 2);
+  EXPECT_EQ(activations_, 2) << "within the session the chain goes on as before";
+  Raise("Start");
+  EXPECT_EQ(activations_, 2);
+}
+
 TEST_F(TutorialTest, ASelfArmingStageCompletesWithoutCounting) {
   TutorialStage* side = Stage(-1, "Ten bought", "Click Z");
   side->Init();
@@ -273,8 +288,10 @@ TEST_F(TutorialGuideTest, AResumedTutorialPointsAtTheSavedStagesTarget) {
   HudButton("Click A", {0, 0});
   GameObject* second = HudButton("Click B", {0, 200});
   Said(0, "Start", "Click A", "open_first_line");
-  Said(1, "Start", "Click B", "buy_first_line");
+  Said(1, "Click A", "Click B", "buy_first_line");  // its click was in the last session
   manager_->StartTutorial();
+  StepFrames(2);
+  EXPECT_FALSE(guide_->IsShown());
   Raise("Start");
   StepFrames(2);
   EXPECT_EQ(guide_->CurrentTarget(), second);
