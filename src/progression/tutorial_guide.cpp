@@ -90,7 +90,6 @@ void TutorialGuide::Show(std::vector<GameObject*> targets, const std::string& me
   targets_ = std::move(targets);
   current_ = nullptr;
   shown_ = true;
-  if (noti) noti->PlayNoti();
   if (pointer) pointer->SetActive(false);  // until a target is chosen
   if (cameraY) EaseCamera(*cameraY);
   if (box) box->SetActive(!messageKey.empty());
@@ -134,6 +133,8 @@ void TutorialGuide::Retarget() {
   if (next == current_) return;
   current_ = next;
   if (pointer) pointer->SetActive(current_ != nullptr);
+  // Bounced once shown: the marker hides itself when it first wakes.
+  if (current_ && noti && !noti->IsPlay()) noti->PlayNoti();
   if (current_ && !InView(current_)) EaseCamera(current_->transform().position().y);
 }
 
@@ -215,8 +216,9 @@ TutorialGuide* BuildTutorialGuide() {
   GameObject* arrow =
       ui::Place(ui::Object("Pointer", holder), {0.5f, 0.5f}, {0, 0}, {kArrowSize, kArrowSize});
   ui::AddImage(arrow, "arrow_down")->raycastTarget = false;
-  arrow->AddComponent<platform::CanvasGroup>();
+  auto* arrowGroup = arrow->AddComponent<platform::CanvasGroup>();
   guide->noti = arrow->AddComponent<Noti>();
+  guide->noti->canvasGroup = arrowGroup;
   guide->pointer = holder;  // the holder follows the target, the arrow bounces inside it
   holder->SetActive(false);
 

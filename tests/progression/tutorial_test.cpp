@@ -25,6 +25,7 @@
 #include "progression/tutorial_manager.h"
 #include "progression/tutorial_stage.h"
 #include "ui/button_animation_kinds.h"
+#include "ui/noti.h"
 
 namespace {
 
@@ -240,6 +241,7 @@ TEST_F(TutorialGuideTest, TheArrowAndTheLineMoveFromStageToStage) {
   StepSeconds(2);
   ASSERT_EQ(guide_->CurrentTarget(), lock);
   EXPECT_TRUE(guide_->pointer->activeInHierarchy());
+  EXPECT_TRUE(guide_->noti->IsPlay());
   EXPECT_TRUE(guide_->box->activeInHierarchy());
   EXPECT_EQ(guide_->text->text, English("open_first_line"));
   EXPECT_NE(guide_->text->text, "open_first_line") << "the line comes from the table";
@@ -255,6 +257,7 @@ TEST_F(TutorialGuideTest, TheArrowAndTheLineMoveFromStageToStage) {
   buy->SetActive(true);
   StepSeconds(2);
   ASSERT_EQ(guide_->CurrentTarget(), buy);
+  EXPECT_TRUE(guide_->noti->IsPlay());
   EXPECT_NEAR(ArrowAt().x, TutorialGuide::ScreenPointAbove(buy).x, 1);
   EXPECT_EQ(guide_->text->text, English("buy_first_line"));
 
@@ -295,6 +298,7 @@ TEST_F(TutorialGuideTest, AResumedTutorialPointsAtTheSavedStagesTarget) {
   Raise("Start");
   StepFrames(2);
   EXPECT_EQ(guide_->CurrentTarget(), second);
+  EXPECT_TRUE(guide_->noti->IsPlay()) << "the arrow is drawn, not just placed";
   EXPECT_EQ(guide_->Message(), English("buy_first_line"));
 }
 
