@@ -16,6 +16,7 @@
 #include "core/channel_assets.h"
 #include "platform/camera.h"
 #include "platform/collider_2d.h"
+#include "platform/graphic.h"
 #include "platform/localization.h"
 #include "platform/touch_camera.h"
 #include "platform/ui_builder.h"
@@ -248,6 +249,9 @@ TEST_F(TutorialGuideTest, TheArrowAndTheLineMoveFromStageToStage) {
   const platform::Vector3 top = TutorialGuide::ScreenPointAbove(lock);
   EXPECT_NEAR(ArrowAt().x, top.x, 1);
   EXPECT_GT(ArrowAt().y, top.y) << "the arrow stands over the target";
+  for (platform::Graphic* g : guide_->gameObject()->GetComponentsInChildren<platform::Graphic>()) {
+    EXPECT_FALSE(g->raycastTarget) << g->gameObject()->name() << " would take the target's tap";
+  }
 
   Raise("Click A");
   StepFrames(1);
