@@ -24,6 +24,7 @@
 #include "platform/ui_builder.h"
 #include "production/product_manager.h"
 #include "production/product_templates.h"
+#include "progression/offline_revenue_templates.h"
 #include "progression/tutorial_manager.h"
 #include "progression/upgrade_attach.h"
 #include "scenes/next_map_scene.h"
@@ -214,6 +215,7 @@ void Build(platform::Scene&) {
   for (LoadingBar* bar : bars) bar->driver = driver;
   driver->isUnlockAllMachineLevel = [products] { return products->IsUnlockAllMachineLevel(); };
   AddNextMapToScene(driver);
+  AddOfflineRevenueToScene();
 
   if (g_scriptedTheme >= 0 && g_scriptedTheme < static_cast<int>(themes.cards.size())) {
     auto* script = map->AddComponent<ScriptedThemeChoice>();
