@@ -6,7 +6,9 @@ Plays each theme headless with --autoplay on a fresh save (the themes in paralle
 each), stops a run once its last wanted map has every line at its top level, and prints per map:
 the checker's estimated minutes, the measured minutes until the lines were full, the ratio to
 the map before, the purchases, and the mean and longest wait between purchases (from the map's
-start to its lines being full). A purchase is a level-up, an upgrade or a line opened.
+start to its lines being full). A purchase is a level-up, an upgrade or a line opened. The map
+where the player started the free booster (double income for a while, which the estimate leaves
+out) is marked.
 
 Usage: pacing_report.py GAME_BINARY [--themes 0,1,2] [--maps N] [--seed S] [--assets DIR]
                         [--keep-logs DIR] [--from-logs DIR]
@@ -86,11 +88,13 @@ def parse(log_path):
             t, what = float(m.group(1)), m.group(2)
             if what.startswith("playing map "):
                 records.append({"map": int(what.split()[2]), "start": t, "full": None,
-                                "buys": []})
+                                "buys": [], "booster": False})
             elif not records:
                 continue
             elif "has every line at its top level" in what:
                 records[-1]["full"] = t
+            elif what.startswith("free booster"):
+                records[-1]["booster"] = True
             elif what.startswith(PURCHASES) and records[-1]["full"] is None:
                 records[-1]["buys"].append(t)
     return records
@@ -116,6 +120,7 @@ def report(theme, records, names, estimate):
               + (f"{ratio:>7.2f}" if ratio else f"{'':>7}")
               + f"{len(r['buys']):>6}"
               + (f"{sum(gaps) / len(gaps):>8.1f}{max(gaps):>8.1f}" if gaps else f"{'':>16}")
+              + ("  free booster" if r["booster"] else "")
               + ("" if end is not None else "  (not full)"))
         previous = measured
     print()
