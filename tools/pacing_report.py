@@ -100,29 +100,41 @@ def parse(log_path):
     return records
 
 
+def rows(records):
+    """Per map: measured minutes (None when never full), ratio to the map before, purchases,
+    mean and longest wait in seconds (from the start to the lines being full)."""
+    out, previous = [], None
+    for r in records:
+        end = r["full"]
+        stops = [r["start"]] + r["buys"] + ([end] if end is not None else [])
+        gaps = [b - a for a, b in zip(stops, stops[1:])]
+        measured = (end - r["start"]) / 60 if end is not None else None
+        out.append({"map": r["map"], "minutes": measured,
+                    "ratio": measured / previous if measured and previous else None,
+                    "buys": len(r["buys"]), "booster": r["booster"],
+                    "gapMean": sum(gaps) / len(gaps) if gaps else None,
+                    "gapMax": max(gaps) if gaps else None})
+        previous = measured
+    return out
+
+
 def report(theme, records, names, estimate):
     print(f"Theme {theme} ({THEME_NAMES[theme] if theme < len(THEME_NAMES) else '?'})")
     print(f"{'map':<18}{'estimate':>9}{'measured':>9}{'ratio':>7}{'buys':>6}"
           f"{'gap avg':>8}{'gap max':>8}  (minutes; gaps in seconds)")
-    previous = None
-    for r in records:
-        place = r["map"] % 7
-        name = names[place] if place < len(names) else f"map {r['map']}"
+    nan = float("nan")
+    for row in rows(records):
+        place = row["map"] % 7
+        name = names[place] if place < len(names) else f"map {row['map']}"
         est = estimate.get(name)
-        end = r["full"] if r["full"] is not None else None
-        stops = [r["start"]] + r["buys"] + ([end] if end is not None else [])
-        gaps = [b - a for a, b in zip(stops, stops[1:])]
-        measured = (end - r["start"]) / 60 if end is not None else None
-        ratio = measured / previous if measured and previous else None
-        print(f"{name:<18}"
-              f"{est if est is not None else float('nan'):>9.1f}"
-              f"{measured if measured is not None else float('nan'):>9.1f}"
-              + (f"{ratio:>7.2f}" if ratio else f"{'':>7}")
-              + f"{len(r['buys']):>6}"
-              + (f"{sum(gaps) / len(gaps):>8.1f}{max(gaps):>8.1f}" if gaps else f"{'':>16}")
-              + ("  free booster" if r["booster"] else "")
-              + ("" if end is not None else "  (not full)"))
-        previous = measured
+        print(f"{name:<18}{est if est is not None else nan:>9.1f}"
+              f"{row['minutes'] if row['minutes'] is not None else nan:>9.1f}"
+              + (f"{row['ratio']:>7.2f}" if row["ratio"] else f"{'':>7}")
+              + f"{row['buys']:>6}"
+              + (f"{row['gapMean']:>8.1f}{row['gapMax']:>8.1f}" if row["gapMax"] is not None
+                 else f"{'':>16}")
+              + ("  free booster" if row["booster"] else "")
+              + ("" if row["minutes"] is not None else "  (not full)"))
     print()
 
 
