@@ -19,7 +19,9 @@ void CustomStaffNormal::InitButton() {
 }
 
 void CustomStaffNormal::UpdateStatusBody() {
-  SetBoxAnimationStatus(!isUnlock);
+  // A locked member's box stays out of sight until its upgrade shows it (ShowUnbox): a box
+  // the player could not open would stand on the floor from the start.
+  SetBoxAnimationStatus(!isUnlock && isShowUnbox);
   SetSkeletonAnimationStatus(isUnlock);
   if (isUnlock) AddSelfToAvailable();
 }

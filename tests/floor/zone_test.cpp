@@ -178,6 +178,8 @@ TEST_P(UpgradeWaiterTest, ShowsTheBoxOfALockedWaiterOrUnlocksOneOpenedBefore) {
   zoneOrder_->availableOrderPosList.clear();
   CustomStaffNormal* third = Staff("Waiter 3");
   EXPECT_FALSE(third->skeletonAnimation->gameObject()->activeSelf());
+  EXPECT_FALSE(third->boxAnimtion->gameObject()->activeSelf())
+      << "no box stands on the floor before the upgrade is bought";
   RaiseUpgrade(kUpgradeWaiter);
   if (openedBefore) {
     EXPECT_TRUE(third->IsUnlock());

@@ -1,0 +1,107 @@
+// The play scene drawn offscreen on the first shipped map: the HUD's counters and buttons
+// over the loaded floor, and the loading screen gone.
+// SNACKBAR_SCREENSHOT_DIR set: the frame is also written there as gameplay.png.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "data/save_store_fixture.h"
+#include "floor/grid.h"
+#include "maps/map_load_manager.h"
+#include "maps/map_manager.h"
+#include "platform/canvas.h"
+#include "platform/graphics.h"
+#include "platform/pixel_image.h"
+#include "platform/rect_transform.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/text.h"
+#include "scenes/gameplay_scene.h"
+#include "ui/button_animation_base.h"
+#include "ui/main_ui.h"
+#include "ui/sound_manager.h"
+
+namespace {
+
+using platform::Color32;
+using platform::PixelImage;
+
+// Share of the pixels of a screen rectangle (screen pixels, bottom-left origin) that pass.
+template <class Test>
+float Share(const PixelImage& frame, const platform::GameObject* object, Test test) {
+  const platform::Vector3 centre = object->transform().position();
+  const float scale = object->GetComponentInParent<platform::Canvas>()->rootCanvas()->scaleFactor();
+  const platform::Vector2 size =
+      object->GetComponent<platform::RectTransform>()->rect().size() * scale;
+  int hits = 0, all = 0;
+  for (int y = static_cast<int>(centre.y - size.y * 0.4f); y < centre.y + size.y * 0.4f; ++y) {
+    for (int x = static_cast<int>(centre.x - size.x * 0.4f); x < centre.x + size.x * 0.4f; ++x) {
+      if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+      ++all;
+      hits += test(frame.Get(x, frame.height - 1 - y)) ? 1 : 0;
+    }
+  }
+  return all ? static_cast<float>(hits) / static_cast<float>(all) : 0.f;
+}
+
+class GamePlayRenderTest : public save_testing::SaveStoreTest {
+ protected:
+  void TearDown() override {
+    platform::Engine::Reset();
+    platform::Graphics::Reset();
+    MapManager::ResetInstance();
+    Grid::ResetInstance();
+    SoundManager::ResetInstance();
+    SaveStoreTest::TearDown();
+  }
+};
+
+TEST_F(GamePlayRenderTest, TheHudDrawsOverTheLoadedMap) {
+  std::string error;
+  ASSERT_TRUE(platform::sdl::InstallOffscreen(540, 960, &error)) << error;
+  MapManager::ResetInstance();
+  Grid::ResetInstance();
+  SoundManager::ResetInstance();
+  // Past the first map's tutorial: the map upgrades are on the HUD.
+  Data().MapGroupThemeData().isSelectTheme = true;
+  Data().GetLevelData(0).tutorialStage = 7;
+  RegisterGamePlayScene();
+  platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
+  StepFrames(2);
+  MapLoadManager* driver = MapLoadManager::Instance();
+  ASSERT_NE(driver, nullptr);
+  for (int i = 0; i < 1200 && !driver->isGameStart; ++i) StepFrames(1);
+  ASSERT_TRUE(driver->isGameStart);
+  StepSeconds(1);
+
+  PixelImage frame;
+  ASSERT_TRUE(platform::Graphics::device()->ReadPixels(frame));
+  if (const char* dir = std::getenv("SNACKBAR_SCREENSHOT_DIR")) {
+    EXPECT_TRUE(platform::sdl::SavePng(frame, std::string(dir) + "/gameplay.png", &error)) << error;
+  }
+  EXPECT_FALSE(driver->loading->activeSelf());
+  MainUI* hud = MainUI::Instance();
+  ASSERT_NE(hud, nullptr);
+  const platform::GameObject* coin =
+      hud->goldText->gameObject()->parent()->transform().GetChild(0)->gameObject();
+  // The coin's star and rim take part of its square; the dark counter behind has none.
+  EXPECT_GT(Share(frame, coin, [](Color32 c) { return c.r > 200 && c.g > 140 && c.b < 120; }),
+            0.25f)
+      << "the gold coin of the counter";
+  EXPECT_GT(Share(frame, hud->openUpgradeBtn->gameObject(),
+                  [](Color32 c) { return c.g > c.r + 20 && c.g > c.b + 20; }),
+            0.4f)
+      << "the green map-upgrade button";
+  // The floor's light tiles fill the middle of the screen.
+  int light = 0;
+  for (int y = 400; y < 560; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const Color32 c = frame.Get(x, y);
+      light += c.r > 200 && c.g > 180 && c.b > 140 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(light, frame.width * 160 / 2);
+}
+
+}  // namespace
