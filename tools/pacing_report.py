@@ -19,6 +19,7 @@ import argparse
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -75,6 +76,7 @@ def play(game, theme, maps, seed, assets, log_path, budget):
                     run.terminate()
                     break
         run.wait()
+    shutil.rmtree(data, ignore_errors=True)
 
 
 def parse(log_path):
