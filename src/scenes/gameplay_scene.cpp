@@ -24,12 +24,14 @@
 #include "platform/ui_builder.h"
 #include "production/product_manager.h"
 #include "production/product_templates.h"
+#include "progression/offline_revenue_templates.h"
 #include "progression/tutorial_manager.h"
 #include "progression/upgrade_attach.h"
 #include "scenes/next_map_scene.h"
 #include "scenes/theme_select_screen.h"
 #include "ui/hud_attach.h"
 #include "ui/localize_event.h"
+#include "ui/setting_templates.h"
 
 namespace {
 
@@ -188,6 +190,7 @@ void Build(platform::Scene&) {
   GameObject* panels = Stretch("Panels", canvas);
   AttachHud(panels);
   AttachUpgradePopups(panels);
+  AttachSettings(panels);
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);
   GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open", bars);
@@ -214,6 +217,7 @@ void Build(platform::Scene&) {
   for (LoadingBar* bar : bars) bar->driver = driver;
   driver->isUnlockAllMachineLevel = [products] { return products->IsUnlockAllMachineLevel(); };
   AddNextMapToScene(driver);
+  AddOfflineRevenueToScene();
 
   if (g_scriptedTheme >= 0 && g_scriptedTheme < static_cast<int>(themes.cards.size())) {
     auto* script = map->AddComponent<ScriptedThemeChoice>();
