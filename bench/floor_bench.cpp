@@ -49,6 +49,8 @@ struct BusyFloor {
   LevelData levelData{0};
   std::vector<ProductMachineTemp> machineTemps;
   SpawnedFloor spawned;
+  // The benches that run after this one load the shipped assets from the default root.
+  const std::filesystem::path savedRoot = platform::Resources::Root();
 
   BusyFloor() {
     const std::filesystem::path fixtures = SNACKBAR_BENCH_FIXTURES;
@@ -95,6 +97,13 @@ struct BusyFloor {
       GameManager::Instance().GetEvent<VoidEventChannel>(type)->RaiseEvent();
     }
     for (int frame = 0; frame < 60 * 60; ++frame) platform::Engine::Instance().Step(1.f / 60.f);
+  }
+
+  ~BusyFloor() {
+    platform::Engine::Reset();
+    MapManager::ResetInstance();
+    Grid::ResetInstance();
+    platform::Resources::SetRoot(savedRoot);
   }
 
   std::vector<CustomBase*> Characters() const {

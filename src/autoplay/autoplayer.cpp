@@ -328,7 +328,9 @@ double Autoplayer::CurrentGold() const {
 void Autoplayer::Track() {
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return;
-  if (registry != trackedRegistry_) {
+  // The next map's registry may be allocated where the last one was, so the map index tells
+  // the maps apart too.
+  if (registry != trackedRegistry_ || maps_.empty() || registry->mapIndex != maps_.back().mapIndex) {
     trackedRegistry_ = registry;
     if (!maps_.empty() && !maps_.back().endTime) {
       MapRecord& done = maps_.back();

@@ -14,5 +14,6 @@ TutorialStats ReadTutorialStats(const platform::ContentReader& r, const std::str
   s.rateEndDistance = r.Has("rateEndDistance") ? r.GetFloat("rateEndDistance", 0.f, 100.f) : 1.f;
   s.moveCamera = r.Get<bool>("moveCamera", false);
   s.cameraMoveY = r.Get<float>("cameraMoveY", 0.f);
+  s.message = r.Get<std::string>("message", std::string());
   return s;
 }

@@ -27,6 +27,7 @@ struct TutorialStats {
   float rateEndDistance = 1.f;        // final spotlight size, as a multiple of the target's
   bool moveCamera = false;
   float cameraMoveY = 0.f;
+  std::string message;  // entry of the "Tutorial" localisation table the guide says; may be empty
 };
 
 // Reads one stage; `fallbackName` names it when the content gives no name.

@@ -4,11 +4,12 @@
 
 #include "data/level_data.h"
 #include "maps/map_load_manager.h"
-#include "platform/engine.h"
 #include "maps/map_spawners.h"
 #include "maps/map_stats.h"
-#include "progression/current_map.h"
+#include "platform/engine.h"
 #include "platform/templates.h"
+#include "progression/current_map.h"
+#include "progression/tutorial_guide.h"
 #include "progression/tutorial_stage.h"
 
 namespace {
@@ -40,9 +41,25 @@ void TutorialManager::OnDestroyed() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+bool TutorialManager::Chained(int k) const {
+  if (k <= 0 || k >= static_cast<int>(stages.size())) return false;
+  const TutorialStage* stage = stages[static_cast<size_t>(k)];
+  return stage->eventChannelActivate &&
+         stage->eventChannelActivate == stages[static_cast<size_t>(k - 1)]->eventChannelNextStage;
+}
+
 void TutorialManager::StartTutorial() {
   const int next = SavedStage();
-  if (next >= 0 && next < static_cast<int>(stages.size())) stages[static_cast<size_t>(next)]->Init();
+  if (next < 0 || next >= static_cast<int>(stages.size())) return;
+  TutorialStage* stage = stages[static_cast<size_t>(next)];
+  // A stage started by the click that ended the one before: that click was in the last
+  // session and will not come again, so the stage starts with the sequence's own first
+  // trigger (the end of the start-of-game popups on the opening map).
+  if (Chained(next) && stages.front()->eventChannelActivate) {
+    stage->WaitFor(stages.front()->eventChannelActivate);
+  } else {
+    stage->Init();
+  }
 }
 
 void TutorialManager::OnTutorialComplete(int stage) {
@@ -51,8 +68,7 @@ void TutorialManager::OnTutorialComplete(int stage) {
   if (k <= 0 || k >= static_cast<int>(stages.size())) return;
   TutorialStage* next = stages[static_cast<size_t>(k)];
   // A chain of clicks: the click that completed the last stage activates this one.
-  if (next->eventChannelActivate &&
-      next->eventChannelActivate == stages[static_cast<size_t>(k - 1)]->eventChannelNextStage) {
+  if (Chained(k)) {
     next->Activate();
   } else {
     next->Init();
@@ -68,6 +84,7 @@ TutorialManager* AttachTutorial(platform::GameObject* parent) {
       return o;
     });
   }
+  BuildTutorialGuide();
   return platform::CreateGameObject("TutorialManager", parent)->AddComponent<TutorialManager>();
 }
 

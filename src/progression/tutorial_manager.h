@@ -1,7 +1,8 @@
 #pragma once
 // Runs the current map's tutorial: the numbered stages of the level in order, from the saved
 // tutorialStage on, and the self-arming stages that wait from the load. When a stage completes
-// and the next one is activated by the click that completed it, the next starts at once.
+// and the next one is activated by the click that completed it, the next starts at once; when
+// the game restarts at such a stage, it starts with the first stage's trigger instead.
 
 #include <vector>
 
@@ -23,6 +24,8 @@ class TutorialManager : public GameEventBase {
   void OnRegisterEvent() override;
   void StartTutorial();
   void OnTutorialComplete(int stage);
+  // Whether stage k is activated by the click that completes stage k - 1.
+  bool Chained(int k) const;
 
  protected:
   void OnAwake() override { instance_ = this; }
@@ -32,7 +35,8 @@ class TutorialManager : public GameEventBase {
   static inline TutorialManager* instance_ = nullptr;
 };
 
-// The play scene's tutorial manager under `parent`, with the stage template the load spawns.
+// The play scene's tutorial manager under `parent`, with the stage template the load spawns
+// and the guide's overlay.
 TutorialManager* AttachTutorial(platform::GameObject* parent);
 
 // The load driver's tutorial generators: one stage object per configured stage under the

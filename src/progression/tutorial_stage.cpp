@@ -4,9 +4,12 @@
 #include "data/data_manager.h"
 #include "data/level_data.h"
 #include "maps/map_stats.h"
+#include "platform/engine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "progression/current_map.h"
+#include "progression/tutorial_guide.h"
+#include "ui/button_animation_base.h"
 
 namespace {
 
@@ -37,12 +40,33 @@ void TutorialStage::Setup(const TutorialStats& stats) {
   rateEndDistance = stats.rateEndDistance;
   isMoveCamera = stats.moveCamera;
   moveCameraY = stats.cameraMoveY;
+  message = stats.message;
+}
+
+std::vector<platform::GameObject*> TutorialStage::Targets() const {
+  std::vector<platform::GameObject*> out;
+  if (!eventChannelNextStage) return out;
+  for (ButtonAnimationBase* button :
+       platform::Engine::Instance().activeScene().FindObjectsOfType<ButtonAnimationBase>(true)) {
+    if (button->EventChannelOnClick() == eventChannelNextStage) out.push_back(button->gameObject());
+  }
+  return out;
+}
+
+void TutorialStage::Point() {
+  TutorialGuide* guide = TutorialGuide::Instance();
+  if (!guide) return;
+  guide->Show(Targets(), message, isMoveCamera ? std::optional<float>(moveCameraY) : std::nullopt);
 }
 
 void TutorialStage::Init() {
-  if (waiting_ || !eventChannelActivate) return;
-  waiting_ = true;
-  eventChannelActivate->Register(Listener<>(this, &TutorialStage::Activate));
+  WaitFor(eventChannelActivate);
+}
+
+void TutorialStage::WaitFor(VoidEventChannel* trigger) {
+  if (waitingOn_ || !trigger) return;
+  waitingOn_ = trigger;
+  trigger->Register(Listener<>(this, &TutorialStage::Activate));
 }
 
 void TutorialStage::Activate() {
@@ -57,6 +81,7 @@ void TutorialStage::Activate() {
   if (eventChannelNextStage) {
     pointing_ = true;
     eventChannelNextStage->Register(Listener<>(this, &TutorialStage::NextStage));
+    Point();
   }
   Raise(EventNameType::TUTORIAL_ACTIVATE);
 }
@@ -64,6 +89,9 @@ void TutorialStage::Activate() {
 void TutorialStage::NextStage() {
   if (isNextStage) return;
   isNextStage = true;
+  if (pointing_) {
+    if (TutorialGuide* guide = TutorialGuide::Instance()) guide->Hide();
+  }
   Unsubscribe();
   if (stage != -1) {
     if (MapStats* map = current_map::Stats(); map && map->levelData) {
@@ -71,20 +99,19 @@ void TutorialStage::NextStage() {
       DataManager::MarkDataChange();
     }
   }
-  if (auto* complete = GameManager::Instance().GetEvent<IntEventChannel>(
-          EventNameType::TUTORIAL_COMPLETE)) {
+  if (auto* complete =
+          GameManager::Instance().GetEvent<IntEventChannel>(EventNameType::TUTORIAL_COMPLETE)) {
     complete->RaiseEvent(stage);
   }
 }
 
 void TutorialStage::Unsubscribe() {
-  if (waiting_ && eventChannelActivate) {
-    eventChannelActivate->Remove(Listener<>(this, &TutorialStage::Activate));
-  }
+  if (waitingOn_) waitingOn_->Remove(Listener<>(this, &TutorialStage::Activate));
+  waitingOn_ = nullptr;
   if (pointing_ && eventChannelNextStage) {
     eventChannelNextStage->Remove(Listener<>(this, &TutorialStage::NextStage));
   }
-  waiting_ = pointing_ = false;
+  pointing_ = false;
 }
 
 void TutorialStage::OnDestroy() {

@@ -6,10 +6,16 @@
 //
 // Only what the start of a map needs is built here: pointing stages complete on their click
 // channel, a CHECK_UPGRADE_MACHINE_OPEN stage completes at once when the first line's panel is
-// already open, HIDE_POPUP closes the popups first; the message box, the spotlight and the
-// camera moves are not drawn yet.
+// already open, HIDE_POPUP closes the popups first. While a stage points, the tutorial guide
+// (TutorialGuide) shows the arrow over its target, says its message and brings the camera to a
+// configured height; the spotlight is not drawn yet.
+//
+// Targets are the buttons whose click channel is the stage's completion channel, found in the
+// scene when the stage starts pointing: buttons on panels that have never been shown have not
+// started yet, so a list filled as buttons start would miss them.
 
 #include <string>
+#include <vector>
 
 #include "core/game_event_base.h"
 #include "core/list_event_channel.h"
@@ -24,6 +30,7 @@ class TutorialStage : public platform::Component {
   float rateEndDistance = 1;
   bool isMoveCamera = false;
   float moveCameraY = 0;
+  std::string message;  // entry of the guide's localisation table; none when empty
   bool isActivate = false;
   bool isNextStage = false;
 
@@ -32,13 +39,19 @@ class TutorialStage : public platform::Component {
 
   // Waits for the activation channel.
   void Init();
+  // Waits for `trigger` instead (a resumed stage whose own trigger was in the last session).
+  void WaitFor(VoidEventChannel* trigger);
   void Activate();
   void NextStage();
+
+  // The stage's target buttons' objects, in scene order.
+  std::vector<platform::GameObject*> Targets() const;
 
   void OnDestroy() override;
 
  private:
   void Unsubscribe();
-  bool waiting_ = false;
+  void Point();
+  VoidEventChannel* waitingOn_ = nullptr;
   bool pointing_ = false;
 };

@@ -132,6 +132,16 @@ TEST_F(AutoplaySceneTest, LevelsEveryLineToItsTopOneTappedLevelAtATimeThenMovesO
   EXPECT_EQ(Data().mapCurrentId, 1);
   EXPECT_EQ(player->Maps()[1].mapIndex, 1);
   EXPECT_TRUE(player->Maps()[0].endTime);
+
+  // A later map's registry can come to live at the address of the one before; it is still a
+  // new map (rebinding the same registry to the next index stands for that).
+  registry = ProductManager::Instance();
+  ASSERT_TRUE(registry);
+  registry->BindMap(registry->mapStats, 2);
+  StepSeconds(1);
+  ASSERT_EQ(player->Maps().size(), 3u) << player->Summary();
+  EXPECT_EQ(player->Maps()[2].mapIndex, 2);
+  EXPECT_TRUE(player->Maps()[1].endTime);
 }
 
 TEST_F(AutoplaySceneTest, CollectsAPileOfTipsByTouchingIt) {

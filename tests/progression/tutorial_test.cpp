@@ -1,18 +1,32 @@
 // The tutorial's stage machine: a map resumes at its saved stage, a stage activated by the
 // click that completed the one before starts at once, any other waits for its own channel,
 // completions count once and only for numbered stages, and a stage about the first line's
-// panel completes silently when the panel is already open.
+// panel completes silently when the panel is already open. The guide points at the current
+// stage's target (on the interface or in the map, bringing the camera to it) and says the
+// stage's line; the shipped opening stages all have their line in every language.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "core/channel_assets.h"
+#include "platform/camera.h"
+#include "platform/collider_2d.h"
+#include "platform/graphic.h"
+#include "platform/localization.h"
+#include "platform/touch_camera.h"
+#include "platform/ui_builder.h"
 #include "production/product_machine_level.h"
 #include "production/production_fixture.h"
+#include "progression/tutorial_guide.h"
 #include "progression/tutorial_manager.h"
 #include "progression/tutorial_stage.h"
+#include "ui/button_animation_kinds.h"
+#include "ui/noti.h"
 
 namespace {
 
@@ -22,11 +36,11 @@ class TutorialTest : public production_test::ProductionTest {
     ProductionTest::SetUp();
     map_ = &BindMap("maps/town_0", 0);
     manager_ = platform::CreateGameObject("Tutorial")->AddComponent<TutorialManager>();
-    auto* activate = GameManager::Instance().GetEvent<VoidEventChannel>(
-        EventNameType::TUTORIAL_ACTIVATE);
+    auto* activate =
+        GameManager::Instance().GetEvent<VoidEventChannel>(EventNameType::TUTORIAL_ACTIVATE);
     activate->Register(Listener<>::Bind(this, 1, [this] { ++activations_; }));
-    auto* complete = GameManager::Instance().GetEvent<IntEventChannel>(
-        EventNameType::TUTORIAL_COMPLETE);
+    auto* complete =
+        GameManager::Instance().GetEvent<IntEventChannel>(EventNameType::TUTORIAL_COMPLETE);
     complete->Register(Listener<int>::Bind(this, 2, [this](int s) { completed_.push_back(s); }));
   }
 
@@ -38,8 +52,8 @@ class TutorialTest : public production_test::ProductionTest {
     stats.tutorialType = type;
     stats.eventChannelActivate = activate;
     stats.eventChannelNextStage = next;
-    auto* s = platform::CreateGameObject("Stage", manager_->gameObject())
-                  ->AddComponent<TutorialStage>();
+    auto* s =
+        platform::CreateGameObject("Stage", manager_->gameObject())->AddComponent<TutorialStage>();
     s->Setup(stats);
     if (stage >= 0) manager_->stages.push_back(s);
     return s;
@@ -103,6 +117,21 @@ TEST_F(TutorialTest, AMapResumesAtItsSavedStage) {
   EXPECT_EQ(activations_, 1);
 }
 
+TEST_F(TutorialTest, ARestartAtAChainedStageStartsItWithTheFirstStagesTrigger) {
+  map_->levelData->tutorialStage = 1;
+  Stage(0, "Start", "Click A");
+  Stage(1, "Click A", "Click B");
+  Stage(2, "Click B", "Click C");
+  manager_->StartTutorial();
+  Raise("Start");
+  EXPECT_EQ(activations_, 1) << "the click that started stage 1 was before the restart";
+  Raise("Click B");
+  EXPECT_EQ(Saved(), 2);
+  EXPECT_EQ(activations_, 2) << "within the session the chain goes on as before";
+  Raise("Start");
+  EXPECT_EQ(activations_, 2);
+}
+
 TEST_F(TutorialTest, ASelfArmingStageCompletesWithoutCounting) {
   TutorialStage* side = Stage(-1, "Ten bought", "Click Z");
   side->Init();
@@ -126,8 +155,8 @@ TEST_F(TutorialTest, TheFirstLinesPanelAlreadyOpenCompletesItsStageWithoutPointi
   // Closed, the stage points at it and waits for the click.
   map_->levelData->tutorialStage = 0;
   panel->SetActive(false);
-  TutorialStage* again = Stage(0, "Start again", "Open line again",
-                               TutorialType::CHECK_UPGRADE_MACHINE_OPEN);
+  TutorialStage* again =
+      Stage(0, "Start again", "Open line again", TutorialType::CHECK_UPGRADE_MACHINE_OPEN);
   manager_->stages = {again};
   manager_->StartTutorial();
   Raise("Start again");
@@ -135,6 +164,200 @@ TEST_F(TutorialTest, TheFirstLinesPanelAlreadyOpenCompletesItsStageWithoutPointi
   EXPECT_EQ(Saved(), 0);
   Raise("Open line again");
   EXPECT_EQ(Saved(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::GameObject;
+
+class TutorialGuideTest : public TutorialTest {
+ protected:
+  void SetUp() override {
+    TutorialTest::SetUp();
+    platform::Localization::Instance().SetFolder(
+        (fs::path(SNACKBAR_TEST_ASSETS) / "localization").string());
+    platform::Localization::Instance().SetSystemLanguage("en");
+    platform::Localization::Instance().InitializeNow();
+    GameObject* camObj = platform::CreateGameObject("Main Camera");
+    camObj->transform().SetPosition({0, 0, -10});
+    camera_ = camObj->AddComponent<platform::Camera>();
+    camera_->orthographicSize = 5;
+    touch_ = camObj->AddComponent<platform::MobileTouchCamera>();
+    touch_->boundaryMin = {-6, -10};
+    touch_->boundaryMax = {6, 40};
+    guide_ = BuildTutorialGuide();
+    hud_ = platform::ui::ScreenCanvas("Hud");
+  }
+  void TearDown() override {
+    TutorialTest::TearDown();
+    platform::Localization::Reset();
+  }
+
+  GameObject* HudButton(const std::string& channel, platform::Vector2 at) {
+    GameObject* o =
+        platform::ui::Place(platform::ui::Object("Button", hud_), {0.5f, 0.5f}, at, {120, 120});
+    o->AddComponent<ButtonAnimationClick>()->eventChannelOnClick =
+        &ChannelAssets::Get<VoidEventChannel>(channel);
+    return o;
+  }
+  GameObject* WorldButton(const std::string& channel, platform::Vector3 at) {
+    GameObject* o = platform::CreateGameObject("Box");
+    o->transform().SetPosition(at);
+    o->AddComponent<platform::BoxCollider2D>()->size = {1, 1};
+    o->AddComponent<SpringyButtonAnimation>()->eventChannelOnClick =
+        &ChannelAssets::Get<VoidEventChannel>(channel);
+    return o;
+  }
+  TutorialStage* Said(int stage, const std::string& activate, const std::string& next,
+                      const std::string& message) {
+    TutorialStage* s = Stage(stage, activate, next);
+    s->message = message;
+    return s;
+  }
+  static std::string English(const std::string& key) {
+    return platform::Localization::Instance().Evaluate(TutorialGuide::kMessageTable, key, {});
+  }
+  platform::Vector3 ArrowAt() const { return guide_->pointer->transform().position(); }
+
+  platform::Camera* camera_ = nullptr;
+  platform::MobileTouchCamera* touch_ = nullptr;
+  TutorialGuide* guide_ = nullptr;
+  GameObject* hud_ = nullptr;
+};
+
+TEST_F(TutorialGuideTest, TheArrowAndTheLineMoveFromStageToStage) {
+  GameObject* lock = HudButton("Click A", {-200, 0});
+  GameObject* buy = HudButton("Click B", {200, 300});
+  buy->SetActive(false);  // its panel opens with the click that starts the stage
+  Said(0, "Start", "Click A", "open_first_line");
+  Said(1, "Click A", "Click B", "buy_first_line");
+  manager_->StartTutorial();
+  StepFrames(1);
+  EXPECT_FALSE(guide_->IsShown()) << "nothing is shown before the first trigger";
+
+  Raise("Start");
+  StepSeconds(2);
+  ASSERT_EQ(guide_->CurrentTarget(), lock);
+  EXPECT_TRUE(guide_->pointer->activeInHierarchy());
+  EXPECT_TRUE(guide_->noti->IsPlay());
+  EXPECT_TRUE(guide_->box->activeInHierarchy());
+  EXPECT_EQ(guide_->text->text, English("open_first_line"));
+  EXPECT_NE(guide_->text->text, "open_first_line") << "the line comes from the table";
+  const platform::Vector3 top = TutorialGuide::ScreenPointAbove(lock);
+  EXPECT_NEAR(ArrowAt().x, top.x, 1);
+  EXPECT_GT(ArrowAt().y, top.y) << "the arrow stands over the target";
+  for (platform::Graphic* g : guide_->gameObject()->GetComponentsInChildren<platform::Graphic>()) {
+    EXPECT_FALSE(g->raycastTarget) << g->gameObject()->name() << " would take the target's tap";
+  }
+
+  Raise("Click A");
+  StepFrames(1);
+  EXPECT_EQ(guide_->CurrentTarget(), nullptr) << "the hidden button is not pointed at";
+  EXPECT_FALSE(guide_->pointer->activeSelf());
+  EXPECT_EQ(guide_->Message(), English("buy_first_line"));
+  buy->SetActive(true);
+  StepSeconds(2);
+  ASSERT_EQ(guide_->CurrentTarget(), buy);
+  EXPECT_TRUE(guide_->noti->IsPlay());
+  EXPECT_NEAR(ArrowAt().x, TutorialGuide::ScreenPointAbove(buy).x, 1);
+  EXPECT_EQ(guide_->text->text, English("buy_first_line"));
+
+  Raise("Click B");
+  StepFrames(1);
+  EXPECT_FALSE(guide_->IsShown());
+  EXPECT_FALSE(guide_->pointer->activeSelf());
+  EXPECT_FALSE(guide_->box->activeSelf());
+}
+
+TEST_F(TutorialGuideTest, TheLineIsTypedOutWholeCharactersAtATime) {
+  HudButton("Click A", {0, 0});
+  Said(0, "Start", "Click A", "open_first_line");
+  platform::Localization::Instance().SetSelectedLocale("vi");
+  manager_->StartTutorial();
+  Raise("Start");
+  StepFrames(10);
+  const std::string full = guide_->Message();
+  const std::string shown = guide_->text->text;
+  EXPECT_TRUE(guide_->IsTyping());
+  ASSERT_LT(shown.size(), full.size());
+  EXPECT_EQ(full.compare(0, shown.size(), shown), 0);
+  EXPECT_NE(static_cast<unsigned char>(full[shown.size()]) & 0xC0, 0x80)
+      << "typing never cuts a Vietnamese letter in half";
+  StepSeconds(1);
+  EXPECT_EQ(guide_->text->text, full);
+}
+
+TEST_F(TutorialGuideTest, AResumedTutorialPointsAtTheSavedStagesTarget) {
+  map_->levelData->tutorialStage = 1;
+  HudButton("Click A", {0, 0});
+  GameObject* second = HudButton("Click B", {0, 200});
+  Said(0, "Start", "Click A", "open_first_line");
+  Said(1, "Click A", "Click B", "buy_first_line");  // its click was in the last session
+  manager_->StartTutorial();
+  StepFrames(2);
+  EXPECT_FALSE(guide_->IsShown());
+  Raise("Start");
+  StepFrames(2);
+  EXPECT_EQ(guide_->CurrentTarget(), second);
+  EXPECT_TRUE(guide_->noti->IsPlay()) << "the arrow is drawn, not just placed";
+  EXPECT_EQ(guide_->Message(), English("buy_first_line"));
+}
+
+TEST_F(TutorialGuideTest, AnOffScreenMapTargetBringsTheCameraAndTheArrowFollows) {
+  GameObject* box = WorldButton("Click A", {1, 20, 0});
+  Said(0, "Start", "Click A", "unbox_machine");
+  manager_->StartTutorial();
+  Raise("Start");
+  EXPECT_FALSE(touch_->enabled()) << "no panning while the camera moves";
+  StepSeconds(1);
+  EXPECT_NEAR(camera_->transform()->position().y, 20, 0.01);
+  EXPECT_TRUE(touch_->enabled());
+  EXPECT_TRUE(TutorialGuide::InView(box));
+  platform::Vector3 top = TutorialGuide::ScreenPointAbove(box);
+  EXPECT_NEAR(ArrowAt().x, top.x, 1);
+
+  // The player pans: the arrow keeps to the box.
+  camera_->transform()->SetPosition({0, 18, -10});
+  StepFrames(1);
+  top = TutorialGuide::ScreenPointAbove(box);
+  EXPECT_NEAR(ArrowAt().x, top.x, 1);
+  EXPECT_GT(ArrowAt().y, top.y);
+}
+
+TEST_F(TutorialGuideTest, AConfiguredHeightIsKeptInsideThePanLimits) {
+  HudButton("Click A", {0, 0});
+  TutorialStage* s = Said(0, "Start", "Click A", "open_line");
+  s->isMoveCamera = true;
+  s->moveCameraY = 100;  // beyond the top limit
+  manager_->StartTutorial();
+  Raise("Start");
+  StepSeconds(1);
+  touch_->ClampToBoundary();
+  const float clamped = camera_->transform()->position().y;
+  EXPECT_LT(clamped, 40);
+  EXPECT_GT(clamped, 20) << "the camera went as far up as the limits allow";
+}
+
+// Every shipped opening stage says a line that both languages have.
+TEST(TutorialCatalogueTest, EveryOpeningStageHasItsLineInEveryLanguage) {
+  const fs::path assets(SNACKBAR_TEST_ASSETS);
+  std::ifstream in(assets.parent_path() / "tools" / "layouts" / "catalogue.json");
+  const nlohmann::json catalogue = nlohmann::json::parse(in);
+  ASSERT_FALSE(catalogue.at("tutorial").empty());
+  for (const char* language : {"en", "vi"}) {
+    std::ifstream file(assets / "localization" / (std::string(language) + ".json"));
+    const nlohmann::json tables = nlohmann::json::parse(file);
+    for (const nlohmann::json& stage : catalogue.at("tutorial")) {
+      const std::string key = stage.value("message", "");
+      SCOPED_TRACE(stage.value("name", "") + " in " + language);
+      ASSERT_FALSE(key.empty());
+      ASSERT_TRUE(tables.contains(TutorialGuide::kMessageTable));
+      EXPECT_TRUE(tables.at(TutorialGuide::kMessageTable).contains(key));
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,84 @@
+#pragma once
+// What a pointing tutorial stage shows the newcomer: a bouncing arrow over the stage's target
+// and the guide saying the stage's line in a speech box, typed out while the guide talks.
+//
+// A stage's click channel is shared by the same button of every product line, and the button
+// may sit on a panel that opens only in this very click, so the guide points at the first of
+// the candidates that is shown, re-choosing every frame; the arrow follows it as the camera
+// pans. A world target out of view (or a stage that names a camera height) brings the camera
+// there first, easing over a short move with panning held off.
+//
+// Overlay pieces never catch input: the target stays tappable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/text.h"
+
+class Noti;
+class LocalizeEvent;
+namespace KVR::Animation {
+class AnimationSpineController;
+}
+
+class TutorialGuide : public platform::Component {
+ public:
+  static constexpr const char* kMessageTable = "Tutorial";
+  static constexpr float kCameraMoveSeconds = 0.15f;
+
+  float typeSeconds = 0.8f;                 // the whole line is typed out in this time
+  platform::GameObject* pointer = nullptr;  // the arrow; carries a Noti for the bounce
+  Noti* noti = nullptr;
+  platform::GameObject* box = nullptr;  // guide figure and speech bubble
+  platform::Text* text = nullptr;
+  LocalizeEvent* localize = nullptr;
+  KVR::Animation::AnimationSpineController* figure = nullptr;
+
+  static TutorialGuide* Instance() { return instance_; }
+
+  // Points at the first shown of `targets` and says the "Tutorial" entry `messageKey` (no box
+  // when empty). `cameraY`: a height the camera eases to first.
+  void Show(std::vector<platform::GameObject*> targets, const std::string& messageKey,
+            std::optional<float> cameraY = std::nullopt);
+  void Hide();
+  // Starts typing out `line` (the localised text; a language switch says it again).
+  void Say(const std::string& line);
+
+  bool IsShown() const { return shown_; }
+  // The target pointed at this frame; null when hidden or none of the candidates is shown.
+  platform::GameObject* CurrentTarget() const { return current_; }
+  // The line being said in full (empty without a box).
+  const std::string& Message() const { return full_; }
+  bool IsTyping() const { return typed_ < count_; }
+
+  // The point just above `target` in screen pixels, whether it is drawn by the camera or on a
+  // screen canvas.
+  static platform::Vector3 ScreenPointAbove(platform::GameObject* target);
+  // Whether a world target lies inside the camera's view.
+  static bool InView(platform::GameObject* target);
+
+  void Awake() override { instance_ = this; }
+  void Update() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void Retarget();
+  void EaseCamera(float y);
+  void PlaceBox();
+
+  static inline TutorialGuide* instance_ = nullptr;
+  std::vector<platform::GameObject*> targets_;
+  platform::GameObject* current_ = nullptr;
+  bool shown_ = false;
+  bool boxAtTop_ = false;
+  std::string full_;
+  size_t count_ = 0;  // code points of full_
+  size_t typed_ = 0;  // code points shown
+  float typing_ = 0;  // seconds since the line began
+};
+
+// The guide's overlay: a screen canvas above the HUD with the arrow and the speech box.
+TutorialGuide* BuildTutorialGuide();

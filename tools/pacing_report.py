@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Measures the game's pacing with the built-in player and sets it beside the content check's
+estimate.
+
+Plays each theme headless with --autoplay on a fresh save (the themes in parallel, one process
+each), stops a run once its last wanted map has every line at its top level, and prints per map:
+the checker's estimated minutes, the measured minutes until the lines were full, the ratio to
+the map before, the purchases, and the mean and longest wait between purchases (from the map's
+start to its lines being full). A purchase is a level-up, an upgrade or a line opened. The map
+where the player started the free booster (double income for a while, which the estimate leaves
+out) is marked.
+
+Usage: pacing_report.py GAME_BINARY [--themes 0,1,2] [--maps N] [--seed S] [--assets DIR]
+                        [--keep-logs DIR] [--from-logs DIR]
+--from-logs re-reads the logs a --keep-logs run left (theme<T>.log) instead of playing.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+THEME_NAMES = ["Our Town", "Japan", "Norway"]
+LINE = re.compile(r"^\[info\] autoplay ([0-9.]+) s: (.*)$")
+PURCHASES = ("level up", "buy upgrade", "unlock line")
+
+
+def estimates(game, assets):
+    """Estimated minutes per layout name, from the content check's economy table."""
+    cmd = [game] + (["--assets", assets] if assets else []) + ["content", "check"]
+    out = subprocess.run(cmd, capture_output=True, text=True).stdout
+    table, minutes = False, {}
+    for line in out.splitlines():
+        if line.startswith("map "):
+            table = True
+            continue
+        words = line.split()
+        if not table or not words or not words[0].startswith("maps/"):
+            continue
+        # From the right: unlock, gift, offline, longest wait, mean wait, [ratio], minutes. The
+        # first map of a theme has no ratio; the star columns vary with the lines.
+        first = words[0].endswith("_1")
+        minutes[words[0]] = float(words[-6] if first else words[-7])
+    return minutes
+
+
+def layouts(assets):
+    """The layout names of each theme of the first group, in play order."""
+    with open(os.path.join(assets, "map_manager.json")) as f:
+        catalogue = json.load(f)
+    themes = catalogue["mapGroupStats"][0]["mapGroupThemes"]
+    return [[level["mapStats"] for level in theme["levelConfigs"]] for theme in themes]
+
+
+def play(game, theme, maps, seed, assets, log_path, budget):
+    """Runs the player until `maps` maps are full (or the budget runs out); writes the log."""
+    data = tempfile.mkdtemp(prefix="pacing-")
+    cmd = [game, "--headless", "--autoplay", "--seed", str(seed), "--choose-theme", str(theme),
+           "--seconds", str(budget), "--data-dir", data]
+    if assets:
+        cmd += ["--assets", assets]
+    full = 0
+    with open(log_path, "w") as log, subprocess.Popen(
+            cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) as run:
+        for line in run.stdout:
+            log.write(line)
+            if "has every line at its top level" in line:
+                full += 1
+                log.flush()
+                if full >= maps:
+                    run.terminate()
+                    break
+        run.wait()
+    shutil.rmtree(data, ignore_errors=True)
+
+
+def parse(log_path):
+    """Per map, in play order: start, full time and purchase times (game seconds)."""
+    records = []
+    with open(log_path) as log:
+        for line in log:
+            m = LINE.match(line.rstrip("\n"))
+            if not m:
+                continue
+            t, what = float(m.group(1)), m.group(2)
+            if what.startswith("playing map "):
+                records.append({"map": int(what.split()[2]), "start": t, "full": None,
+                                "buys": [], "booster": False})
+            elif not records:
+                continue
+            elif "has every line at its top level" in what:
+                records[-1]["full"] = t
+            elif what.startswith("free booster"):
+                records[-1]["booster"] = True
+            elif what.startswith(PURCHASES) and records[-1]["full"] is None:
+                records[-1]["buys"].append(t)
+    return records
+
+
+def rows(records):
+    """Per map: measured minutes (None when never full), ratio to the map before, purchases,
+    mean and longest wait in seconds (from the start to the lines being full)."""
+    out, previous = [], None
+    for r in records:
+        end = r["full"]
+        stops = [r["start"]] + r["buys"] + ([end] if end is not None else [])
+        gaps = [b - a for a, b in zip(stops, stops[1:])]
+        measured = (end - r["start"]) / 60 if end is not None else None
+        out.append({"map": r["map"], "minutes": measured,
+                    "ratio": measured / previous if measured and previous else None,
+                    "buys": len(r["buys"]), "booster": r["booster"],
+                    "gapMean": sum(gaps) / len(gaps) if gaps else None,
+                    "gapMax": max(gaps) if gaps else None})
+        previous = measured
+    return out
+
+
+def report(theme, records, names, estimate):
+    print(f"Theme {theme} ({THEME_NAMES[theme] if theme < len(THEME_NAMES) else '?'})")
+    print(f"{'map':<18}{'estimate':>9}{'measured':>9}{'ratio':>7}{'buys':>6}"
+          f"{'gap avg':>8}{'gap max':>8}  (minutes; gaps in seconds)")
+    nan = float("nan")
+    for row in rows(records):
+        place = row["map"] % 7
+        name = names[place] if place < len(names) else f"map {row['map']}"
+        est = estimate.get(name)
+        print(f"{name:<18}{est if est is not None else nan:>9.1f}"
+              f"{row['minutes'] if row['minutes'] is not None else nan:>9.1f}"
+              + (f"{row['ratio']:>7.2f}" if row["ratio"] else f"{'':>7}")
+              + f"{row['buys']:>6}"
+              + (f"{row['gapMean']:>8.1f}{row['gapMax']:>8.1f}" if row["gapMax"] is not None
+                 else f"{'':>16}")
+              + ("  free booster" if row["booster"] else "")
+              + ("" if row["minutes"] is not None else "  (not full)"))
+    print()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("game")
+    parser.add_argument("--themes", default="0,1,2")
+    parser.add_argument("--maps", type=int, default=7)
+    parser.add_argument("--seed", type=int, default=7)
+    parser.add_argument("--assets", default=None)
+    parser.add_argument("--keep-logs", default=None)
+    parser.add_argument("--from-logs", default=None)
+    args = parser.parse_args()
+
+    themes = [int(t) for t in args.themes.split(",")]
+    assets = args.assets or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                         "assets")
+    names = layouts(assets)
+    estimate = estimates(args.game, args.assets)
+    logs = args.from_logs or args.keep_logs or tempfile.mkdtemp(prefix="pacing-logs-")
+    os.makedirs(logs, exist_ok=True)
+    paths = {t: os.path.join(logs, f"theme{t}.log") for t in themes}
+
+    if not args.from_logs:
+        # Game time allowed: three times the estimate of the wanted maps, plus the theme choice.
+        budget = {t: int(60 * 3 * sum(estimate.get(n, 60) for n in names[t][:args.maps])) + 60
+                  for t in themes}
+        runs = [threading.Thread(target=play, args=(args.game, t, args.maps, args.seed,
+                                                    args.assets, paths[t], budget[t]))
+                for t in themes]
+        for run in runs:
+            run.start()
+        for run in runs:
+            run.join()
+
+    for t in themes:
+        report(t, parse(paths[t])[:args.maps], names[t], estimate)
+    if args.keep_logs:
+        print(f"logs kept in {args.keep_logs}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""The pacing report's reading of an autoplay log: maps split at their start, waits counted from
+the map's start to its lines being full, purchases after that left out."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pacing_report  # noqa: E402
+
+LOG = """\
+[info] Snackbar Tycoon 0.1.0
+[info] autoplay 0.7 s: pick theme (Card theme_our_town)
+[info] autoplay 10.0 s: playing map 0
+[info] autoplay 10.4 s: unlock line (LV1_M1 line, 0 gold)
+[info] autoplay 10.9 s: open box (LV1_M1 machine 1)
+[info] autoplay 40.0 s: level up (LV1_M1 line 1 -> 2, 7 gold)
+[warning] localization: no variable 'text' for 'UI' text "{text}
+<sprite=0>{value}"
+[info] autoplay 100.0 s: buy upgrade (entry 0, 28 gold)
+[info] autoplay 130.0 s: map 0 has every line at its top level after 120.0 s of play
+[info] autoplay 131.0 s: buy upgrade (entry 5, 99 gold)
+[info] autoplay 142.0 s: left map 0 after 132.0 s
+[info] autoplay 142.0 s: playing map 1
+[info] autoplay 150.0 s: free booster
+[info] autoplay 160.0 s: level up (LV2_M1 line 1 -> 2, 43 gold)
+[info] autoplay 322.0 s: map 1 has every line at its top level after 180.0 s of play
+[info] autoplay 334.0 s: playing map 2
+[info] autoplay 400.0 s: level up (LV3_M1 line 1 -> 2, 300 gold)
+"""
+
+
+class PacingReportTest(unittest.TestCase):
+    def setUp(self):
+        handle, self.path = tempfile.mkstemp(suffix=".log")
+        with os.fdopen(handle, "w") as f:
+            f.write(LOG)
+
+    def tearDown(self):
+        os.remove(self.path)
+
+    def test_maps_purchases_and_waits(self):
+        rows = pacing_report.rows(pacing_report.parse(self.path))
+        self.assertEqual([r["map"] for r in rows], [0, 1, 2])
+
+        first, second, third = rows
+        self.assertAlmostEqual(first["minutes"], 2.0)
+        self.assertIsNone(first["ratio"])
+        # The opening, the level and the upgrade; the upgrade after the lines were full is not
+        # part of the map's pace, nor is the box.
+        self.assertEqual(first["buys"], 3)
+        # Waits: 0.4, 29.6, 60 and the 30 s from the last purchase to the lines being full.
+        self.assertAlmostEqual(first["gapMax"], 60.0)
+        self.assertAlmostEqual(first["gapMean"], 30.0)
+        self.assertFalse(first["booster"])
+
+        self.assertAlmostEqual(second["minutes"], 3.0)
+        self.assertAlmostEqual(second["ratio"], 1.5)
+        self.assertTrue(second["booster"])
+        # 18 s to the first level, then 162 s to full.
+        self.assertAlmostEqual(second["gapMax"], 162.0)
+
+        # Never full: no time and no ratio, but the waits so far are shown.
+        self.assertIsNone(third["minutes"])
+        self.assertIsNone(third["ratio"])
+        self.assertAlmostEqual(third["gapMax"], 66.0)
+
+
+if __name__ == "__main__":
+    unittest.main()
