@@ -87,7 +87,7 @@ TEST_F(ProductManagerTest, AGuestNeverOrdersMoreThanTheUnlockedMachines) {
 TEST_F(ProductManagerTest, GuestsPreferWhatCanBeCookedNow) {
   ProductMachineLevel* burger = Line(*burger_, 0);
   ProductMachineLevel* soda = Line(*soda_, 0);
-  ProductMachine* grill = Machine(burger, true, false);  // busy
+  Machine(burger, true, false);  // the grill, busy
   ProductMachine* tap = Machine(soda);
   Machine(Line(*soda_, -1));  // a locked line is never ordered
 
