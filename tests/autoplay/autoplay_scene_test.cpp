@@ -9,7 +9,7 @@
 
 #include "autoplay/autoplayer.h"
 #include "data/product_machine_data.h"
-#include "data/save_store_fixture.h"
+#include "scenes/play_scene_fixture.h"
 #include "floor/grid.h"
 #include "floor/order_pos.h"
 #include "floor/zone_order.h"
@@ -29,33 +29,8 @@
 
 namespace {
 
-class AutoplaySceneTest : public save_testing::SaveStoreTest {
+class AutoplaySceneTest : public scene_testing::PlaySceneTest {
  protected:
-  void SetUp() override {
-    SaveStoreTest::SetUp();
-    oldRoot_ = platform::Resources::Root();
-    platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "content");
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    platform::Graphics::Reset();
-    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
-    platform::Screen::SetSize(1080, 1920);
-    RegisterGamePlayScene();
-    platform::Templates::Register("FloorTown", [](platform::GameObject* p) {
-      return platform::CreateGameObject("Floor", p);
-    });
-  }
-  void TearDown() override {
-    platform::Engine::Reset();
-    platform::Graphics::Reset();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    platform::Resources::SetRoot(oldRoot_);
-    SaveStoreTest::TearDown();
-  }
-
   Autoplayer* StartPlaying() {
     platform::GameObject* host = platform::CreateGameObject("Autoplay");
     platform::DontDestroyOnLoad(host);
@@ -68,8 +43,6 @@ class AutoplaySceneTest : public save_testing::SaveStoreTest {
     return line.productMachineData->exp == line.productStats->MaxLevel() &&
            line.productMachineData->level == line.productStats->productMaxStar;
   }
-
-  std::filesystem::path oldRoot_;
 };
 
 TEST_F(AutoplaySceneTest, OnAFreshSaveItPicksTheThemeByTappingTheCard) {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "data/save_store_fixture.h"
+#include "scenes/play_scene_fixture.h"
 #include "floor/custom_guest.h"
 #include "floor/custom_staff_normal.h"
 #include "floor/floor_templates.h"
@@ -27,34 +27,12 @@
 
 namespace {
 
-class GamePlayFloorTest : public save_testing::SaveStoreTest {
+class GamePlayFloorTest : public scene_testing::PlaySceneTest {
  protected:
   void SetUp() override {
-    SaveStoreTest::SetUp();
-    oldRoot_ = platform::Resources::Root();
-    platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "content");
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    platform::Graphics::Reset();
-    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
-    platform::Screen::SetSize(1080, 1920);
-    RegisterGamePlayScene();
-    platform::Templates::Register("FloorTown", [](platform::GameObject* p) {
-      return platform::CreateGameObject("Floor", p);
-    });
+    PlaySceneTest::SetUp();
     Data().MapGroupThemeData().isSelectTheme = true;  // straight to map 0 of the test catalogue
   }
-  void TearDown() override {
-    platform::Engine::Reset();
-    platform::Graphics::Reset();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    platform::Resources::SetRoot(oldRoot_);
-    SaveStoreTest::TearDown();
-  }
-  std::filesystem::path oldRoot_;
 };
 
 TEST_F(GamePlayFloorTest, TheLoadSpawnsTheFloorIntoTheZonesAndServiceStarts) {

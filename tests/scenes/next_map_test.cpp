@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/channel_assets.h"
-#include "data/save_store_fixture.h"
+#include "scenes/play_scene_fixture.h"
 #include "floor/grid.h"
 #include "maps/intro_ui.h"
 #include "maps/map_load_manager.h"
@@ -38,38 +38,16 @@ namespace {
 
 using E = EventNameType;
 
-class NextMapTest : public save_testing::SaveStoreTest {
+class NextMapTest : public scene_testing::PlaySceneTest {
  protected:
   void SetUp() override {
-    SaveStoreTest::SetUp();
-    oldRoot_ = platform::Resources::Root();
-    platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "content");
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
+    PlaySceneTest::SetUp();
     Data().MapGroupThemeData().isSelectTheme = true;
   }
   // A new process on the same save: the engine and the play scene with its templates.
   void Restart() {
     platform::Engine::Reset();
-    // The drawing and input systems belong to the engine that was just dropped.
-    platform::Graphics::Reset();
-    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
-    platform::Screen::SetSize(1080, 1920);
-    RegisterGamePlayScene();
-    for (const char* floor : {"FloorTown", "FloorHarbour"}) {
-      platform::Templates::Register(
-          floor, [](platform::GameObject* p) { return platform::CreateGameObject("Floor", p); });
-    }
-  }
-  void TearDown() override {
-    platform::Engine::Reset();
-    platform::Graphics::Reset();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    platform::Resources::SetRoot(oldRoot_);
-    SaveStoreTest::TearDown();
+    InstallPlayScene();
   }
 
   // Loads the play scene and plays until its game has started.
@@ -108,7 +86,6 @@ class NextMapTest : public save_testing::SaveStoreTest {
   }
 
   std::vector<E> raised_;
-  std::filesystem::path oldRoot_;
 };
 
 Number Gold(int amount) {

@@ -8,7 +8,7 @@
 #include "common/load_scene_manager.h"
 #include "core/ddol.h"
 #include "core/first_scene_init.h"
-#include "data/save_store_fixture.h"
+#include "scenes/play_scene_fixture.h"
 #include "floor/grid.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
@@ -34,26 +34,12 @@ namespace {
 using KVR::Common::LoadSceneManager;
 using platform::GameObject;
 
-class StartUpTest : public save_testing::SaveStoreTest {
+class StartUpTest : public scene_testing::PlaySceneTest {
  protected:
   void SetUp() override {
-    SaveStoreTest::SetUp();
-    oldRoot_ = platform::Resources::Root();
-    platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "content");
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    platform::Graphics::Reset();
-    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
-    platform::Screen::SetSize(1080, 1920);
+    PlaySceneTest::SetUp();
     platform::Graphics::SetViewport({0, 0, 1080, 1920});
     RegisterStartScenes();
-    RegisterGamePlayScene();
-    // The test layouts' floors.
-    for (const char* floor : {"FloorTown", "FloorHarbour"}) {
-      platform::Templates::Register(
-          floor, [floor](GameObject* parent) { return platform::CreateGameObject(floor, parent); });
-    }
     LoadSceneManager::OnLoadSceneDone.Add(Listener<const std::string&>::Bind(
         this, 1, [this](const std::string& s) { loaded_.push_back(s); }));
     LoadSceneManager::OnLoadingScene.Add(Listener<>::Bind(this, 2, [this] { ++halfWay_; }));
@@ -63,12 +49,7 @@ class StartUpTest : public save_testing::SaveStoreTest {
   void TearDown() override {
     platform::Engine::Reset();
     LoadSceneManager::ResetNotifications();
-    platform::Graphics::Reset();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    platform::Resources::SetRoot(oldRoot_);
-    SaveStoreTest::TearDown();
+    PlaySceneTest::TearDown();
   }
 
   static std::string Active() { return platform::Engine::Instance().scenes().activeSceneName(); }
@@ -92,7 +73,6 @@ class StartUpTest : public save_testing::SaveStoreTest {
   int halfWay_ = 0;
 
  private:
-  std::filesystem::path oldRoot_;
 };
 
 TEST_F(StartUpTest, TheFirstSceneSetsUpTheServicesAndEntersGamePlayBehindTheClouds) {
