@@ -230,4 +230,27 @@ TEST_F(GamePlayHudTest, TheHudsUpgradeButtonOpensTheListAndASeatBoughtThereOpens
   EXPECT_EQ(GoldShown(), Level().gold.DisplayNumber());
 }
 
+TEST_F(GamePlayHudTest, TheAdBoosterOnTheMapRunsAtTheMerchandiseLinesBaseValues) {
+  Data().GetLevelData(0).tutorialStage = 7;
+  Load();
+  LocalDataCustom& local = Data();
+  // Unbought, the lines read their base values: twice the gold for five minutes.
+  EXPECT_FLOAT_EQ(local.GetBoosterEffect(), 2.f);
+  EXPECT_FLOAT_EQ(local.GetBoosterDuration(), 5 * 60000.f);
+  local.Booster();
+  ASSERT_TRUE(local.IsBooster());
+  const Number before = Level().gold;
+  AddGold(100);
+  Number expected = before;
+  expected.AddNumberSelf(200, true);
+  EXPECT_EQ(Level().gold.Compare(expected), 0) << Level().gold.DisplayNumber();
+
+  // A bought level of the booster's effect line makes it stronger.
+  local.GetUpgradeMerchandiseData(UpgradeMerchandiseType::AD_BOOSTER_EFFECT).level = 3;
+  EXPECT_FLOAT_EQ(local.GetBoosterEffect(),
+                  MapManager::Instance().GetRateUpgradeMerchandiseStats(
+                      UpgradeMerchandiseType::AD_BOOSTER_EFFECT, true, 3));
+  EXPECT_GT(local.GetBoosterEffect(), 2.f);
+}
+
 }  // namespace
