@@ -11,6 +11,7 @@
 // stars and the bought upgrades exactly; boosters, tips, helpers and gems are left out, so the
 // estimate is what a player who never watches an ad gets.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,4 +52,28 @@ struct PacingTargets {
   double giftMinMinutes = 0.5, giftMaxMinutes = 2;  // the visitor brings about a minute's gold
 };
 
-EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize);
+// World distance walked from one point to another along the floor's paths; negative when no
+// path joins them. Without one, walks are straight lines a quarter longer.
+using WalkDistance = std::function<double(platform::Vector2, platform::Vector2)>;
+
+EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize,
+                                const WalkDistance& walk = {});
+
+// Plays a purchase sequence the built-in player logged on the same model, so the model can be
+// set beside a measured run (`snackbar content replay`).
+struct ReplayStep {
+  enum Kind { LEVEL, UNLOCK, UPGRADE, BOOSTER } kind = LEVEL;
+  int product = -1;  // LEVEL, UNLOCK: the line's product type
+  int entry = -1;    // UPGRADE: index in the map's upgrade list
+};
+struct ReplayPoint {
+  double seconds = 0;          // model time of the purchase
+  double incomePerSecond = 0;  // just before it
+  double price = 0;
+  const char* limit = "";  // what held the sales back: "staff", "machines" or "seats"
+};
+// One point per step but BOOSTER, which starts the ad booster (the merchandise lines at their
+// base values).
+std::vector<ReplayPoint> ReplayEconomy(const MapStats& map, const MapManager& catalogue,
+                                       float cellSize, const std::vector<ReplayStep>& steps,
+                                       const WalkDistance& walk = {});
