@@ -653,7 +653,12 @@ ContentCheckReport CheckContent() {
   for (const MapGroupStats& group : catalogue->mapGroupStats) {
     for (const MapGroupTheme& theme : group.mapGroupThemes) {
       std::vector<size_t> run;
-      for (const LevelConfigStats& config : theme.levelConfigs) {
+      // Whichever theme comes first, its player meets the free first ad booster where the HUD
+      // first offers it: on the second map when a tutorial stage there shows it, else the third.
+      const auto& configs = theme.levelConfigs;
+      const size_t boosterMap = configs.size() > 1 && !configs[1].tutorialStats.empty() ? 1 : 2;
+      for (size_t m = 0; m < configs.size(); ++m) {
+        const LevelConfigStats& config = configs[m];
         const MapStats* map = config.mapStats;
         auto [it, fresh] = seen.emplace(map, report.maps.size());
         if (fresh) {
@@ -664,8 +669,9 @@ ContentCheckReport CheckContent() {
           MapCheckResult scratch;
           FloorSurvey floor(*map, grid, scratch);
           floor.Build();
-          result.economy = EstimateEconomy(*map, *catalogue, grid.CellSize(),
-                                           [&floor](Vector2 a, Vector2 b) { return floor.Walk(a, b); });
+          result.economy = EstimateEconomy(
+              *map, *catalogue, grid.CellSize(),
+              [&floor](Vector2 a, Vector2 b) { return floor.Walk(a, b); }, m == boosterMap);
         }
         run.push_back(it->second);
       }

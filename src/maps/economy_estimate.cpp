@@ -81,7 +81,7 @@ struct Upgrade {
 class Run {
  public:
   Run(const MapStats& map, const MapManager& catalogue, float cellSize, const WalkDistance& walk);
-  EconomyEstimate Play();
+  EconomyEstimate Play(bool freeBooster);
   std::vector<ReplayPoint> Replay(const std::vector<ReplayStep>& steps);
 
  private:
@@ -93,6 +93,10 @@ class Run {
   // weighted by one of its reward factors.
   double MachineGoldPerMinute(float ProductStats::*alpha) const;
   void Apply(const UpgradeElementStats& u);
+  // The ad booster at the merchandise lines' base values, from `t` on.
+  void StartBooster(double t);
+  // Seconds until `need` more gold is earned at `income` per second from time `t` on.
+  double Wait(double need, double income, double t) const;
   // One level more; a star when the level reaches the next threshold.
   void LevelUp(Line& line) const;
 
@@ -116,6 +120,7 @@ class Run {
   };
   std::vector<Table> tables_;
   void SeatWalks();
+  double boostUntil_ = -1, boost_ = 1;
   double waiterSpeedRate_ = 1, chefSpeedRate_ = 1, allRewardRate_ = 1;
   // Mean walks, world units.
   double orderToMachine_ = 0, machineToPass_ = 0, passToOrder_ = 0, guestWalk_ = 0;
@@ -205,6 +210,23 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkD
   for (const auto& u : map.upgradeElmentsList) {
     if (u) upgrades_.push_back({u.get(), u->_goldCost.ToDouble()});
   }
+}
+
+void Run::StartBooster(double t) {
+  boost_ = catalogue_.GetRateUpgradeMerchandiseStats(UpgradeMerchandiseType::AD_BOOSTER_EFFECT,
+                                                      true, 0);
+  boostUntil_ = t + kAdBoosterSeconds * catalogue_.GetRateUpgradeMerchandiseStats(
+                                            UpgradeMerchandiseType::AD_BOOSTER_DURATION, true, 0);
+}
+
+double Run::Wait(double need, double income, double t) const {
+  double waited = 0;
+  if (t < boostUntil_ && boost_ > 0) {
+    const double boosted = std::min(boostUntil_ - t, need / (income * boost_));
+    need -= boosted * income * boost_;
+    waited += boosted;
+  }
+  return need > 0 ? waited + need / income : waited;
 }
 
 void Run::LevelUp(Line& line) const {
@@ -359,8 +381,9 @@ double Run::VisitorGift() const {
              UpgradeMerchandiseType::AD_REWARD_REVENUE_INCREASES, true, 0);
 }
 
-EconomyEstimate Run::Play() {
+EconomyEstimate Run::Play(bool freeBooster) {
   EconomyEstimate e;
+  if (freeBooster) StartBooster(0);
   e.lines = static_cast<int>(lines_.size());
   for (const Line& l : lines_) e.maxStar = std::max(e.maxStar, l.product->productMaxStar);
   e.incomeAtStar.assign(static_cast<size_t>(e.maxStar) + 1, 0.0);
@@ -414,7 +437,7 @@ EconomyEstimate Run::Play() {
         e.stuck = "nothing earns gold before the next purchase";
         break;
       }
-      const double wait = (price - gold) / income;
+      const double wait = Wait(price - gold, income, t);
       offlineWeighted += wait * OfflinePerTwoHours() / (income * 60);
       giftWeighted += wait * VisitorGift() / (income * 60);
       t += wait;
@@ -455,13 +478,9 @@ EconomyEstimate Run::Play() {
 std::vector<ReplayPoint> Run::Replay(const std::vector<ReplayStep>& steps) {
   std::vector<ReplayPoint> out;
   double gold = 0, t = 0;
-  double boostUntil = -1;
-  const double boost = catalogue_.GetRateUpgradeMerchandiseStats(
-      UpgradeMerchandiseType::AD_BOOSTER_EFFECT, true, 0);
   for (const ReplayStep& s : steps) {
     if (s.kind == ReplayStep::BOOSTER) {
-      boostUntil = t + kAdBoosterSeconds * catalogue_.GetRateUpgradeMerchandiseStats(
-                                               UpgradeMerchandiseType::AD_BOOSTER_DURATION, true, 0);
+      StartBooster(t);
       continue;
     }
     Line* line = nullptr;
@@ -486,12 +505,7 @@ std::vector<ReplayPoint> Run::Replay(const std::vector<ReplayStep>& steps) {
     const char* limit = "";
     const double income = IncomePerSecond(&limit);
     if (gold < price && income > 0) {
-      if (t < boostUntil) {
-        const double boostedIncome = income * boost;
-        const double boosted = std::min(boostUntil - t, (price - gold) / boostedIncome);
-        gold += boosted * boostedIncome, t += boosted;
-      }
-      if (gold < price) t += (price - gold) / income;
+      t += Wait(price - gold, income, t);
       gold = price;
     }
     gold -= price;
@@ -517,6 +531,6 @@ std::vector<ReplayPoint> ReplayEconomy(const MapStats& map, const MapManager& ca
 }
 
 EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize,
-                                const WalkDistance& walk) {
-  return Run(map, catalogue, cellSize, walk).Play();
+                                const WalkDistance& walk, bool freeBooster) {
+  return Run(map, catalogue, cellSize, walk).Play(freeBooster);
 }

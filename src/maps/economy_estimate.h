@@ -4,12 +4,13 @@
 // reports what the economy table of `snackbar content check` shows.
 //
 // The model: sales per second are the smallest of what the staff can carry (cooking time plus
-// the walks between the order positions, the machines and the pass, at the staff's speed), what
-// the open machines can cook and what the open seats can seat (a guest walks in, orders, waits
-// for every unit and walks out). Walks are straight lines between the configured points, a
-// quarter longer for the way around furniture. Revenue per sale follows the product graphs, the
-// stars and the bought upgrades exactly; boosters, tips, helpers and gems are left out, so the
-// estimate is what a player who never watches an ad gets.
+// the walks between the open seats, the machines and the pass, at the staff's speed), what the
+// open machines can cook and what the open seats can seat (a guest walks in, orders and waits
+// for every unit; the seat frees as the last one arrives, the guest walks out). Walks follow the
+// floor's paths when the caller knows the floor (the content check does), else straight lines a
+// quarter longer. Revenue per sale follows the product graphs, the stars and the bought upgrades
+// exactly; tips, helpers, gems and ads are left out, so the estimate is what a player who never
+// watches an ad gets (the free first booster counted on the map where it is offered).
 
 #include <functional>
 #include <string>
@@ -56,8 +57,9 @@ struct PacingTargets {
 // path joins them. Without one, walks are straight lines a quarter longer.
 using WalkDistance = std::function<double(platform::Vector2, platform::Vector2)>;
 
+// `freeBooster`: the player starts the free first ad booster as the map begins.
 EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize,
-                                const WalkDistance& walk = {});
+                                const WalkDistance& walk = {}, bool freeBooster = false);
 
 // Plays a purchase sequence the built-in player logged on the same model, so the model can be
 // set beside a measured run (`snackbar content replay`).
