@@ -7,8 +7,8 @@ each), stops a run once its last wanted map has every line at its top level, and
 the checker's estimated minutes, the measured minutes until the lines were full, the ratio to
 the map before, the purchases, and the mean and longest wait between purchases (from the map's
 start to its lines being full). A purchase is a level-up, an upgrade or a line opened. The map
-where the player started the free booster (double income for a while, which the estimate leaves
-out) is marked.
+where the player started the free booster (double income for a while; the estimate counts it
+on the map where the HUD first offers it) is marked.
 
 Usage: pacing_report.py GAME_BINARY [--themes 0,1,2] [--maps N] [--seed S] [--assets DIR]
                         [--keep-logs DIR] [--from-logs DIR]

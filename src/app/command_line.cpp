@@ -175,6 +175,9 @@ Options:
 Commands:
   content check      check the catalogue and every map layout (reachability, looks,
                      economy, texts) and print the economy table
+  content replay LAYOUT LOG
+                     set the economy estimate beside a --autoplay log: the first map
+                     played in LOG, each purchase at its measured and its model time
   save dump [FILE]   print the JSON inside a save file (default: the current save)
   save check FILE    tell whether a save file loads, and if not, why
 )";
