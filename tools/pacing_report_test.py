@@ -20,21 +20,21 @@ LOG = """\
 [info] autoplay 40.0 s: level up (LV1_M1 line 1 -> 2, 7 gold)
 [warning] localization: no variable 'text' for 'UI' text "{text}
 <sprite=0>{value}"
-[info] autoplay 70.0 s: offline probe on map 0: 120 min away pays 5400 gold; active 0 gold/min \
-over 60 s; no active income; not offered on this map
+[info] autoplay 70.0 s: offline probe on map 0: 120 min away pays 5400 gold now, 4500 on average \
+over the last 60 s; active 0 gold/min; no active income; booster ran; not offered on this map
 [info] autoplay 100.0 s: buy upgrade (entry 0, 28 gold)
-[info] autoplay 130.0 s: offline probe on map 0: 120 min away pays 5400 gold; active 300 \
-gold/min over 60 s; worth 18.0 min of play; not offered on this map
+[info] autoplay 130.0 s: offline probe on map 0: 120 min away pays 5400 gold now, 5400 on average \
+over the last 60 s; active 300 gold/min; worth 18.0 min of play; not offered on this map
 [info] autoplay 130.0 s: map 0 has every line at its top level after 120.0 s of play
 [info] autoplay 131.0 s: buy upgrade (entry 5, 99 gold)
 [info] autoplay 142.0 s: left map 0 after 132.0 s
 [info] autoplay 142.0 s: playing map 1
 [info] autoplay 150.0 s: free booster
 [info] autoplay 160.0 s: level up (LV2_M1 line 1 -> 2, 43 gold)
-[info] autoplay 202.0 s: offline probe on map 1: 120 min away pays 5400 gold; active 300 \
-gold/min over 60 s; worth 18.0 min of play; booster ran
-[info] autoplay 262.0 s: offline probe on map 1: 120 min away pays 5400 gold; active 180 \
-gold/min over 60 s; worth 30.0 min of play
+[info] autoplay 202.0 s: offline probe on map 1: 120 min away pays 5400 gold now, 5400 on average \
+over the last 60 s; active 300 gold/min; worth 18.0 min of play; booster ran
+[info] autoplay 262.0 s: offline probe on map 1: 120 min away pays 5400 gold now, 5400 on average \
+over the last 60 s; active 180 gold/min; worth 30.0 min of play
 [info] autoplay 322.0 s: map 1 has every line at its top level after 180.0 s of play
 [info] autoplay 334.0 s: playing map 2
 [info] autoplay 400.0 s: level up (LV3_M1 line 1 -> 2, 300 gold)
@@ -66,7 +66,7 @@ class PacingReportTest(unittest.TestCase):
         self.assertFalse(first["booster"])
         # A probe without income has no figure; the payout is not offered on the first maps.
         self.assertAlmostEqual(first["offline"], 18.0)
-        self.assertEqual(first["probes"], 2)
+        self.assertEqual((first["probes"], first["probesBoosted"]), (2, 1))
         self.assertFalse(first["offered"])
 
         self.assertAlmostEqual(second["minutes"], 3.0)

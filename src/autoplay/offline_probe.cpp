@@ -6,15 +6,16 @@
 
 std::optional<double> OfflineReading::MinutesOfPlay() const {
   if (activePerMinute <= 0) return std::nullopt;
-  return offlineGold / activePerMinute;
+  return offlineMeanGold / activePerMinute;
 }
 
 std::string OfflineReading::LogText() const {
   char text[256];
   std::snprintf(text, sizeof text,
-                "offline probe on map %d: %.0f min away pays %.0f gold; active %.0f gold/min "
-                "over %.0f s; ",
-                mapIndex, OfflineProbe::kAwayMinutes, offlineGold, activePerMinute, windowSeconds);
+                "offline probe on map %d: %.0f min away pays %.0f gold now, %.0f on average over "
+                "the last %.0f s; active %.0f gold/min; ",
+                mapIndex, OfflineProbe::kAwayMinutes, offlineGold, offlineMeanGold,
+                windowSeconds, activePerMinute);
   std::string line = text;
   if (std::optional<double> minutes = MinutesOfPlay()) {
     std::snprintf(text, sizeof text, "worth %.1f min of play", *minutes);
@@ -29,25 +30,39 @@ std::string OfflineReading::LogText() const {
 
 void OfflineProbe::StartMap(int mapIndex, double now, double earned) {
   mapIndex_ = mapIndex;
+  StartWindow(now, earned, AwayPays().ToDouble());
+}
+
+void OfflineProbe::StartWindow(double now, double earned, double pays) {
   windowStart_ = now;
   earnedAtStart_ = earned;
   boosted_ = false;
+  lastSampleTime_ = now;
+  lastSample_ = pays;
+  area_ = 0;
 }
 
 std::optional<OfflineReading> OfflineProbe::Update(double now, double earned, bool boosted) {
   if (mapIndex_ < 0) return std::nullopt;
   boosted_ = boosted_ || boosted;
   const double window = now - windowStart_;
-  if (window < intervalSeconds || window <= 0) return std::nullopt;
+  const bool due = window >= intervalSeconds && window > 0;
+  if (!due && now - lastSampleTime_ < sampleSeconds) return std::nullopt;
+  const double pays = AwayPays().ToDouble();
+  area_ += (now - lastSampleTime_) * (lastSample_ + pays) / 2;
+  lastSampleTime_ = now;
+  lastSample_ = pays;
+  if (!due) return std::nullopt;
   OfflineReading reading;
   reading.mapIndex = mapIndex_;
   reading.time = now;
   reading.windowSeconds = window;
   reading.activePerMinute = (earned - earnedAtStart_) / (window / 60.0);
-  reading.offlineGold = AwayPays().ToDouble();
+  reading.offlineGold = pays;
+  reading.offlineMeanGold = area_ / window;
   reading.boosted = boosted_;
   reading.offered = OfflineRevenueUI::OfferedOnThisMap();
-  StartMap(mapIndex_, now, earned);
+  StartWindow(now, earned, pays);
   return reading;
 }
 

@@ -197,6 +197,29 @@ TEST_F(AutoplaySceneTest, ProbesTheOfflinePayoutEveryIntervalAndStartsAgainOnANe
   EXPECT_TRUE(readings[2].offered);
 }
 
+TEST_F(AutoplaySceneTest, TheWorthTakesThePayoutsMeanOverTheWindow) {
+  Data().mapGroupThemeData.isSelectTheme = true;
+  Data().GetLevelData(0).tutorialStage = 2;
+  Autoplayer* player = StartPlaying();
+  player->offlineProbe.intervalSeconds = 20;
+  player->offlineProbe.sampleSeconds = 1;
+  const std::vector<OfflineReading>& readings = player->OfflineReadings();
+  for (int i = 0; i < 3000 && readings.empty(); ++i) StepFrames(1);
+  ASSERT_EQ(readings.size(), 1u);
+  // From now on only the payout's rate moves: a quarter into the window it goes up.
+  player->tapInterval = 1e9f;
+  StepSeconds(5);
+  Data().GetUpgradeMerchandiseData(UpgradeMerchandiseType::OFFLINE_REVENUE).level += 3;
+  for (int i = 0; i < 3000 && readings.size() < 2; ++i) StepFrames(1);
+  ASSERT_EQ(readings.size(), 2u);
+  const double before = readings[0].offlineGold;
+  const double after = readings[1].offlineGold;
+  ASSERT_GT(before, 0);
+  ASSERT_GT(after, before);
+  // Within one sample's share of the step.
+  EXPECT_NEAR(readings[1].offlineMeanGold, (5 * before + 15 * after) / 20, (after - before) / 20);
+}
+
 // The pacing report reads these lines: its parser's test holds the same texts.
 TEST(OfflineReadingTest, LogText) {
   OfflineReading r;
@@ -204,17 +227,19 @@ TEST(OfflineReadingTest, LogText) {
   r.windowSeconds = 180;
   r.activePerMinute = 300;
   r.offlineGold = 5400;
+  r.offlineMeanGold = 4500;
   EXPECT_EQ(r.LogText(),
-            "offline probe on map 2: 120 min away pays 5400 gold; active 300 gold/min over 180 s; "
-            "worth 18.0 min of play");
+            "offline probe on map 2: 120 min away pays 5400 gold now, 4500 on average over the "
+            "last 180 s; active 300 gold/min; worth 15.0 min of play");
   r.mapIndex = 0;
   r.activePerMinute = 0;
   r.boosted = true;
   r.offered = false;
   EXPECT_FALSE(r.MinutesOfPlay());
   EXPECT_EQ(r.LogText(),
-            "offline probe on map 0: 120 min away pays 5400 gold; active 0 gold/min over 180 s; "
-            "no active income; booster ran; not offered on this map");
+            "offline probe on map 0: 120 min away pays 5400 gold now, 4500 on average over the "
+            "last 180 s; active 0 gold/min; no active income; booster ran; not offered on this "
+            "map");
 }
 
 }  // namespace
