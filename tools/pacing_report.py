@@ -116,8 +116,9 @@ def parse(log_path):
 def rows(records):
     """Per map: measured minutes (None when never full), ratio to the map before, purchases,
     mean and longest wait in seconds (from the start to the lines being full), the mean offline
-    probe in minutes of active play (None without one), how many probes there were and how many
-    had a booster running, and whether the payout is offered on the map."""
+    probe in minutes of active play (None without one), how many probes there were, how many
+    had a booster running and the mean of the others, and whether the payout is offered on the
+    map."""
     out, previous = [], None
     for r in records:
         end = r["full"]
@@ -126,6 +127,7 @@ def rows(records):
         measured = (end - r["start"]) / 60 if end is not None else None
         probes = r.get("probes", [])
         figures = [p["minutes"] for p in probes if p["minutes"] is not None]
+        plain = [p["minutes"] for p in probes if p["minutes"] is not None and not p["booster"]]
         out.append({"map": r["map"], "minutes": measured,
                     "ratio": measured / previous if measured and previous else None,
                     "buys": len(r["buys"]), "booster": r["booster"],
@@ -134,6 +136,7 @@ def rows(records):
                     "offline": sum(figures) / len(figures) if figures else None,
                     "probes": len(probes),
                     "probesBoosted": sum(1 for p in probes if p["booster"]),
+                    "offlineUnboosted": sum(plain) / len(plain) if plain else None,
                     "offered": all(p["offered"] for p in probes)})
         previous = measured
     return out
@@ -158,6 +161,8 @@ def report(theme, records, names, estimate):
               + (f"{row['offline']:>8.1f}" if row["offline"] is not None else f"{'':>8}")
               + ("  free booster" if row["booster"] else "")
               + (f"  {row['probesBoosted']} of {row['probes']} probes boosted"
+                 + (f" ({row['offlineUnboosted']:.1f} without them)"
+                    if row["offlineUnboosted"] is not None else "")
                  if row["probesBoosted"] else "")
               + ("  (offline not offered here)" if row["probes"] and not row["offered"] else "")
               + ("" if row["minutes"] is not None else "  (not full)"))

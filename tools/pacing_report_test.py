@@ -77,6 +77,7 @@ class PacingReportTest(unittest.TestCase):
         # The mean of its probes, the boosted one included (the column's note counts them).
         self.assertAlmostEqual(second["offline"], 24.0)
         self.assertEqual((second["probes"], second["probesBoosted"]), (2, 1))
+        self.assertAlmostEqual(second["offlineUnboosted"], 30.0)
         self.assertTrue(second["offered"])
 
         # Never full: no time and no ratio, but the waits so far are shown.
