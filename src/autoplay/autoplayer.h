@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
 #include "autoplay/offline_probe.h"
+#include "platform/component.h"
 #include "platform/math.h"
 
 class ButtonAnimationBase;
