@@ -6,6 +6,7 @@
 
 #include "autoplay/level_up_choice.h"
 #include "autoplay/tap_point.h"
+#include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/level_data.h"
 #include "data/product_machine_data.h"
@@ -58,6 +59,13 @@ std::string Plain(double value) {
   char text[48];
   std::snprintf(text, sizeof text, "%.0f", value);
   return text;
+}
+
+// A revenue booster multiplies what the map earns now.
+bool RevenueBoosted() {
+  LocalDataCustom& data = DataManager::Instance().LocalData();
+  return data.IsBooster() || data.buffGlobalData.GetBuff(BuffType::GOLD_BOOSTER_X5).HasBuff() ||
+         data.buffGlobalData.GetBuff(BuffType::GOLD_BOOSTER_X2).HasBuff();
 }
 
 // Every line at its top product level: the business growth target.
@@ -325,6 +333,27 @@ double Autoplayer::CurrentGold() const {
   return registry && registry->levelData ? registry->levelData->gold.ToDouble() : 0;
 }
 
+void Autoplayer::CountGold() {
+  ProductManager* registry = ProductManager::Instance();
+  if (!trackedLevel_ || !registry || registry->levelData != trackedLevel_) return;
+  const double gold = trackedLevel_->gold.ToDouble();
+  if (lastGold_ && gold > *lastGold_) goldEarned_ += gold - *lastGold_;
+  lastGold_ = gold;
+}
+
+void Autoplayer::ListenToGold(bool listen) {
+  // Removed first: a channel that outlived the scene change would hear it twice.
+  GameManager::Instance().RemoveEvent(EventNameType::GOLD_CHANGE, this, &Autoplayer::CountGold);
+  if (listen) {
+    GameManager::Instance().RegisterEvent(EventNameType::GOLD_CHANGE, this,
+                                          &Autoplayer::CountGold);
+  }
+}
+
+void Autoplayer::OnDestroy() {
+  ListenToGold(false);
+}
+
 void Autoplayer::Track() {
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return;
@@ -340,13 +369,21 @@ void Autoplayer::Track() {
                           Seconds(*done.endTime - done.startTime) + " s");
     }
     maps_.push_back({registry->mapIndex, platform::Time::time(), std::nullopt});
+    trackedLevel_ = registry->levelData;
     lastGold_.reset();
+    // The old scene took its listeners with it; the new one's gold changes are heard afresh.
+    ListenToGold(true);
     platform::Log::Info("autoplay " + Seconds(platform::Time::time()) + " s: playing map " +
                         std::to_string(registry->mapIndex));
+    CountGold();
+    offlineProbe.StartMap(registry->mapIndex, platform::Time::time(), goldEarned_);
   }
-  const double gold = CurrentGold();
-  if (lastGold_ && gold > *lastGold_) goldEarned_ += gold - *lastGold_;
-  lastGold_ = gold;
+  CountGold();
+  if (std::optional<OfflineReading> reading =
+          offlineProbe.Update(platform::Time::time(), goldEarned_, RevenueBoosted())) {
+    platform::Log::Info("autoplay " + Seconds(reading->time) + " s: " + reading->LogText());
+    readings_.push_back(*reading);
+  }
   MapRecord& map = maps_.back();
   if (map.fullTime || !LinesFull(*registry)) return;
   map.fullTime = platform::Time::time();

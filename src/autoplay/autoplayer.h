@@ -8,17 +8,20 @@
 //   lines it can afford; buy affordable map upgrades from the upgrade list; level up the line
 //   with the best return (revenue gained per gold) once it can pay for it.
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
-// per action and a summary when the game quits.
+// per action, a pacing probe every few minutes on a map (offline_probe.h) and a summary when
+// the game quits.
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "autoplay/offline_probe.h"
 #include "platform/component.h"
 #include "platform/math.h"
 
 class ButtonAnimationBase;
+struct LevelData;
 class ProductManager;
 class ProductMachineLevel;
 
@@ -30,6 +33,7 @@ class Autoplayer : public platform::Component {
   float holdSeconds = 0.1f;
   // The theme card picked on a fresh save (ThemeType order).
   int theme = 0;
+  OfflineProbe offlineProbe;
 
   struct MapRecord {
     int mapIndex = -1;
@@ -42,10 +46,14 @@ class Autoplayer : public platform::Component {
   const std::map<std::string, int>& Actions() const { return actions_; }
   const std::vector<MapRecord>& Maps() const { return maps_; }
   int Taps() const { return taps_; }
+  // Gold the maps earned (sales, tips), each gain counted as it lands, so a purchase in the same
+  // frame does not hide it.
   double GoldEarned() const { return goldEarned_; }
+  const std::vector<OfflineReading>& OfflineReadings() const { return readings_; }
   std::string Summary() const;
 
   void Update() override;
+  void OnDestroy() override;
   void OnApplicationQuit() override;
 
  private:
@@ -69,6 +77,9 @@ class Autoplayer : public platform::Component {
   // Closes the line pop-up that lies over `target`, if one does.
   bool UncoverFromLinePopup(const platform::GameObject& target);
   void Track();
+  // On every gold change of the tracked map (and once a frame): adds what was gained since.
+  void CountGold();
+  void ListenToGold(bool listen);
   double CurrentGold() const;
 
   enum class Phase { Waiting, Holding };
@@ -82,6 +93,8 @@ class Autoplayer : public platform::Component {
   int taps_ = 0;
   std::vector<MapRecord> maps_;
   const ProductManager* trackedRegistry_ = nullptr;
+  const LevelData* trackedLevel_ = nullptr;  // the record whose gold is counted
+  std::vector<OfflineReading> readings_;
   std::optional<double> lastGold_;
   double goldEarned_ = 0;
   bool summaryWritten_ = false;
