@@ -31,6 +31,7 @@ import threading
 THEME_NAMES = ["Our Town", "Japan", "Norway"]
 LINE = re.compile(r"^\[info\] autoplay ([0-9.]+) s: (.*)$")
 PURCHASES = ("level up", "buy upgrade", "unlock line")
+DRY = re.compile(r"had nothing to buy for at most ([0-9.]+) s")
 PROBE = re.compile(r"^offline probe on map \d+: .*?"
                    r"(?:worth ([0-9.]+) min of play|no active income)(.*)$")
 
@@ -96,7 +97,7 @@ def parse(log_path):
             t, what = float(m.group(1)), m.group(2)
             if what.startswith("playing map "):
                 records.append({"map": int(what.split()[2]), "start": t, "full": None,
-                                "buys": [], "booster": False, "probes": []})
+                                "buys": [], "booster": False, "probes": [], "dry": None})
             elif not records:
                 continue
             elif probe := PROBE.match(what):
@@ -105,6 +106,8 @@ def parse(log_path):
                     "minutes": float(probe.group(1)) if probe.group(1) else None,
                     "booster": "booster ran" in flags,
                     "offered": "not offered" not in flags})
+            elif dry := DRY.search(what):
+                records[-1]["dry"] = float(dry.group(1))
             elif "has every line at its top level" in what:
                 records[-1]["full"] = t
             elif what.startswith("free booster"):
@@ -134,6 +137,7 @@ def rows(records):
                     "buys": len(r["buys"]), "booster": r["booster"],
                     "gapMean": sum(gaps) / len(gaps) if gaps else None,
                     "gapMax": max(gaps) if gaps else None,
+                    "dry": r.get("dry"),
                     "offline": sum(figures) / len(figures) if figures else None,
                     "probes": len(probes),
                     "probesBoosted": sum(1 for p in probes if p["booster"]),
@@ -146,8 +150,9 @@ def rows(records):
 def report(theme, records, names, estimate):
     print(f"Theme {theme} ({THEME_NAMES[theme] if theme < len(THEME_NAMES) else '?'})")
     print(f"{'map':<18}{'estimate':>9}{'measured':>9}{'ratio':>7}{'buys':>6}"
-          f"{'gap avg':>8}{'gap max':>8}{'offline':>8}  (minutes; gaps in seconds; offline: two "
-          f"hours away in minutes of active play)")
+          f"{'gap avg':>8}{'gap max':>8}{'dry max':>8}{'offline':>8}  (minutes; gaps in seconds; "
+          f"dry: the longest stretch with nothing affordable, seconds; offline: two hours away in "
+          f"minutes of active play)")
     nan = float("nan")
     for row in rows(records):
         place = row["map"] % 7
@@ -159,6 +164,7 @@ def report(theme, records, names, estimate):
               + f"{row['buys']:>6}"
               + (f"{row['gapMean']:>8.1f}{row['gapMax']:>8.1f}" if row["gapMax"] is not None
                  else f"{'':>16}")
+              + (f"{row['dry']:>8.1f}" if row["dry"] is not None else f"{'':>8}")
               + (f"{row['offline']:>8.1f}" if row["offline"] is not None else f"{'':>8}")
               + ("  free booster" if row["booster"] else "")
               + (f"  {row['probesBoosted']} of {row['probes']} probes boosted"

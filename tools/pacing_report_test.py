@@ -35,6 +35,7 @@ over the last 60 s; active 300 gold/min; worth 18.0 min of play; not offered on 
 over the last 60 s; active 300 gold/min; worth 18.0 min of play; booster ran
 [info] autoplay 262.0 s: offline probe on map 1: 120 min away pays 5400 gold now, 5400 on average \
 over the last 60 s; active 180 gold/min; worth 30.0 min of play
+[info] autoplay 322.0 s: map 1 had nothing to buy for at most 41.0 s
 [info] autoplay 322.0 s: map 1 has every line at its top level after 180.0 s of play
 [info] autoplay 334.0 s: playing map 2
 [info] autoplay 400.0 s: level up (LV3_M1 line 1 -> 2, 300 gold)
@@ -79,6 +80,9 @@ class PacingReportTest(unittest.TestCase):
         self.assertEqual((second["probes"], second["probesBoosted"]), (2, 1))
         self.assertAlmostEqual(second["offlineUnboosted"], 30.0)
         self.assertTrue(second["offered"])
+        # The player's own count of the longest stretch with nothing affordable.
+        self.assertAlmostEqual(second["dry"], 41.0)
+        self.assertIsNone(first["dry"])
 
         # Never full: no time and no ratio, but the waits so far are shown.
         self.assertIsNone(third["minutes"])

@@ -1,5 +1,6 @@
 #include "autoplay/autoplayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -385,11 +386,52 @@ void Autoplayer::Track() {
     readings_.push_back(*reading);
   }
   MapRecord& map = maps_.back();
-  if (map.fullTime || !LinesFull(*registry)) return;
-  map.fullTime = platform::Time::time();
-  platform::Log::Info("autoplay " + Seconds(*map.fullTime) + " s: map " +
-                      std::to_string(map.mapIndex) + " has every line at its top level after " +
-                      Seconds(*map.fullTime - map.startTime) + " s of play");
+  if (map.fullTime) return;
+  const double now = platform::Time::time();
+  if (now >= nextDryCheck_) {
+    nextDryCheck_ = now + 1;
+    TrackDryStretch(map, *registry, now);
+  }
+  if (!LinesFull(*registry)) return;
+  map.fullTime = now;
+  if (map.drySince) map.longestDry = std::max(map.longestDry, now - *map.drySince);
+  map.drySince.reset();
+  // Before the line scripts stop at.
+  platform::Log::Info("autoplay " + Seconds(now) + " s: map " + std::to_string(map.mapIndex) +
+                      " had nothing to buy for at most " + Seconds(map.longestDry) + " s");
+  platform::Log::Info("autoplay " + Seconds(now) + " s: map " + std::to_string(map.mapIndex) +
+                      " has every line at its top level after " + Seconds(now - map.startTime) +
+                      " s of play");
+}
+
+bool Autoplayer::AnythingAffordable(const ProductManager& registry) const {
+  const Number& gold = registry.levelData->gold;
+  for (const ProductMachineLevel* line : registry.machineLevels) {
+    const ProductMachineData* record = line->productMachineData;
+    if (!record || !line->productStats) continue;
+    if (record->level < 0) {
+      if (gold.Compare(line->productStats->goldNewOpen) >= 0) return true;
+      continue;
+    }
+    const std::optional<LevelUpOffer> offer = OfferOf(*line);
+    if (offer && gold.ToDouble() >= offer->price) return true;
+  }
+  auto* popup = Scene().FindObjectOfType<UpgradePopup>(true);
+  if (!popup) return false;
+  const UpgradeCatalogue& catalogue = popup->catalogue;
+  for (int i = 0; i < catalogue.Count(); ++i) {
+    if (!catalogue.IsBought(i) && catalogue.CanAfford(i)) return true;
+  }
+  return false;
+}
+
+void Autoplayer::TrackDryStretch(MapRecord& map, const ProductManager& registry, double now) {
+  if (!AnythingAffordable(registry)) {
+    if (!map.drySince) map.drySince = now;
+  } else if (map.drySince) {
+    map.longestDry = std::max(map.longestDry, now - *map.drySince);
+    map.drySince.reset();
+  }
 }
 
 std::string Autoplayer::Summary() const {

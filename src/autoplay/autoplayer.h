@@ -40,6 +40,10 @@ class Autoplayer : public platform::Component {
     double startTime = 0;            // game seconds when the map started
     std::optional<double> fullTime;  // when every line reached its top level
     std::optional<double> endTime;   // when the next map took over
+    // The longest stretch before the lines were full with nothing the player could buy (a
+    // level, a line, an upgrade), in game seconds, checked once a second.
+    double longestDry = 0;
+    std::optional<double> drySince;
   };
 
   // Actions done so far, by kind ("level up", "open box", ...).
@@ -81,6 +85,9 @@ class Autoplayer : public platform::Component {
   void CountGold();
   void ListenToGold(bool listen);
   double CurrentGold() const;
+  // Whether the map's gold buys a level, a line or an upgrade right now.
+  bool AnythingAffordable(const ProductManager& registry) const;
+  void TrackDryStretch(MapRecord& map, const ProductManager& registry, double now);
 
   enum class Phase { Waiting, Holding };
   Phase phase_ = Phase::Waiting;
@@ -96,6 +103,7 @@ class Autoplayer : public platform::Component {
   const LevelData* trackedLevel_ = nullptr;  // the record whose gold is counted
   std::vector<OfflineReading> readings_;
   std::optional<double> lastGold_;
+  double nextDryCheck_ = 0;
   double goldEarned_ = 0;
   bool summaryWritten_ = false;
   // When the upgrade list was closed with an affordable row it could not reach (scrolled out

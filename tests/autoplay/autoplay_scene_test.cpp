@@ -97,7 +97,11 @@ TEST_F(AutoplaySceneTest, LevelsEveryLineToItsTopOneTappedLevelAtATimeThenMovesO
   }
   EXPECT_EQ(player->Actions().at("level up"), levelsBought);
   ASSERT_EQ(player->Maps().size(), 1u);
-  EXPECT_TRUE(player->Maps()[0].fullTime);
+  const Autoplayer::MapRecord& first = player->Maps()[0];
+  ASSERT_TRUE(first.fullTime);
+  // With gold for everything there was always something to buy.
+  EXPECT_EQ(first.longestDry, 0);
+  EXPECT_FALSE(first.drySince);
   // Nothing covered what it wanted to tap, so nothing had to be tapped away.
   EXPECT_EQ(player->Actions().count("tap outside"), 0u);
 
@@ -182,6 +186,10 @@ TEST_F(AutoplaySceneTest, ProbesTheOfflinePayoutEveryIntervalAndStartsAgainOnANe
   EXPECT_NEAR(readings[0].time, mapStart + 20, 0.05);
   EXPECT_GT(readings[1].activePerMinute, 0) << "the open line sold";
   EXPECT_GT(readings[1].offlineGold, 0);
+  // Starting without gold, it had to wait for sales with nothing to buy.
+  const Autoplayer::MapRecord& first = player->Maps()[0];
+  EXPECT_TRUE(first.longestDry > 0 || first.drySince) << player->Summary();
+  EXPECT_LT(first.longestDry, 49);
 
   // On the next map the window starts with the map: nothing of the last map is counted in.
   registry->BindMap(registry->mapStats, 2);
