@@ -9,11 +9,14 @@
 #include "platform/collider_2d.h"
 #include "platform/engine.h"
 #include "platform/image.h"
+#include "platform/particle_system.h"
+#include "platform/particle_system_renderer.h"
 #include "platform/skeleton_animation.h"
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
 #include "platform/text.h"
 #include "production/box.h"
+#include "production/cooking_effect.h"
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/upgrade_machine_btn.h"
@@ -21,11 +24,15 @@
 #include "ui/button_animation_kinds.h"
 #include "ui/hide_on_outside_tap.h"
 #include "ui/localize_event.h"
+#include "ui/particle_effects.h"
 
 namespace {
 
 using platform::GameObject;
 namespace ui = platform::ui;
+
+constexpr float kItemScale = 0.62f;
+constexpr float kEffectY = 0.55f;  // just over the hob of the machine art
 
 GameObject* Child(GameObject* parent, const char* name, bool active = true) {
   GameObject* child = platform::CreateGameObject(name, parent);
@@ -205,10 +212,23 @@ GameObject* BuildMachine(GameObject* parent) {
   auto* machine = root->AddComponent<ProductMachine>();
   machine->machineIcon = ChildWith<platform::SpriteRenderer>(root, "MachineIcon");
   machine->itemMakeIcon = ChildWith<platform::SpriteRenderer>(root, "ItemMake");
+  // The product is emoji art a cell across; on the hob it is drawn about half that.
+  machine->itemMakeIcon->transform()->SetLocalScale({kItemScale, kItemScale, 1});
   machine->makeProductPos = Child(root, "MakeProductPos");
   machine->openUpgradeBtn = TapButton<ButtonAnimationClick>(root, "OpenUpgrade", {1.f, 1.f});
-  for (const char* name : {"Smoke", "Water", "Cut"}) {
-    machine->machineMakeParticle.push_back(Child(root, name, false));
+  // By particle type: smoke, water, cut. Each plays while the machine cooks (it is active then).
+  const platform::ParticleStyle effects[] = {ParticleEffects::Smoke(), ParticleEffects::Splash(),
+                                             ParticleEffects::Chops()};
+  const char* names[] = {"Smoke", "Water", "Cut"};
+  for (size_t k = 0; k < 3; ++k) {
+    GameObject* effect = Child(root, names[k], false);
+    effect->transform().SetLocalPosition({0, kEffectY, 0});
+    auto* system = effect->AddComponent<platform::ParticleSystem>();
+    system->main = effects[k];
+    effect->AddComponent<CookingEffect>();
+    auto* renderer = effect->AddComponent<platform::ParticleSystemRenderer>();
+    renderer->sortingLayerName = "Foreground";
+    machine->machineMakeParticle.push_back(effect);
   }
 
   GameObject* boxObject = Child(root, "Box");

@@ -10,6 +10,8 @@
 #include "maps/content_check.h"
 #include "maps/map_stats.h"
 #include "maps/sprite_check.h"
+#include "maps/zone_stats.h"
+#include "production/product_stats.h"
 
 namespace {
 
@@ -318,6 +320,31 @@ TEST_F(ShippedContentTest, FirstMapsKeepTheirTilesOutOfTheDecoration) {
 
 // What the catalogue promises the player: whatever theme comes first, 21 maps that show every
 // theme once, each selling one more product line than the last.
+// A machine shows what it makes: every open machine carries its line's product as the item
+// on its hob, and every product has a cooking effect the machine has.
+TEST_F(ShippedContentTest, EveryMachineShowsItsLinesProduct) {
+  std::set<std::string> products;
+  for (const MapGroupStats& group : catalogue_->mapGroupStats)
+    for (const MapGroupTheme& theme : group.mapGroupThemes)
+      for (const LevelConfigStats& config : theme.levelConfigs)
+        for (const auto& zone : config.mapStats->zoneBaseStats) {
+          const auto* lines = ProductLinesOf(zone.get());
+          if (!lines) continue;
+          for (const ProductMachineLevelStats& line : *lines) {
+            ASSERT_NE(line.productStats, nullptr) << line.name;
+            products.insert(line.productStats->productIcon);
+            for (const ProductMachineStats& machine : line.productMachineStats) {
+              const std::string where = config.mapStats->name + " " + machine.name;
+              EXPECT_TRUE(machine.hasItemMake) << where;
+              EXPECT_EQ(machine.bodyItemMakeSprite, line.productStats->productIcon) << where;
+              EXPECT_GE(static_cast<int>(machine.particleType), 0) << where;
+              EXPECT_LE(static_cast<int>(machine.particleType), 2) << where;
+            }
+          }
+        }
+  EXPECT_EQ(products.size(), 28u) << "the maps sell every product";
+}
+
 TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
   ASSERT_EQ(catalogue_->mapGroupStats.size(), 3u);
   std::set<const MapStats*> layouts;

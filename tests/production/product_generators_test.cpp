@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "floor/grid.h"
+#include "platform/particle_system.h"
 #include "platform/sprite_renderer.h"
 #include "production/box.h"
 #include "production_fixture.h"
@@ -110,6 +111,25 @@ TEST_F(ProductGeneratorsTest, CookingLookEndsAtTheConfiguredIconScale) {
   StepSeconds(0.2);
   // Back to its resting lean, -26 degrees (a mirrored machine leans the other way).
   EXPECT_NEAR(grill->itemMakeIcon->transform()->eulerAngles().z, 360.f - 26.f, 0.01f);
+}
+
+// The effect is switched on for every dish: the second dish must puff as the first did.
+TEST_F(ProductGeneratorsTest, CookingEffectPlaysForEveryDish) {
+  MapStats& map = BindMap("maps/town_0", 1);
+  RecordingZone zone;
+  SpawnLines(map, &zone);
+  StartGame();
+  ProductMachine* grill = registry_->machines[0];
+  auto* smoke = grill->machineMakeParticle[0]->GetComponent<platform::ParticleSystem>();
+  ASSERT_NE(smoke, nullptr);
+  for (int dish = 0; dish < 2; ++dish) {
+    grill->PlayAnimationMake();
+    StepSeconds(0.6);
+    EXPECT_TRUE(smoke->isEmitting()) << "dish " << dish;
+    EXPECT_GT(smoke->particleCount(), 0) << "dish " << dish;
+    grill->StopAnimationMake();
+    EXPECT_EQ(smoke->particleCount(), 0) << "dish " << dish;
+  }
 }
 
 }  // namespace

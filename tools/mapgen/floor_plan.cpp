@@ -14,6 +14,12 @@ namespace {
 constexpr int kLayerBackground = 0;
 constexpr int kLayerMap = 2;
 
+// Where the machine art's hob is, in world units above the machine's pivot, and how large the
+// tool on it is drawn (emoji art is one unit across).
+constexpr float kHobY = 0.4f;
+constexpr float kToolScale = 0.7f;
+constexpr float kOnToolDy = 0.1f;
+
 int LayerOrderForY(float y) {
   return 5000 - static_cast<int>(std::trunc(20.f * y));
 }
@@ -360,8 +366,18 @@ GeneratedMap MapBuilder::Build() {
       const std::string item = productArt.value("item", "");
       Json machine{{"name", what}, {"particleType", productArt.value("particle", 0)}};
       machine["bodyBoxSprite"] = kit_.machineBox;
-      if (productArt.contains("icon")) machine["bodySprite"] = productArt["icon"];
-      if (!item.empty()) machine["bodyItemMakeSprite"] = item;
+      // The tool sits on the hob and the product on top of it, both inside the machine's cell.
+      const bool hasTool = productArt.contains("icon");
+      if (hasTool) {
+        machine["bodySprite"] = productArt["icon"];
+        machine["machineIconTrans"] =
+            Json{{"localPosition", Vec3(0, kHobY, 0)},
+                 {"localScale", Vec3(kToolScale, kToolScale, 1)}};
+      }
+      if (!item.empty()) {
+        machine["bodyItemMakeSprite"] = item;
+        machine["bodyItemMakePostion"] = Vec2(0, hasTool ? kHobY + kOnToolDy : kHobY);
+      }
       machine["defaultPosition"] = Vec2(static_cast<float>(mx), static_cast<float>(s.y));
       machine["makeProductPos"] = Vec2(0, W(static_cast<float>(s.cookDy)));
       machine["hasItemMake"] = !item.empty();
