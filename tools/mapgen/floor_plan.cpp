@@ -659,12 +659,18 @@ GeneratedMap MapBuilder::Build() {
   defaultY = std::clamp(defaultY, minY + viewHalf, std::max(minY + viewHalf, maxY - viewHalf));
   if (maxY - minY < 2 * viewHalf) defaultY = (maxY + minY) / 2.f;
 
+  // A map is known by its first dish, so the maps of a theme tell apart on the map screens.
+  const std::string firstType = ProductType(in_.mapId, 0);
+  std::string mapIcon = kit_.miniIcon;
+  if (art_.is_object() && art_.contains(firstType))
+    mapIcon = art_.at(firstType).value("item", mapIcon);
+
   Json map;
   map["mapId"] = in_.mapId;
   map["tileMap"] = kit_.tileMap;
   map["minimapStats"] = Json{{"mapName", "map_" + kit_.theme + "_" + std::to_string(in_.mapId + 1)},
                              {"lockIcon", "icon_lock"},
-                             {"unlockIcon", kit_.miniIcon},
+                             {"unlockIcon", mapIcon},
                              {"centerIcon", "icon_map"}};
   map["colliderStats"] = std::move(colliders_);
   map["floorTiles"] = std::move(tiles_);
