@@ -9,8 +9,6 @@
 #include "platform/collider_2d.h"
 #include "platform/engine.h"
 #include "platform/image.h"
-#include "platform/particle_system.h"
-#include "platform/particle_system_renderer.h"
 #include "platform/skeleton_animation.h"
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
@@ -24,7 +22,6 @@
 #include "ui/button_animation_kinds.h"
 #include "ui/hide_on_outside_tap.h"
 #include "ui/localize_event.h"
-#include "ui/particle_effects.h"
 
 namespace {
 
@@ -33,6 +30,7 @@ namespace ui = platform::ui;
 
 constexpr float kItemScale = 0.62f;
 constexpr float kEffectY = 0.55f;  // just over the hob of the machine art
+constexpr int kEffectPieces = 4;
 
 GameObject* Child(GameObject* parent, const char* name, bool active = true) {
   GameObject* child = platform::CreateGameObject(name, parent);
@@ -217,17 +215,14 @@ GameObject* BuildMachine(GameObject* parent) {
   machine->makeProductPos = Child(root, "MakeProductPos");
   machine->openUpgradeBtn = TapButton<ButtonAnimationClick>(root, "OpenUpgrade", {1.f, 1.f});
   // By particle type: smoke, water, cut. Each plays while the machine cooks (it is active then).
-  const platform::ParticleStyle effects[] = {ParticleEffects::Smoke(), ParticleEffects::Splash(),
-                                             ParticleEffects::Chops()};
-  const char* names[] = {"Smoke", "Water", "Cut"};
-  for (size_t k = 0; k < 3; ++k) {
-    GameObject* effect = Child(root, names[k], false);
+  const std::pair<const char*, CookingEffect::Look> effects[] = {
+      {"Smoke", CookingEffect::Look::Smoke},
+      {"Water", CookingEffect::Look::Drops},
+      {"Cut", CookingEffect::Look::Flecks}};
+  for (const auto& [name, look] : effects) {
+    GameObject* effect = Child(root, name, false);
     effect->transform().SetLocalPosition({0, kEffectY, 0});
-    auto* system = effect->AddComponent<platform::ParticleSystem>();
-    system->main = effects[k];
-    effect->AddComponent<CookingEffect>();
-    auto* renderer = effect->AddComponent<platform::ParticleSystemRenderer>();
-    renderer->sortingLayerName = "Foreground";
+    effect->AddComponent<CookingEffect>()->Build(look, kEffectPieces, "Foreground");
     machine->machineMakeParticle.push_back(effect);
   }
 

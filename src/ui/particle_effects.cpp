@@ -172,48 +172,6 @@ ParticleStyle Smoke(float unit) {
   return s;
 }
 
-ParticleStyle Splash(float unit) {
-  ParticleStyle s;
-  s.duration = 1;
-  s.loop = true;
-  s.rateOverTime = 6;
-  s.shape = platform::EmitShape::Circle;
-  s.radius = 0.1f;
-  s.direction = 90;
-  s.spread = 70;
-  s.speed = {0.9f, 1.3f};
-  s.gravity = {0, -4};
-  s.size = {0.08f, 0.13f};
-  s.lifetime = {0.45f, 0.6f};
-  s.colors = {platform::Color::FromBytes(0x7F, 0xC8, 0xF8), platform::Color::FromBytes(0xB8, 0xE4, 0xFF)};
-  s.sprites = {"circle"};
-  s.alphaOverLifetime = FadeOut(0.6f);
-  Scale(s, unit);
-  return s;
-}
-
-ParticleStyle Chops(float unit) {
-  ParticleStyle s;
-  s.duration = 1;
-  s.loop = true;
-  s.rateOverTime = 5;
-  s.shape = platform::EmitShape::Circle;
-  s.radius = 0.12f;
-  s.direction = 90;
-  s.spread = 140;
-  s.speed = {0.6f, 1};
-  s.gravity = {0, -3};
-  s.size = {0.1f, 0.16f};
-  s.rotation = {0, 90};
-  s.angularVelocity = {-360, 360};
-  s.lifetime = {0.4f, 0.55f};
-  s.colors = {platform::Color::white(), P::kGoldLight};
-  s.sprites = {"spark"};
-  s.alphaOverLifetime = FadeOut(0.5f);
-  Scale(s, unit);
-  return s;
-}
-
 ParticleStyle StarBurst(float unit) {
   ParticleStyle s;
   s.duration = 0.1f;

@@ -1,6 +1,5 @@
 #pragma once
-// The game's particle looks: confetti, coin bursts, sparkles, fireworks and cooking smoke, splashes
-// and chops.
+// The game's particle looks: confetti, coin bursts, sparkles, fireworks and cooking smoke.
 // Sizes and speeds are given per `unit`: 1 for world effects (world units), 100 for interface
 // effects (canvas units, where a world unit reads as about 100).
 
@@ -18,10 +17,6 @@ platform::ParticleStyle Sparkles(float radius, float unit = 1);
 platform::ParticleStyle Fireworks(float width, float unit = 1);
 // Soft puffs rising from a pan or a pot; endless.
 platform::ParticleStyle Smoke(float unit = 1);
-// Drops hopping out of a drink machine and falling back; endless.
-platform::ParticleStyle Splash(float unit = 1);
-// Small white flecks flicking off a cutting board; endless.
-platform::ParticleStyle Chops(float unit = 1);
 // A ring of stars flying out, once (a level-up or a star gained).
 platform::ParticleStyle StarBurst(float unit = 1);
 

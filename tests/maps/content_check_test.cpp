@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "maps/sprite_check.h"
 #include "maps/zone_stats.h"
 #include "production/product_stats.h"
+#include "ui/hud_columns.h"
 
 namespace {
 
@@ -345,6 +347,37 @@ TEST_F(ShippedContentTest, EveryMachineShowsItsLinesProduct) {
   EXPECT_EQ(products.size(), 28u) << "the maps sell every product";
 }
 
+// The HUD's side columns never cover a product line: on the reference screen and on any
+// portrait one (the view is the map's width at every aspect), every board and machine cell lies
+// between the columns wherever the camera pans, since it pans only up and down.
+TEST_F(ShippedContentTest, ProductLinesStayClearOfTheHudsSideColumns) {
+  const float cellSize = Grid::FromJson(platform::Resources::LoadJson("Grid"), "grid.json").CellSize();
+  for (const MapGroupStats& group : catalogue_->mapGroupStats)
+    for (const MapGroupTheme& theme : group.mapGroupThemes)
+      for (const LevelConfigStats& config : theme.levelConfigs) {
+        const MapStats& map = *config.mapStats;
+        const CameraStats& cam = map.cameraStats;
+        const float column = hud_columns::kShare * cam.sizeBase;
+        const float left = cam.defaultX - cam.sizeBase / 2.f + column;
+        const float right = cam.defaultX + cam.sizeBase / 2.f - column;
+        EXPECT_NEAR(cam.boundaryMax.x - cam.boundaryMin.x, cam.sizeBase, 1e-4f) << map.name;
+        for (const auto& zone : map.zoneBaseStats) {
+          const auto* lines = ProductLinesOf(zone.get());
+          if (!lines) continue;
+          for (const ProductMachineLevelStats& line : *lines) {
+            std::vector<platform::Vector2> cells{line.defaultPosition};
+            for (const ProductMachineStats& machine : line.productMachineStats)
+              cells.push_back(machine.defaultPosition);
+            for (platform::Vector2 cell : cells) {
+              const float x = std::trunc(cell.x) * cellSize;
+              EXPECT_GE(x - cellSize / 2.f, left - 1e-3f) << map.name << " " << line.name;
+              EXPECT_LE(x + cellSize / 2.f, right + 1e-3f) << map.name << " " << line.name;
+            }
+          }
+        }
+      }
+}
+
 TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
   ASSERT_EQ(catalogue_->mapGroupStats.size(), 3u);
   std::set<const MapStats*> layouts;
@@ -401,7 +434,7 @@ TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
         lastStaff = staff, lastGuests = guests, lastSeats = seats;
 
         // Portrait framing: the boundary is exactly the visible width, so the camera only pans
-        // up and down.
+        // up and down; a map is never shown so small that its people are hard to make out.
         const CameraStats& cam = map.cameraStats;
         EXPECT_FLOAT_EQ(cam.boundaryMax.x - cam.boundaryMin.x, cam.sizeBase) << map.name;
         EXPECT_LE(cam.sizeBase, 14.f) << map.name;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "floor/grid.h"
-#include "platform/particle_system.h"
 #include "platform/sprite_renderer.h"
 #include "production/box.h"
+#include "production/cooking_effect.h"
 #include "production_fixture.h"
 #include "ui/button_animation_base.h"
 
@@ -113,22 +113,25 @@ TEST_F(ProductGeneratorsTest, CookingLookEndsAtTheConfiguredIconScale) {
   EXPECT_NEAR(grill->itemMakeIcon->transform()->eulerAngles().z, 360.f - 26.f, 0.01f);
 }
 
-// The effect is switched on for every dish: the second dish must puff as the first did.
+// The effect is switched on for every dish and moves while it is on; it starts each dish from
+// the hob, whatever point of its loop the last dish ended at.
 TEST_F(ProductGeneratorsTest, CookingEffectPlaysForEveryDish) {
   MapStats& map = BindMap("maps/town_0", 1);
   RecordingZone zone;
   SpawnLines(map, &zone);
   StartGame();
   ProductMachine* grill = registry_->machines[0];
-  auto* smoke = grill->machineMakeParticle[0]->GetComponent<platform::ParticleSystem>();
+  auto* smoke = grill->machineMakeParticle[0]->GetComponent<CookingEffect>();
   ASSERT_NE(smoke, nullptr);
+  ASSERT_FALSE(smoke->pieces().empty());
+  platform::Transform& piece = smoke->pieces()[0]->gameObject()->transform();
   for (int dish = 0; dish < 2; ++dish) {
     grill->PlayAnimationMake();
-    StepSeconds(0.6);
-    EXPECT_TRUE(smoke->isEmitting()) << "dish " << dish;
-    EXPECT_GT(smoke->particleCount(), 0) << "dish " << dish;
+    EXPECT_NEAR(piece.localPosition().y, 0.f, 1e-4f) << "dish " << dish;
+    StepSeconds(smoke->cycle() * 0.3);
+    EXPECT_GT(piece.localPosition().y, 0.05f) << "dish " << dish << ": rising";
     grill->StopAnimationMake();
-    EXPECT_EQ(smoke->particleCount(), 0) << "dish " << dish;
+    EXPECT_FALSE(grill->machineMakeParticle[0]->activeSelf());
   }
 }
 
