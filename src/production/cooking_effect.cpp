@@ -27,7 +27,7 @@ LookStyle StyleOf(CookingEffect::Look look) {
       return {"spark", platform::Color{1, 0.97f, 0.85f, 1}, 0.5f};
     case CookingEffect::Look::Smoke:
     default:
-      return {"puff", platform::Color{0.86f, 0.84f, 0.82f, 0.8f}, 1.4f};
+      return {"puff", platform::Color{0.9f, 0.88f, 0.86f, 0.9f}, 1.4f};
   }
 }
 
@@ -71,7 +71,7 @@ void CookingEffect::Pose(float time) {
       case Look::Smoke:  // rises, sways, swells and fades
         x = 0.08f * side * std::sin(kTwoPi * u);
         y = 0.7f * u;
-        size = 0.22f + 0.3f * u;
+        size = 0.3f + 0.35f * u;
         alpha = std::sin(3.1415927f * u);
         break;
       case Look::Drops:  // hops out and falls back to the hob
@@ -83,7 +83,7 @@ void CookingEffect::Pose(float time) {
       case Look::Flecks:  // flick sideways, turning
         x = 0.3f * side * u;
         y = 0.5f * u * (1 - u) + 0.05f;
-        size = 0.11f;
+        size = 0.24f;
         alpha = 1 - u;
         break;
     }
