@@ -8,16 +8,13 @@
 #include "maps/map_load_manager.h"
 #include "maps/map_stats.h"
 #include "maps/popup_show_join_game.h"
-#include "maps/zone_stats.h"
 #include "platform/canvas.h"
-#include "platform/image.h"
 #include "platform/particle_system.h"
-#include "platform/rect_transform.h"
 #include "platform/ui_builder.h"
 #include "platform/ui_particle.h"
 #include "progression/business_growth_templates.h"
 #include "progression/business_growth_ui.h"
-#include "production/product_stats.h"
+#include "scenes/map_dishes.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
 #include "ui/main_ui.h"
@@ -28,7 +25,6 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
-using platform::Vector2;
 namespace ui = platform::ui;
 using namespace ui_style;
 
@@ -36,44 +32,6 @@ using namespace ui_style;
 constexpr int kPopupCanvasOrder = 10;
 // The intro greets before every other start-of-game popup.
 constexpr int kIntroQueueIndex = -1;
-constexpr float kDishRowWidth = 960;  // the loading screens' text box is 1000 wide
-
-// The icons of the map's products, in line order.
-std::vector<std::string> MapDishes(const MapStats& map) {
-  std::vector<std::string> dishes;
-  for (const auto& zone : map.zoneBaseStats) {
-    const auto* lines = ProductLinesOf(zone.get());
-    if (!lines) continue;
-    for (const ProductMachineLevelStats& line : *lines) {
-      if (line.productStats && !line.productStats->productIcon.empty())
-        dishes.push_back(line.productStats->productIcon);
-    }
-  }
-  return dishes;
-}
-
-// Puts `dishes` in a row where the screen's placeholder icon stands: one dish at the icon's
-// size, more sharing the width of the screen's text.
-void ShowDishes(GameObject* screen, const std::vector<std::string>& dishes) {
-  platform::Transform* slot = screen->transform().Find("Icon");
-  if (!slot || dishes.empty()) return;
-  GameObject* icon = slot->gameObject();
-  auto* rect = ui::Rect(icon);
-  const Vector2 at = rect->anchoredPosition();
-  const float full = rect->sizeDelta().y;
-  if (dishes.size() == 1) {
-    if (auto* image = icon->GetComponent<platform::Image>()) image->SetSprite(dishes.front());
-    return;
-  }
-  icon->SetActive(false);
-  const auto count = static_cast<float>(dishes.size());
-  const float size = std::min(full * 0.6f, kDishRowWidth / count);
-  GameObject* row = ui::Place(ui::Object("Dishes", screen), kCenter, at, {size * count, size});
-  for (size_t i = 0; i < dishes.size(); ++i) {
-    const float x = (static_cast<float>(i) - (count - 1) / 2.f) * size;
-    Icon(row, dishes[i], kCenter, {x, 0}, size * 0.92f);
-  }
-}
 
 // Hooks the HUD up once the map (and with it an HUD spawned as an interface panel) exists; the
 // HUD reads the hooks at START_GAME.
