@@ -14,7 +14,17 @@ namespace {
 using production_test::ProductionTest;
 using production_test::RecordingZone;
 
-class ProductGeneratorsTest : public ProductionTest {};
+class ProductGeneratorsTest : public ProductionTest {
+ protected:
+  // The fixture map's lines spawned and the game started: its first machine.
+  ProductMachine* StartedGrill() {
+    MapStats& map = BindMap("maps/town_0", 1);
+    SpawnLines(map, &zone_);
+    StartGame();
+    return registry_->machines[0];
+  }
+  RecordingZone zone_;
+};
 
 TEST_F(ProductGeneratorsTest, LinesAndMachinesAreSpawnedPlacedAndRegisteredInLoadOrder) {
   MapStats& map = BindMap("maps/town_0", 1);
@@ -97,11 +107,7 @@ TEST_F(ProductGeneratorsTest, ReloadingAMapShowsOpenedMachinesAndUnopenedBoxesAg
 }
 
 TEST_F(ProductGeneratorsTest, CookingLookEndsAtTheConfiguredIconScale) {
-  MapStats& map = BindMap("maps/town_0", 1);
-  RecordingZone zone;
-  SpawnLines(map, &zone);
-  StartGame();
-  ProductMachine* grill = registry_->machines[0];
+  ProductMachine* grill = StartedGrill();
   grill->PlayAnimationMake();
   EXPECT_TRUE(grill->machineMakeParticle[0]->activeSelf());
   StepSeconds(0.13);  // cut mid-squash
@@ -116,11 +122,7 @@ TEST_F(ProductGeneratorsTest, CookingLookEndsAtTheConfiguredIconScale) {
 // The effect is switched on for every dish and moves while it is on; it starts each dish from
 // the hob, whatever point of its loop the last dish ended at.
 TEST_F(ProductGeneratorsTest, CookingEffectPlaysForEveryDish) {
-  MapStats& map = BindMap("maps/town_0", 1);
-  RecordingZone zone;
-  SpawnLines(map, &zone);
-  StartGame();
-  ProductMachine* grill = registry_->machines[0];
+  ProductMachine* grill = StartedGrill();
   auto* smoke = grill->machineMakeParticle[0]->GetComponent<CookingEffect>();
   ASSERT_NE(smoke, nullptr);
   ASSERT_FALSE(smoke->pieces().empty());
