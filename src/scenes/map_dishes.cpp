@@ -54,4 +54,3 @@ void ShowDishes(GameObject* screen, const std::vector<std::string>& dishes) {
     Icon(row, dishes[i], kCenter, {x, 0}, size * 0.92f);
   }
 }
-

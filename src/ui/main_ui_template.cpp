@@ -175,12 +175,13 @@ void RightColumn(GameObject* root, MainUI* hud) {
                                                         kTopRight, {-kSideMargin, y}, "shop");
   hud->arrowShop = Arrow(hud->openShopBtn->gameObject());
   y -= kSideGap;
-  hud->dailyRewardBtn = SideButton<SpringyButtonAnimation>(
-      root, "DailyReward", "button_orange", "icon_calendar", kTopRight, {-kSideMargin, y}, "hud_daily");
+  hud->dailyRewardBtn =
+      SideButton<SpringyButtonAnimation>(root, "DailyReward", "button_orange", "icon_calendar",
+                                         kTopRight, {-kSideMargin, y}, "hud_daily");
   hud->notiDailyRewards = ImageOf(Dot(hud->dailyRewardBtn->gameObject(), "!"));
   y -= kSideGap;
-  GameObject* helper =
-      ui::Place(ui::Object("InviteHelper", root), kTopRight, {-kSideMargin, y}, {kSideButton, kSideButton});
+  GameObject* helper = ui::Place(ui::Object("InviteHelper", root), kTopRight, {-kSideMargin, y},
+                                 {kSideButton, kSideButton});
   hud->inviteHelperBtn = helper;
   auto* invite = SideButton<SpringyButtonAnimation>(helper, "Invite", "button_blue",
                                                     "guest_student", kCenter, {0, 0}, "hud_helper");
@@ -190,8 +191,8 @@ void RightColumn(GameObject* root, MainUI* hud) {
 
 void LeftColumn(GameObject* root, MainUI* hud) {
   // Marketing: the button shows the campaign's state (idle, the marketed product, waiting).
-  GameObject* group =
-      ui::Place(ui::Object("Marketing", root), kTopLeft, {kSideMargin, -650}, {kSideButton, kSideButton});
+  GameObject* group = ui::Place(ui::Object("Marketing", root), kTopLeft, {kSideMargin, -650},
+                                {kSideButton, kSideButton});
   hud->marketingBtn = group;
   hud->openMarketingBtn = Button<SpringyButtonAnimation>(
       group, "OpenMarketing", "button_blue", kCenter, {0, 0}, {kSideButton, kSideButton});

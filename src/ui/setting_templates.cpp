@@ -37,7 +37,7 @@ GameObject* Stretch(const char* name, GameObject* parent) {
 }
 
 GameObject* Row(GameObject* contents, const char* name, int index, const char* caption,
-               const char* icon) {
+                const char* icon) {
   GameObject* row =
       ui::Place(ui::Object(name, contents), kTop,
                 {0, kFirstRow - kRowGap * static_cast<float>(index)}, {kRowWidth, kRowHeight});
@@ -138,8 +138,7 @@ GameObject* BuildSettingUI(GameObject* parent) {
   popup->buttonSettings = {
       Switch(contents, "Music", 0, "music", "icon_music", SettingType::SOUND),
       Switch(contents, "Sound", 1, "sound", "icon_sound", SettingType::EFFECT),
-      Switch(contents, "Vibration", 2, "vibration", "icon_vibration",
-             SettingType::VIBRATION),
+      Switch(contents, "Vibration", 2, "vibration", "icon_vibration", SettingType::VIBRATION),
   };
   popup->proDropdown = LanguageDropDown(contents);
   popup->SetStatsPopup(false);

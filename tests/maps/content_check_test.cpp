@@ -351,7 +351,8 @@ TEST_F(ShippedContentTest, EveryMachineShowsItsLinesProduct) {
 // portrait one (the view is the map's width at every aspect), every board and machine cell lies
 // between the columns wherever the camera pans, since it pans only up and down.
 TEST_F(ShippedContentTest, ProductLinesStayClearOfTheHudsSideColumns) {
-  const float cellSize = Grid::FromJson(platform::Resources::LoadJson("Grid"), "grid.json").CellSize();
+  const float cellSize =
+      Grid::FromJson(platform::Resources::LoadJson("Grid"), "grid.json").CellSize();
   for (const MapGroupStats& group : catalogue_->mapGroupStats)
     for (const MapGroupTheme& theme : group.mapGroupThemes)
       for (const LevelConfigStats& config : theme.levelConfigs) {

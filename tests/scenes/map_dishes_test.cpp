@@ -45,8 +45,8 @@ TEST_F(MapDishesTest, OneDishTakesTheIconAndSeveralARowInItsPlace) {
   EXPECT_EQ(SpriteOf(icon), platform::Graphics::GetSprite("sushi"));
   EXPECT_EQ(one->transform().Find("Dishes"), nullptr);
 
-  const std::vector<std::string> menu{"pizza", "taco", "donut", "coffee", "sushi", "ramen",
-                                      "curry"};
+  const std::vector<std::string> menu{"pizza", "taco",  "donut", "coffee",
+                                      "sushi", "ramen", "curry"};
   GameObject* many = Screen();
   ShowDishes(many, menu);
   EXPECT_FALSE(many->transform().Find("Icon")->gameObject()->activeSelf());

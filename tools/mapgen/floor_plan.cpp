@@ -376,9 +376,8 @@ GeneratedMap MapBuilder::Build() {
       const bool hasTool = productArt.contains("icon");
       if (hasTool) {
         machine["bodySprite"] = productArt["icon"];
-        machine["machineIconTrans"] =
-            Json{{"localPosition", Vec3(0, kHobY, 0)},
-                 {"localScale", Vec3(kToolScale, kToolScale, 1)}};
+        machine["machineIconTrans"] = Json{{"localPosition", Vec3(0, kHobY, 0)},
+                                           {"localScale", Vec3(kToolScale, kToolScale, 1)}};
       }
       if (!item.empty()) {
         machine["bodyItemMakeSprite"] = item;
