@@ -4,16 +4,17 @@
 #include "core/channel_assets.h"
 #include "maps/game_layer_update.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
-#include "platform/ui_builder.h"
 #include "platform/collider_2d.h"
 #include "platform/engine.h"
+#include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/skeleton_animation.h"
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
 #include "platform/text.h"
+#include "platform/ui_builder.h"
 #include "production/box.h"
+#include "production/cooking_effect.h"
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/upgrade_machine_btn.h"
@@ -26,6 +27,10 @@ namespace {
 
 using platform::GameObject;
 namespace ui = platform::ui;
+
+constexpr float kItemScale = 0.62f;
+constexpr float kEffectY = 0.55f;  // just over the hob of the machine art
+constexpr int kEffectPieces = 4;
 
 GameObject* Child(GameObject* parent, const char* name, bool active = true) {
   GameObject* child = platform::CreateGameObject(name, parent);
@@ -205,10 +210,20 @@ GameObject* BuildMachine(GameObject* parent) {
   auto* machine = root->AddComponent<ProductMachine>();
   machine->machineIcon = ChildWith<platform::SpriteRenderer>(root, "MachineIcon");
   machine->itemMakeIcon = ChildWith<platform::SpriteRenderer>(root, "ItemMake");
+  // The product is emoji art a cell across; on the hob it is drawn about half that.
+  machine->itemMakeIcon->transform()->SetLocalScale({kItemScale, kItemScale, 1});
   machine->makeProductPos = Child(root, "MakeProductPos");
   machine->openUpgradeBtn = TapButton<ButtonAnimationClick>(root, "OpenUpgrade", {1.f, 1.f});
-  for (const char* name : {"Smoke", "Water", "Cut"}) {
-    machine->machineMakeParticle.push_back(Child(root, name, false));
+  // By particle type: smoke, water, cut. Each plays while the machine cooks (it is active then).
+  const std::pair<const char*, CookingEffect::Look> effects[] = {
+      {"Smoke", CookingEffect::Look::Smoke},
+      {"Water", CookingEffect::Look::Drops},
+      {"Cut", CookingEffect::Look::Flecks}};
+  for (const auto& [name, look] : effects) {
+    GameObject* effect = Child(root, name, false);
+    effect->transform().SetLocalPosition({0, kEffectY, 0});
+    effect->AddComponent<CookingEffect>()->Build(look, kEffectPieces, "Foreground");
+    machine->machineMakeParticle.push_back(effect);
   }
 
   GameObject* boxObject = Child(root, "Box");
