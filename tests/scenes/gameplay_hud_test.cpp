@@ -129,6 +129,7 @@ TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARest
   // The first map of the game: no gems, no settings, no map upgrades yet.
   EXPECT_FALSE(Shown(hud->diamondText->gameObject()->parent()));
   EXPECT_FALSE(Shown(hud->upgradeMainUI));
+  EXPECT_FALSE(LogContains("no variable")) << "a template rendered its text before binding it";
 
   // The first stage points at the locked line's price tag, which only it reveals.
   ProductMachineLevel* line = FirstLine();
