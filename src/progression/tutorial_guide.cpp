@@ -76,6 +76,17 @@ bool TutorialGuide::InView(GameObject* target) {
          p.y <= static_cast<float>(platform::Screen::height());
 }
 
+void TutorialGuide::Awake() {
+  instance_ = this;
+  GameObject::AddDestroyedObserver(&TutorialGuide::Forget);
+}
+
+void TutorialGuide::Forget(GameObject* gone) {
+  if (!instance_) return;
+  std::erase(instance_->targets_, gone);
+  if (instance_->current_ == gone) instance_->current_ = nullptr;
+}
+
 void TutorialGuide::Show(std::vector<GameObject*> targets, const std::string& messageKey,
                          std::optional<float> cameraY, std::optional<float> spotlightRate) {
   targets_ = std::move(targets);
@@ -124,7 +135,9 @@ void TutorialGuide::Retarget() {
       break;
     }
   }
-  if (next == current_) return;
+  // A target that went while pointed at leaves current_ empty with the screen still held.
+  const bool held = spotlight && spotlight->IsUp() && spotlightRate_;
+  if (next == current_ && (current_ || !held)) return;
   current_ = next;
   if (pointer) pointer->SetActive(current_ != nullptr);
   Spot();
@@ -149,7 +162,7 @@ void TutorialGuide::Spot() {
 void TutorialGuide::Unspot() {
   // Only a spotlight that is up gives the camera back: panning may be held off for another
   // reason.
-  if (spotlight && spotlight->Target()) spotlight->RemoveUnmask();
+  if (spotlight && spotlight->IsUp()) spotlight->RemoveUnmask();
 }
 
 void TutorialGuide::EaseCamera(float y) {
@@ -177,7 +190,7 @@ void TutorialGuide::EaseCamera(float y) {
       .SetLink(gameObject())
       .OnComplete([this, touch, panning] {
         // Under the spotlight the camera stays put until the stage is done.
-        const bool spotlit = spotlight && spotlight->Target();
+        const bool spotlit = spotlight && spotlight->IsUp();
         if (touch && panning && !spotlit) touch->SetEnabled(true);
       });
 }

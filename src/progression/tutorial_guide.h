@@ -67,7 +67,7 @@ class TutorialGuide : public platform::Component {
   // Whether a world target lies inside the camera's view.
   static bool InView(platform::GameObject* target);
 
-  void Awake() override { instance_ = this; }
+  void Awake() override;
   void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
@@ -78,6 +78,7 @@ class TutorialGuide : public platform::Component {
   void PlaceBox();
   void Spot();
   void Unspot();
+  static void Forget(platform::GameObject* gone);
 
   static inline TutorialGuide* instance_ = nullptr;
   std::vector<platform::GameObject*> targets_;

@@ -65,7 +65,18 @@ platform::Rect UnMask::ScreenRect(const platform::GameObject* target) {
   return Bounds(c, 4);
 }
 
+void UnMask::Awake() {
+  instance_ = this;
+  platform::GameObject::AddDestroyedObserver(&UnMask::Forget);
+}
+
+void UnMask::Forget(platform::GameObject* gone) {
+  // The screen stays held until the spotlight is removed; the hole just stops following.
+  if (instance_ && instance_->target_ == gone) instance_->target_ = nullptr;
+}
+
 void UnMask::Block() {
+  up_ = true;
   if (mobileTouchCamera) mobileTouchCamera->SetEnabled(false);
   if (maskImage) maskImage->raycastTarget = true;
   if (canvasGroup) canvasGroup->blocksRaycasts = true;
@@ -143,6 +154,7 @@ void UnMask::RemoveUnmask() {
   platform::Tween::KillTweensOf(this);
   target_ = nullptr;
   open_ = false;
+  up_ = false;
   if (mobileTouchCamera) mobileTouchCamera->SetEnabled(true);
   if (canvasGroup) {
     canvasGroup->alpha = 0;

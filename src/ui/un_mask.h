@@ -51,12 +51,15 @@ class UnMask : public platform::Component {
   platform::Vector2 HoleSize() const { return mask ? mask->sizeDelta() : platform::Vector2{}; }
   // Whether the hole has closed in and lets taps through.
   bool IsOpen() const { return open_; }
+  // Whether the screen is dimmed or held (from Execute or CameraMove to RemoveUnmask), also
+  // after its target has gone.
+  bool IsUp() const { return up_; }
 
   // Where `target` is drawn, in screen pixels: an interface rectangle on a screen canvas as it
   // is, one on a world canvas, a hit shape or a sprite through the main camera.
   static platform::Rect ScreenRect(const platform::GameObject* target);
 
-  void Awake() override { instance_ = this; }
+  void Awake() override;
   void LateUpdate() override;
   void OnDestroy() override {
     if (instance_ == this) instance_ = nullptr;
@@ -65,8 +68,10 @@ class UnMask : public platform::Component {
  private:
   void Block();
   void Follow();
+  static void Forget(platform::GameObject* gone);
   static inline UnMask* instance_ = nullptr;
   platform::GameObject* target_ = nullptr;
   float rate_ = 1;  // the hole's size now, as a multiple of the target's
   bool open_ = false;
+  bool up_ = false;
 };

@@ -452,6 +452,21 @@ TEST_F(TutorialGuideTest, UnderTheSpotlightOnlyTheTargetTakesATap) {
   EXPECT_EQ(beside, 1) << "the screen is free again";
 }
 
+TEST_F(TutorialGuideTest, ATargetThatGoesWhileSpotlitFreesTheScreen) {
+  GameObject* target = HudButton("Click A", {-200, 0});
+  Stage(0, "Start", "Click A");
+  manager_->StartTutorial();
+  Raise("Start");
+  StepSeconds(1.5);
+  ASSERT_TRUE(guide_->spotlight->IsOpen());
+  platform::Destroy(target);
+  StepFrames(2);
+  EXPECT_EQ(guide_->CurrentTarget(), nullptr);
+  EXPECT_FALSE(guide_->spotlight->IsUp());
+  EXPECT_FALSE(guide_->spotlight->canvasGroup->blocksRaycasts);
+  EXPECT_TRUE(touch_->enabled());
+}
+
 TEST_F(TutorialGuideTest, AConfiguredHeightIsKeptInsideThePanLimits) {
   HudButton("Click A", {0, 0});
   TutorialStage* s = Said(0, "Start", "Click A", "open_line");
