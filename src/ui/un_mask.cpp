@@ -28,9 +28,9 @@ bool InScreenCanvas(const platform::GameObject* target) {
   return false;
 }
 
-platform::Rect Bounds(const platform::Vector3* corners, int n) {
+platform::Rect Bounds(const platform::Vector3 (&corners)[4]) {
   platform::Vector2 lo{corners[0].x, corners[0].y}, hi = lo;
-  for (int i = 1; i < n; ++i) {
+  for (int i = 1; i < 4; ++i) {
     lo = {std::min(lo.x, corners[i].x), std::min(lo.y, corners[i].y)};
     hi = {std::max(hi.x, corners[i].x), std::max(hi.y, corners[i].y)};
   }
@@ -45,7 +45,7 @@ platform::Rect UnMask::ScreenRect(const platform::GameObject* target) {
   c[0] = c[1] = c[2] = c[3] = at;
   if (auto* rt = target->GetComponent<platform::RectTransform>()) {
     rt->GetWorldCorners(c);
-    if (InScreenCanvas(target)) return Bounds(c, 4);
+    if (InScreenCanvas(target)) return Bounds(c);
   } else if (auto* box = target->GetComponent<platform::BoxCollider2D>()) {
     const platform::Vector3 s = target->transform().lossyScale();
     const platform::Vector2 mid{at.x + box->offset.x * s.x, at.y + box->offset.y * s.y};
@@ -62,7 +62,7 @@ platform::Rect UnMask::ScreenRect(const platform::GameObject* target) {
   if (platform::Camera* cam = platform::Camera::main()) {
     for (platform::Vector3& p : c) p = cam->WorldToScreenPoint(p);
   }
-  return Bounds(c, 4);
+  return Bounds(c);
 }
 
 void UnMask::Awake() {
