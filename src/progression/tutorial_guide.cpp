@@ -92,7 +92,8 @@ void TutorialGuide::Show(std::vector<GameObject*> targets, const std::string& me
   targets_ = std::move(targets);
   current_ = nullptr;
   spotlightRate_ = spotlightRate;
-  Unspot();
+  unspotPending_ = false;
+  if (!spotlightRate_) Unspot();
   shown_ = true;
   if (pointer) pointer->SetActive(false);  // until a target is chosen
   if (cameraY) EaseCamera(*cameraY);
@@ -110,7 +111,9 @@ void TutorialGuide::Hide() {
   shown_ = false;
   targets_.clear();
   current_ = nullptr;
-  Unspot();
+  // Lifted at the end of the frame: a stage chained to this click may point at the same
+  // button, and the hole stays open for it.
+  unspotPending_ = true;
   if (noti) noti->StopNoti();
   if (pointer) pointer->SetActive(false);
   if (box) box->SetActive(false);
@@ -152,6 +155,7 @@ void TutorialGuide::Spot() {
     Unspot();
     return;
   }
+  if (spotlight->IsUp() && spotlight->Target() == current_) return;
   if (platform::Camera* cam = platform::Camera::main()) {
     spotlight->mobileTouchCamera = cam->GetComponent<platform::MobileTouchCamera>();
     spotlight->cameraAutoScale = cam->GetComponent<CameraAutoScale>();
@@ -220,6 +224,10 @@ void TutorialGuide::Update() {
 }
 
 void TutorialGuide::LateUpdate() {
+  if (unspotPending_) {
+    unspotPending_ = false;
+    Unspot();
+  }
   if (!shown_) return;
   Retarget();
   if (!current_ || !pointer) return;

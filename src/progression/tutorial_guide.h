@@ -84,6 +84,7 @@ class TutorialGuide : public platform::Component {
   std::vector<platform::GameObject*> targets_;
   platform::GameObject* current_ = nullptr;
   std::optional<float> spotlightRate_;
+  bool unspotPending_ = false;
   bool shown_ = false;
   bool boxAtTop_ = false;
   std::string full_;

@@ -371,6 +371,7 @@ TEST_F(TutorialGuideTest, AnOffScreenMapTargetBringsTheCameraAndTheArrowFollows)
   EXPECT_GT(ArrowAt().y, top.y);
 
   Raise("Click A");
+  StepFrames(1);
   EXPECT_TRUE(touch_->enabled()) << "the camera is given back with the stage";
 }
 
@@ -450,6 +451,27 @@ TEST_F(TutorialGuideTest, UnderTheSpotlightOnlyTheTargetTakesATap) {
   EXPECT_FLOAT_EQ(guide_->spotlight->canvasGroup->alpha, 0);
   TapAt(onBeside);
   EXPECT_EQ(beside, 1) << "the screen is free again";
+}
+
+// Two stages on the same button (level up, then keep levelling): the hole stays open from one
+// to the next, so the second tap is taken at once.
+TEST_F(TutorialGuideTest, AChainOnTheSameButtonKeepsTheHoleOpen) {
+  GameObject* target = HudButton("Click A", {-200, 0});
+  Stage(0, "Start", "Click A");
+  Stage(1, "Click A", "Click A");
+  manager_->StartTutorial();
+  Raise("Start");
+  StepSeconds(1.5);
+  const platform::Vector2 onTarget{340, 960};
+  TapAt(onTarget);
+  ASSERT_EQ(Saved(), 1);
+  EXPECT_EQ(guide_->spotlight->Target(), target);
+  EXPECT_TRUE(guide_->spotlight->IsOpen());
+  EXPECT_FLOAT_EQ(guide_->spotlight->canvasGroup->alpha, 1) << "the dim did not flicker";
+  TapAt(onTarget);
+  EXPECT_EQ(Saved(), 2);
+  StepFrames(1);
+  EXPECT_FALSE(guide_->spotlight->IsUp());
 }
 
 TEST_F(TutorialGuideTest, ATargetThatGoesWhileSpotlitFreesTheScreen) {
