@@ -115,6 +115,10 @@ bool Autoplayer::Tap(platform::GameObject* target, const std::string& action,
   ++actions_[action];
   platform::Log::Info("autoplay " + Seconds(platform::Time::time()) + " s: " + action +
                       (detail.empty() ? "" : " (" + detail + ")"));
+  // A purchase is bought the moment it is affordable, between the once-a-second checks.
+  if (!maps_.empty() && (action == "level up" || action == "buy upgrade" || action == "unlock line")) {
+    EndDryStretch(maps_.back(), platform::Time::time());
+  }
   return true;
 }
 
@@ -394,8 +398,7 @@ void Autoplayer::Track() {
   }
   if (!LinesFull(*registry)) return;
   map.fullTime = now;
-  if (map.drySince) map.longestDry = std::max(map.longestDry, now - *map.drySince);
-  map.drySince.reset();
+  EndDryStretch(map, now);
   // Before the line scripts stop at.
   platform::Log::Info("autoplay " + Seconds(now) + " s: map " + std::to_string(map.mapIndex) +
                       " had nothing to buy for at most " + Seconds(map.longestDry) + " s");
@@ -428,10 +431,14 @@ bool Autoplayer::AnythingAffordable(const ProductManager& registry) const {
 void Autoplayer::TrackDryStretch(MapRecord& map, const ProductManager& registry, double now) {
   if (!AnythingAffordable(registry)) {
     if (!map.drySince) map.drySince = now;
-  } else if (map.drySince) {
-    map.longestDry = std::max(map.longestDry, now - *map.drySince);
-    map.drySince.reset();
+  } else {
+    EndDryStretch(map, now);
   }
+}
+
+void Autoplayer::EndDryStretch(MapRecord& map, double now) {
+  if (map.drySince) map.longestDry = std::max(map.longestDry, now - *map.drySince);
+  map.drySince.reset();
 }
 
 std::string Autoplayer::Summary() const {

@@ -88,6 +88,7 @@ class Autoplayer : public platform::Component {
   // Whether the map's gold buys a level, a line or an upgrade right now.
   bool AnythingAffordable(const ProductManager& registry) const;
   void TrackDryStretch(MapRecord& map, const ProductManager& registry, double now);
+  void EndDryStretch(MapRecord& map, double now);
 
   enum class Phase { Waiting, Holding };
   Phase phase_ = Phase::Waiting;
