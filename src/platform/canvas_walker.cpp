@@ -58,8 +58,9 @@ void Walk(GameObject* o, const WalkState& parent, bool isRoot, int& depth,
 }  // namespace
 
 Affine2D LocalAffine(const Transform& t) {
-  Quaternion q = Quaternion::Euler(t.localEulerAngles());
+  const Quaternion& q = t.localRotation();
   Vector3 s = t.localScale();
+  if (q.IsIdentity()) return {s.x, 0, 0, s.y, t.localPosition().x, t.localPosition().y};
   Vector3 ax = q.Rotate({s.x, 0, 0}), ay = q.Rotate({0, s.y, 0});
   Vector3 p = t.localPosition();
   return {ax.x, ax.y, ay.x, ay.y, p.x, p.y};

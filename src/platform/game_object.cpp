@@ -105,6 +105,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  std::erase_if(lookups_, [](const Lookup& l) { return l.found == nullptr; });
   scene_->OnComponentAdded(raw);
   return raw;
 }

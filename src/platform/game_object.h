@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/transform.h"
+#include "platform/type_slots.h"
 
 namespace platform {
 
@@ -81,6 +82,13 @@ class GameObject {
   bool activeSelf_ = true;
   bool destroyPending_ = false;
   Transform transform_;
+  // GetComponent answers by type slot. Components are only ever appended (and all go with the
+  // object), so a found component stays the first match; only "none" answers go stale.
+  struct Lookup {
+    uint32_t slot;
+    void* found;  // the T* as found, or null
+  };
+  mutable std::vector<Lookup> lookups_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 
@@ -94,10 +102,19 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  const uint32_t slot = TypeSlots::Of<T>();
+  for (const Lookup& l : lookups_) {
+    if (l.slot == slot) return static_cast<T*>(l.found);
   }
-  return nullptr;
+  T* found = nullptr;
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      found = t;
+      break;
+    }
+  }
+  lookups_.push_back({slot, found});
+  return found;
 }
 
 template <class T>

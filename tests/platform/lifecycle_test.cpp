@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,34 @@ TEST_F(LifecycleTest, TransformWorldValuesFollowParents) {
   EXPECT_NEAR(child->transform().localPosition().y, 2, 1e-4);
   EXPECT_NEAR(child->transform().localScale().x, 2, 1e-4);
   EXPECT_EQ(Engine::Instance().activeScene().roots().size(), 2u);
+}
+
+TEST_F(LifecycleTest, TransformFollowsRotationChangesAfterAReadout) {
+  GameObject* parent = platform::CreateGameObject("parent");
+  GameObject* child = platform::CreateGameObject("child", parent);
+  child->transform().SetLocalPosition({1, 0, 0});
+  struct Case {
+    float degrees;
+    platform::Vector3 expected;
+  };
+  const Case cases[] = {{0, {1, 0, 0}}, {90, {0, 1, 0}}, {180, {-1, 0, 0}}, {0, {1, 0, 0}}};
+  for (const Case& c : cases) {
+    parent->transform().SetLocalEulerAngles({0, 0, c.degrees});
+    platform::Vector3 p = child->transform().position();
+    EXPECT_NEAR(p.x, c.expected.x, 1e-5) << c.degrees;
+    EXPECT_NEAR(p.y, c.expected.y, 1e-5) << c.degrees;
+    platform::Vector3 back = parent->transform().InverseTransformPoint(p);
+    EXPECT_NEAR(back.x, 1, 1e-5) << c.degrees;
+    EXPECT_NEAR(back.y, 0, 1e-5) << c.degrees;
+  }
+  // A world rotation set on the child is seen in its local rotation at once.
+  parent->transform().SetLocalEulerAngles({0, 0, 30});
+  EXPECT_NEAR(child->transform().eulerAngles().z, 30, 1e-3);
+  child->transform().SetEulerAngles({0, 0, 120});
+  EXPECT_NEAR(child->transform().localEulerAngles().z, 90, 1e-3);
+  platform::Vector3 tip = child->transform().TransformPoint({1, 0, 0});
+  EXPECT_NEAR(tip.x, std::cos(30 * platform::kDegToRad) + std::cos(120 * platform::kDegToRad),
+              1e-5);
 }
 
 }  // namespace
