@@ -49,11 +49,12 @@ void GameObject::RemoveDestroyedObserver(DestroyedObserver observer) {
   std::erase(DestroyedObservers(), observer);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    if (!t->gameObject()->activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* up = transform_.parent();
+  bool now = activeSelf_ && (!up || up->gameObject()->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // then nothing below changes either
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_.children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 GameObject* GameObject::parent() const {
@@ -73,6 +74,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   OnHierarchyActiveMaybeChanged(was);
 }
 

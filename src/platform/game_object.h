@@ -39,7 +39,7 @@ class GameObject {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   GameObject* parent() const;
@@ -61,6 +61,8 @@ class GameObject {
 
   // Engine internals.
   void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
+  // After a change of the own flag or of the parent, before any hook runs.
+  void RefreshActiveInHierarchy();
   int RootSiblingIndex() const;
   void SetRootSiblingIndex(int index);
   bool destroyPending() const { return destroyPending_; }
@@ -80,6 +82,8 @@ class GameObject {
   std::string name_;
   int layer_ = Layers::kDefault;
   bool activeSelf_ = true;
+  // Own flag and every parent's, kept up to date: the frame asks it of every component.
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   Transform transform_;
   // GetComponent answers by type slot. Components are only ever appended (and all go with the

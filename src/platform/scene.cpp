@@ -237,6 +237,7 @@ void Scene::Teardown() {
   // Children first keeps parent pointers valid while transforms unlink.
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
     (*it)->transform().parent_ = nullptr;
+    (*it)->activeInHierarchy_ = (*it)->activeSelf_;
     (*it)->transform().children_.clear();
   }
   objects_.clear();

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,50 @@ TEST_F(LifecycleTest, TransformWorldValuesFollowParents) {
   EXPECT_NEAR(child->transform().localPosition().y, 2, 1e-4);
   EXPECT_NEAR(child->transform().localScale().x, 2, 1e-4);
   EXPECT_EQ(Engine::Instance().activeScene().roots().size(), 2u);
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsFlagsAndParents) {
+  GameObject* a = platform::CreateGameObject("a");
+  GameObject* b = platform::CreateGameObject("b", a);
+  GameObject* c = platform::CreateGameObject("c", b);
+  GameObject* other = platform::CreateGameObject("other");
+  auto state = [&] {
+    std::string s;
+    for (GameObject* o : {a, b, c, other}) s += o->activeInHierarchy() ? '1' : '0';
+    return s;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* expected;  // a, b, c, other
+  };
+  const Step steps[] = {
+      {"all active", [] {}, "1111"},
+      {"root off", [&] { a->SetActive(false); }, "0001"},
+      {"middle off under an inactive root", [&] { b->SetActive(false); }, "0001"},
+      {"root on, middle still off", [&] { a->SetActive(true); }, "1001"},
+      {"leaf moved under an active object", [&] { c->SetParent(other); }, "1011"},
+      {"leaf moved back under the inactive middle", [&] { c->SetParent(b); }, "1001"},
+      {"middle on", [&] { b->SetActive(true); }, "1111"},
+      {"other off", [&] { other->SetActive(false); }, "1110"},
+      {"middle moved under the inactive other", [&] { b->SetParent(other); }, "1000"},
+      {"middle back to the root", [&] { b->SetParent(nullptr); }, "1110"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(state(), step.expected) << step.what;
+  }
+  // Hooks run while the change spreads: one that runs first already sees the whole subtree off.
+  struct Peek : Component {
+    GameObject* watched = nullptr;
+    bool watchedActive = true;
+    void OnDisable() override { watchedActive = watched->activeInHierarchy(); }
+  };
+  GameObject* first = platform::CreateGameObject("first", a);
+  auto* peek = first->AddComponent<Peek>();
+  peek->watched = platform::CreateGameObject("deep", platform::CreateGameObject("later", a));
+  a->SetActive(false);
+  EXPECT_FALSE(peek->watchedActive);
 }
 
 TEST_F(LifecycleTest, TransformFollowsRotationChangesAfterAReadout) {
