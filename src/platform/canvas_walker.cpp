@@ -42,7 +42,11 @@ void Walk(GameObject* o, const WalkState& parent, bool isRoot, int& depth,
       childClip = s.clip ? s.clip->Intersect(r) : r;
     }
   }
+  // Most interface objects only group or place others: the remembered lookup says so without
+  // a cast per component.
+  const bool drawsSomething = o->GetComponent<Graphic>() != nullptr;
   for (const auto& comp : o->components()) {
+    if (!drawsSomething) break;
     auto* g = dynamic_cast<Graphic*>(comp.get());
     if (!g || !g->enabled()) continue;
     if (mask && !mask->showMaskGraphic) continue;
