@@ -18,13 +18,15 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/storage.h"
 #include "scenes/gameplay_scene.h"
+#include "ui/un_mask.h"
 #include "ui/sound_manager.h"
 
 namespace {
 
-// A save past the first minutes: the first line open at level 6 with its machine unboxed.
-// False when the map did not start.
-bool LoadFirstMap() {
+// A save past the first minutes: the first line open at level 6 with its machine unboxed, the
+// tutorial at `tutorialStage` (7: done; 6: its last stage points at the map upgrades under the
+// spotlight). False when the map did not start.
+bool LoadFirstMap(int tutorialStage = 7) {
   std::error_code ec;
   std::filesystem::path folder =
       std::filesystem::temp_directory_path(ec) / "snackbar-gameplay-bench";
@@ -33,7 +35,7 @@ bool LoadFirstMap() {
   LocalDataCustom& data = DataManager::Instance().LocalData();
   data.MapGroupThemeData().isSelectTheme = true;
   LevelData& level = data.GetLevelData(0);
-  level.tutorialStage = 7;
+  level.tutorialStage = tutorialStage;
   level.isFirstStart = false;
   ProductMachineData& line = level.GetProductMachineData(0);
   line.level = 0;
@@ -83,5 +85,21 @@ void BM_GamePlayFrameOffscreen(benchmark::State& state) {
   TearDown();
 }
 BENCHMARK(BM_GamePlayFrameOffscreen)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+// The same frame with the screen dimmed but for the map upgrade button.
+void BM_GamePlayFrameSpotlit(benchmark::State& state) {
+  int w = static_cast<int>(state.range(0)), h = w * 16 / 9;
+  if (!platform::sdl::InstallOffscreen(w, h)) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  if (!LoadFirstMap(6)) state.SkipWithError("the first map did not start");
+  if (!UnMask::Instance() || !UnMask::Instance()->IsOpen()) {
+    state.SkipWithError("the spotlight is not up");
+  }
+  for (auto _ : state) platform::Engine::Instance().Step(1.f / 60);
+  TearDown();
+}
+BENCHMARK(BM_GamePlayFrameSpotlit)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,9 +6,12 @@ Plays each theme headless with --autoplay on a fresh save (the themes in paralle
 each), stops a run once its last wanted map has every line at its top level, and prints per map:
 the checker's estimated minutes, the measured minutes until the lines were full, the ratio to
 the map before, the purchases, and the mean and longest wait between purchases (from the map's
-start to its lines being full). A purchase is a level-up, an upgrade or a line opened. The map
-where the player started the free booster (double income for a while, which the estimate leaves
-out) is marked.
+start to its lines being full), and the offline column: the mean of the player's offline probes
+on the map, each what two hours away would pay at that moment (the offline payout's own
+computation) in minutes of the active income of the few minutes before. A purchase is a
+level-up, an upgrade or a line opened. The map where the player started the free booster
+(double income for a while; the estimate counts it on the map where the HUD first offers
+it) is marked.
 
 Usage: pacing_report.py GAME_BINARY [--themes 0,1,2] [--maps N] [--seed S] [--assets DIR]
                         [--keep-logs DIR] [--from-logs DIR]
@@ -28,6 +31,9 @@ import threading
 THEME_NAMES = ["Our Town", "Japan", "Norway"]
 LINE = re.compile(r"^\[info\] autoplay ([0-9.]+) s: (.*)$")
 PURCHASES = ("level up", "buy upgrade", "unlock line")
+DRY = re.compile(r"had nothing to buy for at most ([0-9.]+) s")
+PROBE = re.compile(r"^offline probe on map \d+: .*?"
+                   r"(?:worth ([0-9.]+) min of play|no active income)(.*)$")
 
 
 def estimates(game, assets):
@@ -80,7 +86,8 @@ def play(game, theme, maps, seed, assets, log_path, budget):
 
 
 def parse(log_path):
-    """Per map, in play order: start, full time and purchase times (game seconds)."""
+    """Per map, in play order: start, full time and purchase times (game seconds), and the
+    offline probes (minutes of active play, None without active income; booster; offered)."""
     records = []
     with open(log_path) as log:
         for line in log:
@@ -90,9 +97,17 @@ def parse(log_path):
             t, what = float(m.group(1)), m.group(2)
             if what.startswith("playing map "):
                 records.append({"map": int(what.split()[2]), "start": t, "full": None,
-                                "buys": [], "booster": False})
+                                "buys": [], "booster": False, "probes": [], "dry": None})
             elif not records:
                 continue
+            elif probe := PROBE.match(what):
+                flags = probe.group(2)
+                records[-1]["probes"].append({
+                    "minutes": float(probe.group(1)) if probe.group(1) else None,
+                    "booster": "booster ran" in flags,
+                    "offered": "not offered" not in flags})
+            elif dry := DRY.search(what):
+                records[-1]["dry"] = float(dry.group(1))
             elif "has every line at its top level" in what:
                 records[-1]["full"] = t
             elif what.startswith("free booster"):
@@ -104,18 +119,30 @@ def parse(log_path):
 
 def rows(records):
     """Per map: measured minutes (None when never full), ratio to the map before, purchases,
-    mean and longest wait in seconds (from the start to the lines being full)."""
+    mean and longest wait in seconds (from the start to the lines being full), the mean offline
+    probe in minutes of active play (None without one), how many probes there were, how many
+    had a booster running and the mean of the others, and whether the payout is offered on the
+    map."""
     out, previous = [], None
     for r in records:
         end = r["full"]
         stops = [r["start"]] + r["buys"] + ([end] if end is not None else [])
         gaps = [b - a for a, b in zip(stops, stops[1:])]
         measured = (end - r["start"]) / 60 if end is not None else None
+        probes = r.get("probes", [])
+        figures = [p["minutes"] for p in probes if p["minutes"] is not None]
+        plain = [p["minutes"] for p in probes if p["minutes"] is not None and not p["booster"]]
         out.append({"map": r["map"], "minutes": measured,
                     "ratio": measured / previous if measured and previous else None,
                     "buys": len(r["buys"]), "booster": r["booster"],
                     "gapMean": sum(gaps) / len(gaps) if gaps else None,
-                    "gapMax": max(gaps) if gaps else None})
+                    "gapMax": max(gaps) if gaps else None,
+                    "dry": r.get("dry"),
+                    "offline": sum(figures) / len(figures) if figures else None,
+                    "probes": len(probes),
+                    "probesBoosted": sum(1 for p in probes if p["booster"]),
+                    "offlineUnboosted": sum(plain) / len(plain) if plain else None,
+                    "offered": all(p["offered"] for p in probes)})
         previous = measured
     return out
 
@@ -123,7 +150,9 @@ def rows(records):
 def report(theme, records, names, estimate):
     print(f"Theme {theme} ({THEME_NAMES[theme] if theme < len(THEME_NAMES) else '?'})")
     print(f"{'map':<18}{'estimate':>9}{'measured':>9}{'ratio':>7}{'buys':>6}"
-          f"{'gap avg':>8}{'gap max':>8}  (minutes; gaps in seconds)")
+          f"{'gap avg':>8}{'gap max':>8}{'dry max':>8}{'offline':>8}  (minutes; gaps in seconds; "
+          f"dry: the longest stretch with nothing affordable, seconds; offline: two hours away in "
+          f"minutes of active play)")
     nan = float("nan")
     for row in rows(records):
         place = row["map"] % 7
@@ -135,7 +164,14 @@ def report(theme, records, names, estimate):
               + f"{row['buys']:>6}"
               + (f"{row['gapMean']:>8.1f}{row['gapMax']:>8.1f}" if row["gapMax"] is not None
                  else f"{'':>16}")
+              + (f"{row['dry']:>8.1f}" if row["dry"] is not None else f"{'':>8}")
+              + (f"{row['offline']:>8.1f}" if row["offline"] is not None else f"{'':>8}")
               + ("  free booster" if row["booster"] else "")
+              + (f"  {row['probesBoosted']} of {row['probes']} probes boosted"
+                 + (f" ({row['offlineUnboosted']:.1f} without them)"
+                    if row["offlineUnboosted"] is not None else "")
+                 if row["probesBoosted"] else "")
+              + ("  (offline not offered here)" if row["probes"] and not row["offered"] else "")
               + ("" if row["minutes"] is not None else "  (not full)"))
     print()
 

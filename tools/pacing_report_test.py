@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The pacing report's reading of an autoplay log: maps split at their start, waits counted from
-the map's start to its lines being full, purchases after that left out."""
+the map's start to its lines being full, purchases after that left out, and the offline probes
+averaged per map."""
 
 import os
 import sys
@@ -19,13 +20,22 @@ LOG = """\
 [info] autoplay 40.0 s: level up (LV1_M1 line 1 -> 2, 7 gold)
 [warning] localization: no variable 'text' for 'UI' text "{text}
 <sprite=0>{value}"
+[info] autoplay 70.0 s: offline probe on map 0: 120 min away pays 5400 gold now, 4500 on average \
+over the last 60 s; active 0 gold/min; no active income; booster ran; not offered on this map
 [info] autoplay 100.0 s: buy upgrade (entry 0, 28 gold)
+[info] autoplay 130.0 s: offline probe on map 0: 120 min away pays 5400 gold now, 5400 on average \
+over the last 60 s; active 300 gold/min; worth 18.0 min of play; not offered on this map
 [info] autoplay 130.0 s: map 0 has every line at its top level after 120.0 s of play
 [info] autoplay 131.0 s: buy upgrade (entry 5, 99 gold)
 [info] autoplay 142.0 s: left map 0 after 132.0 s
 [info] autoplay 142.0 s: playing map 1
 [info] autoplay 150.0 s: free booster
 [info] autoplay 160.0 s: level up (LV2_M1 line 1 -> 2, 43 gold)
+[info] autoplay 202.0 s: offline probe on map 1: 120 min away pays 5400 gold now, 5400 on average \
+over the last 60 s; active 300 gold/min; worth 18.0 min of play; booster ran
+[info] autoplay 262.0 s: offline probe on map 1: 120 min away pays 5400 gold now, 5400 on average \
+over the last 60 s; active 180 gold/min; worth 30.0 min of play
+[info] autoplay 322.0 s: map 1 had nothing to buy for at most 41.0 s
 [info] autoplay 322.0 s: map 1 has every line at its top level after 180.0 s of play
 [info] autoplay 334.0 s: playing map 2
 [info] autoplay 400.0 s: level up (LV3_M1 line 1 -> 2, 300 gold)
@@ -55,17 +65,30 @@ class PacingReportTest(unittest.TestCase):
         self.assertAlmostEqual(first["gapMax"], 60.0)
         self.assertAlmostEqual(first["gapMean"], 30.0)
         self.assertFalse(first["booster"])
+        # A probe without income has no figure; the payout is not offered on the first maps.
+        self.assertAlmostEqual(first["offline"], 18.0)
+        self.assertEqual((first["probes"], first["probesBoosted"]), (2, 1))
+        self.assertFalse(first["offered"])
 
         self.assertAlmostEqual(second["minutes"], 3.0)
         self.assertAlmostEqual(second["ratio"], 1.5)
         self.assertTrue(second["booster"])
         # 18 s to the first level, then 162 s to full.
         self.assertAlmostEqual(second["gapMax"], 162.0)
+        # The mean of its probes, the boosted one included (the column's note counts them).
+        self.assertAlmostEqual(second["offline"], 24.0)
+        self.assertEqual((second["probes"], second["probesBoosted"]), (2, 1))
+        self.assertAlmostEqual(second["offlineUnboosted"], 30.0)
+        self.assertTrue(second["offered"])
+        # The player's own count of the longest stretch with nothing affordable.
+        self.assertAlmostEqual(second["dry"], 41.0)
+        self.assertIsNone(first["dry"])
 
         # Never full: no time and no ratio, but the waits so far are shown.
         self.assertIsNone(third["minutes"])
         self.assertIsNone(third["ratio"])
         self.assertAlmostEqual(third["gapMax"], 66.0)
+        self.assertIsNone(third["offline"])
 
 
 if __name__ == "__main__":

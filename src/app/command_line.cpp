@@ -167,7 +167,8 @@ Options:
   --map N            start on the map with level id N (7 x group + map; 0 is the first
                      map), writing it into the save as the current map
   --full-map         with --map: that map's product lines start unlocked at their top
-                     level, so its business growth window offers the next map
+                     level with their open machines unpacked, so its business growth
+                     window offers the next map
   --demo-ui          open the widget showcase scene instead of the game
   --demo-hud         open the HUD over an empty floor with a sample save (kept in a
                      temporary folder unless --data-dir is given); a popup opens at 1.5 s
@@ -175,6 +176,9 @@ Options:
 Commands:
   content check      check the catalogue and every map layout (reachability, looks,
                      economy, texts) and print the economy table
+  content replay LAYOUT LOG
+                     set the economy estimate beside a --autoplay log: the first map
+                     played in LOG, each purchase at its measured and its model time
   save dump [FILE]   print the JSON inside a save file (default: the current save)
   save check FILE    tell whether a save file loads, and if not, why
 )";

@@ -35,6 +35,12 @@ std::string StartOnMap(int levelId, bool fullLines) {
         ProductMachineData& record = level.GetProductMachineData(line.productStats->ProductType());
         record.level = std::max(record.level, 0);
         record.exp = line.productStats->MaxLevel();
+        // Its open machines stand unpacked, so the map is seen as it is played.
+        for (const ProductMachineStats& machine : line.productMachineStats) {
+          if (machine.levelUnlock <= record.level && !record.IsUnbox(machine.levelUnlock)) {
+            record.AddUnbox(machine.levelUnlock);
+          }
+        }
       }
     }
   }

@@ -1,11 +1,13 @@
 #include "autoplay/autoplayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
 
 #include "autoplay/level_up_choice.h"
 #include "autoplay/tap_point.h"
+#include "core/game_manager.h"
 #include "data/data_manager.h"
 #include "data/level_data.h"
 #include "data/product_machine_data.h"
@@ -60,6 +62,13 @@ std::string Plain(double value) {
   return text;
 }
 
+// A revenue booster multiplies what the map earns now.
+bool RevenueBoosted() {
+  LocalDataCustom& data = DataManager::Instance().LocalData();
+  return data.IsBooster() || data.buffGlobalData.GetBuff(BuffType::GOLD_BOOSTER_X5).HasBuff() ||
+         data.buffGlobalData.GetBuff(BuffType::GOLD_BOOSTER_X2).HasBuff();
+}
+
 // Every line at its top product level: the business growth target.
 bool LinesFull(const ProductManager& registry) {
   const ProductManager::LevelSums sums = registry.SumLevels();
@@ -106,6 +115,10 @@ bool Autoplayer::Tap(platform::GameObject* target, const std::string& action,
   ++actions_[action];
   platform::Log::Info("autoplay " + Seconds(platform::Time::time()) + " s: " + action +
                       (detail.empty() ? "" : " (" + detail + ")"));
+  // A purchase is bought the moment it is affordable, between the once-a-second checks.
+  if (!maps_.empty() && (action == "level up" || action == "buy upgrade" || action == "unlock line")) {
+    EndDryStretch(maps_.back(), platform::Time::time());
+  }
   return true;
 }
 
@@ -325,6 +338,27 @@ double Autoplayer::CurrentGold() const {
   return registry && registry->levelData ? registry->levelData->gold.ToDouble() : 0;
 }
 
+void Autoplayer::CountGold() {
+  ProductManager* registry = ProductManager::Instance();
+  if (!trackedLevel_ || !registry || registry->levelData != trackedLevel_) return;
+  const double gold = trackedLevel_->gold.ToDouble();
+  if (lastGold_ && gold > *lastGold_) goldEarned_ += gold - *lastGold_;
+  lastGold_ = gold;
+}
+
+void Autoplayer::ListenToGold(bool listen) {
+  // Removed first: a channel that outlived the scene change would hear it twice.
+  GameManager::Instance().RemoveEvent(EventNameType::GOLD_CHANGE, this, &Autoplayer::CountGold);
+  if (listen) {
+    GameManager::Instance().RegisterEvent(EventNameType::GOLD_CHANGE, this,
+                                          &Autoplayer::CountGold);
+  }
+}
+
+void Autoplayer::OnDestroy() {
+  ListenToGold(false);
+}
+
 void Autoplayer::Track() {
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return;
@@ -340,19 +374,71 @@ void Autoplayer::Track() {
                           Seconds(*done.endTime - done.startTime) + " s");
     }
     maps_.push_back({registry->mapIndex, platform::Time::time(), std::nullopt});
+    trackedLevel_ = registry->levelData;
     lastGold_.reset();
+    // The old scene took its listeners with it; the new one's gold changes are heard afresh.
+    ListenToGold(true);
     platform::Log::Info("autoplay " + Seconds(platform::Time::time()) + " s: playing map " +
                         std::to_string(registry->mapIndex));
+    CountGold();
+    offlineProbe.StartMap(registry->mapIndex, platform::Time::time(), goldEarned_);
   }
-  const double gold = CurrentGold();
-  if (lastGold_ && gold > *lastGold_) goldEarned_ += gold - *lastGold_;
-  lastGold_ = gold;
+  CountGold();
+  if (std::optional<OfflineReading> reading =
+          offlineProbe.Update(platform::Time::time(), goldEarned_, RevenueBoosted())) {
+    platform::Log::Info("autoplay " + Seconds(reading->time) + " s: " + reading->LogText());
+    readings_.push_back(*reading);
+  }
   MapRecord& map = maps_.back();
-  if (map.fullTime || !LinesFull(*registry)) return;
-  map.fullTime = platform::Time::time();
-  platform::Log::Info("autoplay " + Seconds(*map.fullTime) + " s: map " +
-                      std::to_string(map.mapIndex) + " has every line at its top level after " +
-                      Seconds(*map.fullTime - map.startTime) + " s of play");
+  if (map.fullTime) return;
+  const double now = platform::Time::time();
+  if (now >= nextDryCheck_) {
+    nextDryCheck_ = now + 1;
+    TrackDryStretch(map, *registry, now);
+  }
+  if (!LinesFull(*registry)) return;
+  map.fullTime = now;
+  EndDryStretch(map, now);
+  // Before the line scripts stop at.
+  platform::Log::Info("autoplay " + Seconds(now) + " s: map " + std::to_string(map.mapIndex) +
+                      " had nothing to buy for at most " + Seconds(map.longestDry) + " s");
+  platform::Log::Info("autoplay " + Seconds(now) + " s: map " + std::to_string(map.mapIndex) +
+                      " has every line at its top level after " + Seconds(now - map.startTime) +
+                      " s of play");
+}
+
+bool Autoplayer::AnythingAffordable(const ProductManager& registry) const {
+  const Number& gold = registry.levelData->gold;
+  for (const ProductMachineLevel* line : registry.machineLevels) {
+    const ProductMachineData* record = line->productMachineData;
+    if (!record || !line->productStats) continue;
+    if (record->level < 0) {
+      if (gold.Compare(line->productStats->goldNewOpen) >= 0) return true;
+      continue;
+    }
+    const std::optional<LevelUpOffer> offer = OfferOf(*line);
+    if (offer && gold.ToDouble() >= offer->price) return true;
+  }
+  auto* popup = Scene().FindObjectOfType<UpgradePopup>(true);
+  if (!popup) return false;
+  const UpgradeCatalogue& catalogue = popup->catalogue;
+  for (int i = 0; i < catalogue.Count(); ++i) {
+    if (!catalogue.IsBought(i) && catalogue.CanAfford(i)) return true;
+  }
+  return false;
+}
+
+void Autoplayer::TrackDryStretch(MapRecord& map, const ProductManager& registry, double now) {
+  if (!AnythingAffordable(registry)) {
+    if (!map.drySince) map.drySince = now;
+  } else {
+    EndDryStretch(map, now);
+  }
+}
+
+void Autoplayer::EndDryStretch(MapRecord& map, double now) {
+  if (map.drySince) map.longestDry = std::max(map.longestDry, now - *map.drySince);
+  map.drySince.reset();
 }
 
 std::string Autoplayer::Summary() const {

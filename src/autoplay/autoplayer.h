@@ -8,17 +8,20 @@
 //   lines it can afford; buy affordable map upgrades from the upgrade list; level up the line
 //   with the best return (revenue gained per gold) once it can pay for it.
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
-// per action and a summary when the game quits.
+// per action, a pacing probe every few minutes on a map (offline_probe.h) and a summary when
+// the game quits.
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "autoplay/offline_probe.h"
 #include "platform/component.h"
 #include "platform/math.h"
 
 class ButtonAnimationBase;
+struct LevelData;
 class ProductManager;
 class ProductMachineLevel;
 
@@ -30,22 +33,31 @@ class Autoplayer : public platform::Component {
   float holdSeconds = 0.1f;
   // The theme card picked on a fresh save (ThemeType order).
   int theme = 0;
+  OfflineProbe offlineProbe;
 
   struct MapRecord {
     int mapIndex = -1;
     double startTime = 0;            // game seconds when the map started
     std::optional<double> fullTime;  // when every line reached its top level
     std::optional<double> endTime;   // when the next map took over
+    // The longest stretch before the lines were full with nothing the player could buy (a
+    // level, a line, an upgrade), in game seconds, checked once a second.
+    double longestDry = 0;
+    std::optional<double> drySince;
   };
 
   // Actions done so far, by kind ("level up", "open box", ...).
   const std::map<std::string, int>& Actions() const { return actions_; }
   const std::vector<MapRecord>& Maps() const { return maps_; }
   int Taps() const { return taps_; }
+  // Gold the maps earned (sales, tips), each gain counted as it lands, so a purchase in the same
+  // frame does not hide it.
   double GoldEarned() const { return goldEarned_; }
+  const std::vector<OfflineReading>& OfflineReadings() const { return readings_; }
   std::string Summary() const;
 
   void Update() override;
+  void OnDestroy() override;
   void OnApplicationQuit() override;
 
  private:
@@ -69,7 +81,14 @@ class Autoplayer : public platform::Component {
   // Closes the line pop-up that lies over `target`, if one does.
   bool UncoverFromLinePopup(const platform::GameObject& target);
   void Track();
+  // On every gold change of the tracked map (and once a frame): adds what was gained since.
+  void CountGold();
+  void ListenToGold(bool listen);
   double CurrentGold() const;
+  // Whether the map's gold buys a level, a line or an upgrade right now.
+  bool AnythingAffordable(const ProductManager& registry) const;
+  void TrackDryStretch(MapRecord& map, const ProductManager& registry, double now);
+  void EndDryStretch(MapRecord& map, double now);
 
   enum class Phase { Waiting, Holding };
   Phase phase_ = Phase::Waiting;
@@ -82,7 +101,10 @@ class Autoplayer : public platform::Component {
   int taps_ = 0;
   std::vector<MapRecord> maps_;
   const ProductManager* trackedRegistry_ = nullptr;
+  const LevelData* trackedLevel_ = nullptr;  // the record whose gold is counted
+  std::vector<OfflineReading> readings_;
   std::optional<double> lastGold_;
+  double nextDryCheck_ = 0;
   double goldEarned_ = 0;
   bool summaryWritten_ = false;
   // When the upgrade list was closed with an affordable row it could not reach (scrolled out

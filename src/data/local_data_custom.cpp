@@ -102,7 +102,9 @@ void LocalDataCustom::ResetLevelData(int levelId) {
 
 void LocalDataCustom::NextMap() {
   mapCurrentId += 1;
-  CreateLevelData(mapCurrentId);
+  // The next map may have a record already (a map jumped to and left earlier): its progress
+  // stays and no second record of the id is made.
+  GetLevelData(mapCurrentId);
 }
 
 std::string LocalDataCustom::GetDiamond() const {

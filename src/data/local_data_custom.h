@@ -79,6 +79,7 @@ class LocalDataCustom : public KVR::BinaryData::BinaryData {
   bool TryGetLevelData(int levelId, LevelData*& levelData);
   LevelData& CreateLevelData(int levelId);  // appends without looking for an existing one
   void ResetLevelData(int levelId);
+  // One map on, with that map's record (kept when it has one already).
   void NextMap();
 
   // Gems: raise GOLD_CHANGE and are written to disk at once.

@@ -7,9 +7,12 @@
 
 void OfflineData::UpdateMinOffline(double capMs) {
   if (lastOnlineTime == 0) return;
-  const double away = GetOfflineTime();
-  minOffline += static_cast<float>(std::min(away, std::max(0.0, capMs)) / 60000.0);
+  AddAbsence(GetOfflineTime(), capMs);
   UpdateLastTimeOnline();
+}
+
+void OfflineData::AddAbsence(double awayMs, double capMs) {
+  minOffline += static_cast<float>(std::clamp(awayMs, 0.0, std::max(0.0, capMs)) / 60000.0);
 }
 
 float OfflineData::GetOfflineMin(float capMin) {

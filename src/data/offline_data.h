@@ -13,6 +13,8 @@ struct OfflineData {
   // nothing on a save that never played. A clock set back (now before lastOnlineTime) adds
   // nothing: time away is never negative.
   void UpdateMinOffline(double capMs);
+  // Adds one absence of awayMs, counted up to capMs, to minOffline; a negative one adds nothing.
+  void AddAbsence(double awayMs, double capMs);
   // minOffline, first cut down to capMin (written back).
   float GetOfflineMin(float capMin);
   void UpdateLastTimeOnline();

@@ -47,6 +47,11 @@ class FloorSurvey {
       : map_(map), grid_(grid), result_(result) {}
 
   void Run();
+  // Blocks the floor as the load does and gathers the points, without searching.
+  void Build();
+  // World distance a walker covers from `a` to `b` along the game's path; negative when no
+  // path joins them.
+  double Walk(Vector2 a, Vector2 b);
 
  private:
   void Block(Vector2 cellPos, const std::string& field);
@@ -83,7 +88,10 @@ class FloorSurvey {
   const MapStats& map_;
   Grid& grid_;
   MapCheckResult& result_;
+  void CheckPaths();
+
   GridPath path_;
+  std::vector<GridObject*> walk_;
   std::map<const GridObject*, std::string> blockedBy_;
   std::vector<Point> sources_, targets_;
   int maxX_ = 0, maxY_ = 0;
@@ -122,7 +130,24 @@ void FloorSurvey::Lines(const std::vector<ProductMachineLevelStats>& lines,
   }
 }
 
+double FloorSurvey::Walk(Vector2 a, Vector2 b) {
+  GridObject* from = grid_.GetGridObjectWorld({a.x, a.y, 0.f});
+  GridObject* to = grid_.GetGridObjectWorld({b.x, b.y, 0.f});
+  if (!from || !to || !path_.FindPathGrid(from, to, walk_)) return -1;
+  double cells = 0;
+  for (size_t i = 1; i < walk_.size(); ++i) {
+    cells += std::hypot(static_cast<double>(walk_[i]->x - walk_[i - 1]->x),
+                        static_cast<double>(walk_[i]->y - walk_[i - 1]->y));
+  }
+  return cells * grid_.CellSize();
+}
+
 void FloorSurvey::Run() {
+  Build();
+  CheckPaths();
+}
+
+void FloorSurvey::Build() {
   path_.SetGrid(&grid_);
   path_.girdSize = {static_cast<float>(grid_.Width()), static_cast<float>(grid_.Height())};
   path_.ResetCollider();
@@ -191,7 +216,9 @@ void FloorSurvey::Run() {
   }
   result_.width = maxX_ + 1;
   result_.height = maxY_ + 1;
+}
 
+void FloorSurvey::CheckPaths() {
   // Distinct cells, each with the first field that named it.
   auto distinct = [](const std::vector<Point>& points) {
     std::vector<Point> out;
@@ -596,6 +623,15 @@ MapCheckResult CheckMap(const MapStats& map, Grid& grid) {
   return result;
 }
 
+std::vector<ReplayPoint> ReplayOnFloor(const MapStats& map, const MapManager& catalogue, Grid& grid,
+                                       const std::vector<ReplayStep>& steps) {
+  MapCheckResult scratch;
+  FloorSurvey floor(map, grid, scratch);
+  floor.Build();
+  return ReplayEconomy(map, catalogue, grid.CellSize(), steps,
+                       [&floor](Vector2 a, Vector2 b) { return floor.Walk(a, b); });
+}
+
 ContentCheckReport CheckContent() {
   ContentCheckReport report;
   std::unique_ptr<MapManager> catalogue;
@@ -617,14 +653,25 @@ ContentCheckReport CheckContent() {
   for (const MapGroupStats& group : catalogue->mapGroupStats) {
     for (const MapGroupTheme& theme : group.mapGroupThemes) {
       std::vector<size_t> run;
-      for (const LevelConfigStats& config : theme.levelConfigs) {
+      // Whichever theme comes first, its player meets the free first ad booster where the HUD
+      // first offers it: on the second map when a tutorial stage there shows it, else the third.
+      const auto& configs = theme.levelConfigs;
+      const size_t boosterMap = configs.size() > 1 && !configs[1].tutorialStats.empty() ? 1 : 2;
+      for (size_t m = 0; m < configs.size(); ++m) {
+        const LevelConfigStats& config = configs[m];
         const MapStats* map = config.mapStats;
         auto [it, fresh] = seen.emplace(map, report.maps.size());
         if (fresh) {
           report.maps.push_back(CheckMap(*map, grid));
           MapCheckResult& result = report.maps.back();
           CheckEconomy(*map, *catalogue, result);
-          result.economy = EstimateEconomy(*map, *catalogue, grid.CellSize());
+          // The estimate walks the same floor the reachability check searched.
+          MapCheckResult scratch;
+          FloorSurvey floor(*map, grid, scratch);
+          floor.Build();
+          result.economy = EstimateEconomy(
+              *map, *catalogue, grid.CellSize(),
+              [&floor](Vector2 a, Vector2 b) { return floor.Walk(a, b); }, m == boosterMap);
         }
         run.push_back(it->second);
       }

@@ -87,4 +87,6 @@ void CheckPacing(ContentCheckReport& report, const PacingTargets& targets = {});
 
 // Loads "MapManager" and "Grid" from the current resource root and checks every map.
 // Load failures are reported, not thrown.
+std::vector<ReplayPoint> ReplayOnFloor(const MapStats& map, const MapManager& catalogue, Grid& grid,
+                                       const std::vector<ReplayStep>& steps);
 ContentCheckReport CheckContent();

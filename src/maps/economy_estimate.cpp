@@ -17,6 +17,8 @@ constexpr double kDetour = 1.25;
 constexpr double kOrderSeconds = 0.5;
 // Guests leave home at most one per second.
 constexpr double kDispatchSeconds = 1.0;
+// The ad booster's length before the merchandise line stretches it.
+constexpr double kAdBoosterSeconds = 300;
 
 // Prices are read rounded, revenue unrounded before the stars double it (as the line does).
 double Value(const Graph& graph, int level, bool rounding = false) {
@@ -28,16 +30,20 @@ Vector2 Placed(float cs, Vector2 cell, Vector2 offset) {
   return {std::trunc(cell.x) * cs + offset.x, std::trunc(cell.y) * cs + offset.y};
 }
 
-double Distance(Vector2 a, Vector2 b) {
+double Straight(Vector2 a, Vector2 b) {
   return kDetour * std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y));
 }
 
-// Mean distance over every pair of the two point sets.
-double MeanDistance(const std::vector<Vector2>& from, const std::vector<Vector2>& to) {
+// Mean walk over every pair of the two point sets.
+double MeanDistance(const std::vector<Vector2>& from, const std::vector<Vector2>& to,
+                    const WalkDistance& walk) {
   if (from.empty() || to.empty()) return 0;
   double sum = 0;
   for (Vector2 a : from) {
-    for (Vector2 b : to) sum += Distance(a, b);
+    for (Vector2 b : to) {
+      const double d = walk ? walk(a, b) : -1;
+      sum += d >= 0 ? d : Straight(a, b);
+    }
   }
   return sum / static_cast<double>(from.size() * to.size());
 }
@@ -74,17 +80,25 @@ struct Upgrade {
 
 class Run {
  public:
-  Run(const MapStats& map, const MapManager& catalogue, float cellSize);
-  EconomyEstimate Play();
+  Run(const MapStats& map, const MapManager& catalogue, float cellSize, const WalkDistance& walk);
+  EconomyEstimate Play(bool freeBooster);
+  std::vector<ReplayPoint> Replay(const std::vector<ReplayStep>& steps);
 
  private:
-  double IncomePerSecond() const;
+  // `limit`, when given, names what holds the sales back.
+  double IncomePerSecond(const char** limit = nullptr) const;
   double OfflinePerTwoHours() const;
   double VisitorGift() const;
   // Gold per minute every open machine would make cooking without a break, each product
   // weighted by one of its reward factors.
   double MachineGoldPerMinute(float ProductStats::*alpha) const;
   void Apply(const UpgradeElementStats& u);
+  // The ad booster at the merchandise lines' base values, from `t` on.
+  void StartBooster(double t);
+  // Seconds until `need` more gold is earned at `income` per second from time `t` on.
+  double Wait(double need, double income, double t) const;
+  // One level more; a star when the level reaches the next threshold.
+  void LevelUp(Line& line) const;
 
   const MapManager& catalogue_;
   std::vector<Line> lines_;
@@ -92,45 +106,59 @@ class Run {
   bool indirect_ = false;
   int waiters_ = 0, waitersLocked_ = 0, chefs_ = 0, chefsLocked_ = 0;
   int seats_ = 0, guests_ = 0;
-  std::vector<int> lockedCounterSeats_;  // one entry per locked single seat
-  std::vector<int> lockedTables_;        // seats of each locked table, in list order
+  // Every seat's mean walks, so the means follow the seats that are open.
+  struct Seat {
+    double toMachine = 0, toPass = 0, walkIn = 0, walkOut = 0;
+    bool open = false;
+  };
+  std::vector<Seat> seatList_;
+  std::vector<std::vector<double>> seatToSeat_;
+  std::vector<size_t> lockedCounter_;  // counter seats, in the order upgrades open them
+  struct Table {
+    std::vector<size_t> seats;
+    bool open = false;
+  };
+  std::vector<Table> tables_;
+  void SeatWalks();
+  double boostUntil_ = -1, boost_ = 1;
   double waiterSpeedRate_ = 1, chefSpeedRate_ = 1, allRewardRate_ = 1;
   // Mean walks, world units.
   double orderToMachine_ = 0, machineToPass_ = 0, passToOrder_ = 0, guestWalk_ = 0;
+  double guestWalkOut_ = 0, orderToOrder_ = 0;
 };
 
-Run::Run(const MapStats& map, const MapManager& catalogue, float cs) : catalogue_(catalogue) {
-  std::vector<Vector2> staffPoints, machinePoints, passPlace, passPick, guestHomes, guestPoints;
+Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkDistance& walk)
+    : catalogue_(catalogue) {
+  std::vector<Vector2> staffPoints, machinePoints, passPlace, passPick, guestHomes, guestExits,
+      guestPoints;
   for (const auto& zonePtr : map.zoneBaseStats) {
     const ZoneBaseStats* zone = zonePtr.get();
     if (!zone) continue;
     const bool indirZone = dynamic_cast<const ZoneMakeIndirStats*>(zone) != nullptr;
     if (auto* order = dynamic_cast<const ZoneOrderStats*>(zone)) {
-      auto seat = [&](const OrderPosStats& p) {
+      auto seat = [&](const OrderPosStats& p, bool open) {
         const Vector2 at = Placed(cs, p.defaultPosition, p.editDefaultPos);
         staffPoints.push_back({at.x + p.posRequestOrder.x, at.y + p.posRequestOrder.y});
         guestPoints.push_back({at.x + p.posOrder.x, at.y + p.posOrder.y});
+        seatList_.push_back({0, 0, 0, 0, open});
+        seats_ += open ? 1 : 0;
+        return seatList_.size() - 1;
       };
       for (const OrderPosStats& p : order->orderPosStats) {
-        seat(p);
-        if (p.isUnlock) {
-          ++seats_;
-        } else {
-          lockedCounterSeats_.push_back(1);
-        }
+        const size_t i = seat(p, p.isUnlock);
+        if (!p.isUnlock) lockedCounter_.push_back(i);
       }
       for (const OrderPosGroupStats& g : order->orderPosGroupStats) {
-        for (const OrderPosStats& p : g.orderPosStats) seat(p);
-        if (g.isUnlock) {
-          seats_ += static_cast<int>(g.orderPosStats.size());
-        } else {
-          lockedTables_.push_back(static_cast<int>(g.orderPosStats.size()));
-        }
+        Table table;
+        table.open = g.isUnlock;
+        for (const OrderPosStats& p : g.orderPosStats) table.seats.push_back(seat(p, g.isUnlock));
+        tables_.push_back(std::move(table));
       }
       for (const auto& c : order->customBaseStats) {
         if (dynamic_cast<const CustomGuestStats*>(c.get())) {
           ++guests_;
           guestHomes.push_back(Placed(cs, c->defaultPosition, {}));
+          guestExits.push_back(Placed(cs, static_cast<const CustomGuestStats*>(c.get())->outPos, {}));
         }
       }
     }
@@ -163,13 +191,70 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs) : catalogue
       }
     }
   }
-  orderToMachine_ = MeanDistance(staffPoints, machinePoints);
-  machineToPass_ = MeanDistance(machinePoints, passPlace);
-  passToOrder_ = MeanDistance(passPick, staffPoints);
-  guestWalk_ = MeanDistance(guestHomes, guestPoints);
+  machineToPass_ = MeanDistance(machinePoints, passPlace, walk);
+  for (size_t i = 0; i < seatList_.size(); ++i) {
+    const std::vector<Vector2> staff{staffPoints[i]}, guest{guestPoints[i]};
+    seatList_[i].toMachine = MeanDistance(staff, machinePoints, walk);
+    seatList_[i].toPass = MeanDistance(passPick, staff, walk);
+    seatList_[i].walkIn = MeanDistance(guestHomes, guest, walk);
+    seatList_[i].walkOut = MeanDistance(guest, guestExits, walk);
+  }
+  seatToSeat_.assign(seatList_.size(), std::vector<double>(seatList_.size(), 0.0));
+  for (size_t i = 0; i < seatList_.size(); ++i) {
+    for (size_t j = i + 1; j < seatList_.size(); ++j) {
+      seatToSeat_[i][j] = seatToSeat_[j][i] =
+          MeanDistance({staffPoints[i]}, {staffPoints[j]}, walk);
+    }
+  }
+  SeatWalks();
   for (const auto& u : map.upgradeElmentsList) {
     if (u) upgrades_.push_back({u.get(), u->_goldCost.ToDouble()});
   }
+}
+
+void Run::StartBooster(double t) {
+  boost_ = catalogue_.GetRateUpgradeMerchandiseStats(UpgradeMerchandiseType::AD_BOOSTER_EFFECT,
+                                                      true, 0);
+  boostUntil_ = t + kAdBoosterSeconds * catalogue_.GetRateUpgradeMerchandiseStats(
+                                            UpgradeMerchandiseType::AD_BOOSTER_DURATION, true, 0);
+}
+
+double Run::Wait(double need, double income, double t) const {
+  double waited = 0;
+  if (t < boostUntil_ && boost_ > 0) {
+    const double boosted = std::min(boostUntil_ - t, need / (income * boost_));
+    need -= boosted * income * boost_;
+    waited += boosted;
+  }
+  return need > 0 ? waited + need / income : waited;
+}
+
+void Run::LevelUp(Line& line) const {
+  ++line.exp;
+  const int stars = static_cast<int>(catalogue_.productLevels.size());
+  if (line.star < stars &&
+      line.exp >= catalogue_.productLevels[static_cast<size_t>(line.star)].maxExp &&
+      line.star < line.product->productMaxStar) {
+    ++line.star;
+  }
+}
+
+void Run::SeatWalks() {
+  double toMachine = 0, toPass = 0, in = 0, out = 0, between = 0;
+  int open = 0;
+  for (size_t i = 0; i < seatList_.size(); ++i) {
+    const Seat& seat = seatList_[i];
+    if (!seat.open) continue;
+    ++open;
+    toMachine += seat.toMachine, toPass += seat.toPass, in += seat.walkIn, out += seat.walkOut;
+    for (size_t j = 0; j < seatList_.size(); ++j) {
+      if (seatList_[j].open) between += seatToSeat_[i][j];
+    }
+  }
+  if (open == 0) return;
+  orderToMachine_ = toMachine / open, passToOrder_ = toPass / open;
+  guestWalk_ = in / open, guestWalkOut_ = out / open;
+  orderToOrder_ = between / (static_cast<double>(open) * open);
 }
 
 void Run::Apply(const UpgradeElementStats& u) {
@@ -184,20 +269,24 @@ void Run::Apply(const UpgradeElementStats& u) {
   } else if (auto* cs = dynamic_cast<const UpgradeChefSpeed*>(&u)) {
     chefSpeedRate_ *= cs->rateIncreaseSpeed;
   } else if (auto* g = dynamic_cast<const UpgradeGuest*>(&u)) {
-    const int n = std::min(g->numberCustomer, static_cast<int>(lockedCounterSeats_.size()));
-    seats_ += n;
-    lockedCounterSeats_.resize(lockedCounterSeats_.size() - static_cast<size_t>(n));
+    // The next locked counter seats in list order, as the floor opens them.
+    for (int left = g->numberCustomer; left > 0 && !lockedCounter_.empty(); --left) {
+      seatList_[lockedCounter_.front()].open = true;
+      lockedCounter_.erase(lockedCounter_.begin());
+      ++seats_;
+    }
+    SeatWalks();
   } else if (auto* t = dynamic_cast<const UpgradeTableGroup*>(&u)) {
     int left = t->numberTableGroup;
-    for (auto it = lockedTables_.begin(); it != lockedTables_.end() && left > 0;) {
-      if (*it == t->numberTableGroupGuest) {
-        seats_ += *it;
-        it = lockedTables_.erase(it);
-        --left;
-      } else {
-        ++it;
-      }
+    for (Table& table : tables_) {
+      if (left <= 0) break;
+      if (table.open || static_cast<int>(table.seats.size()) != t->numberTableGroupGuest) continue;
+      table.open = true;
+      for (size_t i : table.seats) seatList_[i].open = true;
+      seats_ += static_cast<int>(table.seats.size());
+      --left;
     }
+    SeatWalks();
   } else if (auto* pc = dynamic_cast<const UpgradeProductCooldown*>(&u)) {
     for (Line& l : lines_) {
       if (l.product->ProductType() == pc->productType) l.cooldownRate *= pc->rateReducedTime;
@@ -211,7 +300,7 @@ void Run::Apply(const UpgradeElementStats& u) {
   }
 }
 
-double Run::IncomePerSecond() const {
+double Run::IncomePerSecond(const char** limit) const {
   double units = 0, cookSum = 0, revenueSum = 0, machineCap = 0, orderSum = 0;
   int open = 0;
   for (const Line& l : lines_) {
@@ -237,12 +326,13 @@ double Run::IncomePerSecond() const {
                                 UpgradeMerchandiseType::CUSTOMER_MOVE_SPEED_INCREASES, true, 0);
   double staffCap = 0, unitLatency = 0, takeOrder = 0;
   if (!indirect_) {
-    takeOrder = orderToMachine_ / waiterSpeed + kOrderSeconds;
+    // A waiter who just served walks on to the next seat that asks.
+    takeOrder = orderToOrder_ / waiterSpeed + kOrderSeconds;
     const double perUnit = cook + 2 * orderToMachine_ / waiterSpeed;
     staffCap = waiters_ / (perUnit + takeOrder / order);
     unitLatency = perUnit;
   } else {
-    takeOrder = passToOrder_ / waiterSpeed + kOrderSeconds;
+    takeOrder = orderToOrder_ / waiterSpeed + kOrderSeconds;
     const double chefUnit = cook + 2 * machineToPass_ / chefSpeed;
     const double waiterUnit = 2 * passToOrder_ / waiterSpeed;
     staffCap = std::min(chefs_ / chefUnit, waiters_ / (waiterUnit + takeOrder / order));
@@ -250,10 +340,15 @@ double Run::IncomePerSecond() const {
   }
   // A seat is taken from the guest's walk in until the walk out; units of one order are cooked
   // side by side when the machines allow.
-  const double guestCycle = kDispatchSeconds + 2 * guestWalk_ / guestSpeed + takeOrder +
-                            unitLatency * std::max(1.0, order / 2);
-  const double seatCap = std::min(seats_, guests_) * order / guestCycle;
+  // The seat is free again as the last unit arrives; the guest walks out and home after.
+  const double seatCycle = kDispatchSeconds + guestWalk_ / guestSpeed + takeOrder +
+                           unitLatency * std::max(1.0, order / 2);
+  const double guestCycle = seatCycle + guestWalkOut_ / guestSpeed;
+  const double seatCap = std::min(seats_ / seatCycle, guests_ / guestCycle) * order;
   const double salesPerSecond = std::min({staffCap, machineCap, seatCap});
+  if (limit) {
+    *limit = salesPerSecond == staffCap ? "staff" : salesPerSecond == machineCap ? "machines" : "seats";
+  }
   return std::max(0.0, salesPerSecond) * revenue;
 }
 
@@ -286,8 +381,9 @@ double Run::VisitorGift() const {
              UpgradeMerchandiseType::AD_REWARD_REVENUE_INCREASES, true, 0);
 }
 
-EconomyEstimate Run::Play() {
+EconomyEstimate Run::Play(bool freeBooster) {
   EconomyEstimate e;
+  if (freeBooster) StartBooster(0);
   e.lines = static_cast<int>(lines_.size());
   for (const Line& l : lines_) e.maxStar = std::max(e.maxStar, l.product->productMaxStar);
   e.incomeAtStar.assign(static_cast<size_t>(e.maxStar) + 1, 0.0);
@@ -304,7 +400,6 @@ EconomyEstimate Run::Play() {
 
   double gold = 0, t = 0, lastMoment = 0, offlineWeighted = 0, giftWeighted = 0;
   int moments = 0;
-  const int stars = static_cast<int>(catalogue_.productLevels.size());
   // Enough for every level of every line and every upgrade.
   const int limit = 100000;
   for (int step = 0; step < limit; ++step) {
@@ -342,7 +437,7 @@ EconomyEstimate Run::Play() {
         e.stuck = "nothing earns gold before the next purchase";
         break;
       }
-      const double wait = (price - gold) / income;
+      const double wait = Wait(price - gold, income, t);
       offlineWeighted += wait * OfflinePerTwoHours() / (income * 60);
       giftWeighted += wait * VisitorGift() / (income * 60);
       t += wait;
@@ -360,12 +455,7 @@ EconomyEstimate Run::Play() {
       unlockLine->star = 0;
       if (before > 0) e.unlockGain = std::min(e.unlockGain, IncomePerSecond() / before);
     } else if (levelLine) {
-      ++levelLine->exp;
-      if (levelLine->star < stars &&
-          levelLine->exp >= catalogue_.productLevels[static_cast<size_t>(levelLine->star)].maxExp &&
-          levelLine->star < levelLine->product->productMaxStar) {
-        ++levelLine->star;
-      }
+      LevelUp(*levelLine);
     } else {
       upgrade->bought = true;
       Apply(*upgrade->stats);
@@ -385,8 +475,62 @@ EconomyEstimate Run::Play() {
   return e;
 }
 
+std::vector<ReplayPoint> Run::Replay(const std::vector<ReplayStep>& steps) {
+  std::vector<ReplayPoint> out;
+  double gold = 0, t = 0;
+  for (const ReplayStep& s : steps) {
+    if (s.kind == ReplayStep::BOOSTER) {
+      StartBooster(t);
+      continue;
+    }
+    Line* line = nullptr;
+    for (Line& l : lines_) {
+      if (l.product->ProductType() == s.product) line = &l;
+    }
+    double price = 0;
+    const bool known = s.kind == ReplayStep::UPGRADE
+                           ? s.entry >= 0 && s.entry < static_cast<int>(upgrades_.size())
+                           : line != nullptr;
+    if (!known) {
+      out.push_back({t, 0, 0, "not on this map"});
+      continue;
+    }
+    if (s.kind == ReplayStep::UPGRADE) {
+      price = upgrades_[static_cast<size_t>(s.entry)].price;
+    } else if (s.kind == ReplayStep::UNLOCK) {
+      price = line->product->goldNewOpen.ToDouble();
+    } else {
+      price = Value(line->product->upgradeCostGraph, line->exp, true);
+    }
+    const char* limit = "";
+    const double income = IncomePerSecond(&limit);
+    if (gold < price && income > 0) {
+      t += Wait(price - gold, income, t);
+      gold = price;
+    }
+    gold -= price;
+    out.push_back({t, income, price, limit});
+    if (s.kind == ReplayStep::UPGRADE) {
+      upgrades_[static_cast<size_t>(s.entry)].bought = true;
+      Apply(*upgrades_[static_cast<size_t>(s.entry)].stats);
+    } else if (s.kind == ReplayStep::UNLOCK) {
+      line->star = 0;
+    } else {
+      LevelUp(*line);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
-EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize) {
-  return Run(map, catalogue, cellSize).Play();
+std::vector<ReplayPoint> ReplayEconomy(const MapStats& map, const MapManager& catalogue,
+                                       float cellSize, const std::vector<ReplayStep>& steps,
+                                       const WalkDistance& walk) {
+  return Run(map, catalogue, cellSize, walk).Replay(steps);
+}
+
+EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize,
+                                const WalkDistance& walk, bool freeBooster) {
+  return Run(map, catalogue, cellSize, walk).Play(freeBooster);
 }

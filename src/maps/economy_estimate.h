@@ -4,13 +4,15 @@
 // reports what the economy table of `snackbar content check` shows.
 //
 // The model: sales per second are the smallest of what the staff can carry (cooking time plus
-// the walks between the order positions, the machines and the pass, at the staff's speed), what
-// the open machines can cook and what the open seats can seat (a guest walks in, orders, waits
-// for every unit and walks out). Walks are straight lines between the configured points, a
-// quarter longer for the way around furniture. Revenue per sale follows the product graphs, the
-// stars and the bought upgrades exactly; boosters, tips, helpers and gems are left out, so the
-// estimate is what a player who never watches an ad gets.
+// the walks between the open seats, the machines and the pass, at the staff's speed), what the
+// open machines can cook and what the open seats can seat (a guest walks in, orders and waits
+// for every unit; the seat frees as the last one arrives, the guest walks out). Walks follow the
+// floor's paths when the caller knows the floor (the content check does), else straight lines a
+// quarter longer. Revenue per sale follows the product graphs, the stars and the bought upgrades
+// exactly; tips, helpers, gems and ads are left out, so the estimate is what a player who never
+// watches an ad gets (the free first booster counted on the map where it is offered).
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,4 +53,29 @@ struct PacingTargets {
   double giftMinMinutes = 0.5, giftMaxMinutes = 2;  // the visitor brings about a minute's gold
 };
 
-EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize);
+// World distance walked from one point to another along the floor's paths; negative when no
+// path joins them. Without one, walks are straight lines a quarter longer.
+using WalkDistance = std::function<double(platform::Vector2, platform::Vector2)>;
+
+// `freeBooster`: the player starts the free first ad booster as the map begins.
+EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize,
+                                const WalkDistance& walk = {}, bool freeBooster = false);
+
+// Plays a purchase sequence the built-in player logged on the same model, so the model can be
+// set beside a measured run (`snackbar content replay`).
+struct ReplayStep {
+  enum Kind { LEVEL, UNLOCK, UPGRADE, BOOSTER } kind = LEVEL;
+  int product = -1;  // LEVEL, UNLOCK: the line's product type
+  int entry = -1;    // UPGRADE: index in the map's upgrade list
+};
+struct ReplayPoint {
+  double seconds = 0;          // model time of the purchase
+  double incomePerSecond = 0;  // just before it
+  double price = 0;
+  const char* limit = "";  // what held the sales back: "staff", "machines" or "seats"
+};
+// One point per step but BOOSTER, which starts the ad booster (the merchandise lines at their
+// base values).
+std::vector<ReplayPoint> ReplayEconomy(const MapStats& map, const MapManager& catalogue,
+                                       float cellSize, const std::vector<ReplayStep>& steps,
+                                       const WalkDistance& walk = {});

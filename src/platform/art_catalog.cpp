@@ -770,6 +770,10 @@ const std::vector<EmojiArt>& EmojiCatalog() {
       {"icon_ticket", "\U0001F39F\uFE0F"},
       {"icon_hourglass", "\u23F3"},
       {"icon_thumbsup", "\U0001F44D"},
+      {"icon_music", "\U0001F3B5"},
+      {"icon_sound", "\U0001F50A"},
+      {"icon_vibration", "\U0001F4F3"},
+      {"icon_language", "\U0001F310"},
       // themes: the theme cards and the maps of each theme
       {"icon_our_town", "\U0001F3D8\uFE0F"},
       {"icon_japan", "\U0001F3EF"},

@@ -151,7 +151,8 @@ void ProductMachineLevel::Upgrade() {
   productMachineData->SetExp(productMachineData->exp + 1);
   levelData->SubtractGold(*price);
   Raise(EventNameType::MACHINE_LEVEL_UP);
-  if (productMachineData->exp > 5 && levelData->levelId == 0 && levelData->tutorialStage == 6) {
+  if (productMachineData->exp >= TUTORIAL_MAP_UPGRADE_LEVEL && levelData->levelId == 0 &&
+      levelData->tutorialStage == 6) {
     Raise(EventNameType::PRODUCT_MACHINE_UP_LEVEl_6);
   }
   CheckExpLevelUp();

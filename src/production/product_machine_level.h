@@ -43,6 +43,8 @@ class ProductMachineLevel : public GridColliderBase {
   static constexpr int DIAMOND_GIFT_STAR_UP = 2;    // gems for each star gained
   static constexpr int DIAMOND_UNLOCK_REWARD = 5;   // gems put in the unlock reward per line
   static constexpr float BOARD_CAST_SECONDS = 2.f;  // real seconds the star notices stay up
+  // The product level at which the first map's tutorial shows the map upgrades.
+  static constexpr int TUTORIAL_MAP_UPGRADE_LEVEL = 6;
 
   ::ProductMachinePopupMode productMachinePopupMode = ::ProductMachinePopupMode::CENTER;
   std::vector<const platform::Sprite*> popupUpgradeModeSprites;  // by popup mode

@@ -4,16 +4,17 @@
 #include "core/channel_assets.h"
 #include "maps/game_layer_update.h"
 #include "platform/canvas.h"
-#include "platform/graphics.h"
-#include "platform/ui_builder.h"
 #include "platform/collider_2d.h"
 #include "platform/engine.h"
+#include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/skeleton_animation.h"
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
 #include "platform/text.h"
+#include "platform/ui_builder.h"
 #include "production/box.h"
+#include "production/cooking_effect.h"
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/upgrade_machine_btn.h"
@@ -26,6 +27,10 @@ namespace {
 
 using platform::GameObject;
 namespace ui = platform::ui;
+
+constexpr float kItemScale = 0.62f;
+constexpr float kEffectY = 0.55f;  // just over the hob of the machine art
+constexpr int kEffectPieces = 4;
 
 GameObject* Child(GameObject* parent, const char* name, bool active = true) {
   GameObject* child = platform::CreateGameObject(name, parent);
@@ -115,21 +120,21 @@ void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
   line->barExp->black = filled;
   GameObject* rest = ui::Object("Rest", bar);
   ui::Rect(rest)->Stretch();
-  line->barExp->icon = ui::AddImage(rest, "bar_track", platform::Color::white(),
-                                    platform::ImageType::Filled);
+  line->barExp->icon =
+      ui::AddImage(rest, "bar_track", platform::Color::white(), platform::ImageType::Filled);
   line->barExp->icon->raycastTarget = false;
   line->barExp->icon->fillOrigin = 1;  // the rest grows from the right end
   line->diamondIcon = Picture(c, "Diamond", "gem", {200, -50}, 52);
   line->productFillMax = Picture(c, "Max", "star", {-200, -50}, 56);
 
-  line->levelUpBtn = UiButton<UpgradeMachineBtn>(c, "LevelUp", "button_green", {0, -118},
-                                                 {320, 110});
+  line->levelUpBtn =
+      UiButton<UpgradeMachineBtn>(c, "LevelUp", "button_green", {0, -118}, {320, 110});
   line->levelUpBtn->btnIcon = line->levelUpBtn->GetComponent<platform::Image>();
   line->levelUpBtn->enableClickBackground = platform::Graphics::GetSprite("button_green");
   line->levelUpBtn->disableClickBackground = platform::Graphics::GetSprite("button_gray");
   line->productGoldUpgradeTxt = Localized(line->levelUpBtn->gameObject(), "Price", {0, 4},
                                           {300, 104}, 38, platform::Color::white(), true);
-  line->productGoldUpgradeTxt->localizedString = platform::LocalizedString("UI", "price_label");
+  line->productGoldUpgradeTxt->SetReferenceWithVariables("UI", "price_label");
   line->costUpgradeLocalized = platform::LocalizedString("UI", "cost_upgrade");
   line->maxLocalized = platform::LocalizedString("UI", "max");
   line->content->AddComponent<HideOnOutsideTap>();
@@ -148,7 +153,7 @@ void BuyPanel(ProductMachineLevel* line, GameObject* popups) {
       UiButton<SpringyButtonAnimation>(c, "Buy", "button_green", {0, 0}, {290, 120});
   line->productNewOpenTxt = Localized(line->openMachineBtn->gameObject(), "Price", {0, 4},
                                       {270, 112}, 40, platform::Color::white(), true);
-  line->productNewOpenTxt->localizedString = platform::LocalizedString("UI", "price_label");
+  line->productNewOpenTxt->SetReferenceWithVariables("UI", "price_label");
   line->freeLocalized = platform::LocalizedString("UI", "free");
   line->costLocalized = platform::LocalizedString("UI", "cost");
   line->unlockReward = ui::Place(ui::Object("UnlockReward", c), kCenter, {150, 60}, {60, 60});
@@ -178,12 +183,12 @@ GameObject* BuildProductLine(GameObject* parent) {
       UiButton<ButtonAnimationClick>(popups, "OpenContent", "circle", {0, 0}, {110, 110});
   line->openContentButton->GetComponent<platform::Image>()->color = platform::Color{1, 1, 1, 0};
   line->openNewContentButton =
-      UiButton<SpringyButtonAnimation>(popups, "OpenNewContent", "button_yellow", {0, 0},
-                                       {92, 92});
+      UiButton<SpringyButtonAnimation>(popups, "OpenNewContent", "button_yellow", {0, 0}, {92, 92});
   Picture(line->openNewContentButton->gameObject(), "Lock", "icon_lock", {0, 4}, 62);
   line->openNewContentButton->eventChannelOnClick = Channel(kOpenProductLineBuyChannel);
   line->openContentButton->eventChannelOnClick = Channel(kOpenProductLinePanelChannel);
-  line->arrowUp = Picture(line->openContentButton->gameObject(), "Arrow", "arrow_down", {0, 100}, 72);
+  line->arrowUp =
+      Picture(line->openContentButton->gameObject(), "Arrow", "arrow_down", {0, 100}, 72);
   // The pop-ups draw over the line's own buttons.
   UpgradePanel(line, popups);
   BuyPanel(line, popups);
@@ -205,10 +210,20 @@ GameObject* BuildMachine(GameObject* parent) {
   auto* machine = root->AddComponent<ProductMachine>();
   machine->machineIcon = ChildWith<platform::SpriteRenderer>(root, "MachineIcon");
   machine->itemMakeIcon = ChildWith<platform::SpriteRenderer>(root, "ItemMake");
+  // The product is emoji art a cell across; on the hob it is drawn about half that.
+  machine->itemMakeIcon->transform()->SetLocalScale({kItemScale, kItemScale, 1});
   machine->makeProductPos = Child(root, "MakeProductPos");
   machine->openUpgradeBtn = TapButton<ButtonAnimationClick>(root, "OpenUpgrade", {1.f, 1.f});
-  for (const char* name : {"Smoke", "Water", "Cut"}) {
-    machine->machineMakeParticle.push_back(Child(root, name, false));
+  // By particle type: smoke, water, cut. Each plays while the machine cooks (it is active then).
+  const std::pair<const char*, CookingEffect::Look> effects[] = {
+      {"Smoke", CookingEffect::Look::Smoke},
+      {"Water", CookingEffect::Look::Drops},
+      {"Cut", CookingEffect::Look::Flecks}};
+  for (const auto& [name, look] : effects) {
+    GameObject* effect = Child(root, name, false);
+    effect->transform().SetLocalPosition({0, kEffectY, 0});
+    effect->AddComponent<CookingEffect>()->Build(look, kEffectPieces, "Foreground");
+    machine->machineMakeParticle.push_back(effect);
   }
 
   GameObject* boxObject = Child(root, "Box");

@@ -92,6 +92,9 @@ void TopContent(GameObject* contents, BusinessGrowthUI* growth) {
   growth->mapContent =
       MapPair(contents, "MapContent", "bg_level_name", "bg_level_name", &current, &next);
   growth->currentIconMap = current.icon;
+  // The map names are set when the window opens.
+  current.name->SetReferenceWithVariables("UI", "bg_level_name");
+  next.name->SetReferenceWithVariables("UI", "bg_level_name");
   growth->currentMapLocalizeEvent = current.name;
   growth->nextIconMap = next.icon;
   growth->nextMapLocalizeEvent = next.name;

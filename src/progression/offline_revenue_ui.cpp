@@ -1,10 +1,12 @@
 #include "progression/offline_revenue_ui.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/rewarded_ads.h"
 #include "data/data_manager.h"
 #include "data/level_data.h"
+#include "data/offline_data.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "maps/map_stats.h"
@@ -69,6 +71,24 @@ Number OfflineRevenueUI::CalculatorGoldReward(float minutes) {
   return total;
 }
 
+OfflineRevenueUI::Offer OfflineRevenueUI::OfferFor(OfflineData& offline) {
+  Offer offer;
+  offer.minutes = offline.GetOfflineMin(CapMinutes());
+  offer.gold = CalculatorGoldReward(offer.minutes);
+  return offer;
+}
+
+OfflineRevenueUI::Offer OfflineRevenueUI::OfferAfterAbsence(double awayMs) {
+  OfflineData away;
+  away.AddAbsence(awayMs, CapMs());
+  return OfferFor(away);
+}
+
+bool OfflineRevenueUI::OfferedOnThisMap() {
+  const LevelData* level = CurrentLevelData();
+  return current_map::Index() >= kFirstOfferedMap && level && !level->isBuildDone;
+}
+
 void OfflineRevenueUI::OnRegisterEvent() {
   RegisterEvent(EventNameType::INIT, &OfflineRevenueUI::OnInit);
 }
@@ -106,8 +126,9 @@ void OfflineRevenueUI::UpdateOfflineReward() {
   MAX_OFFLINE_MINUTE = static_cast<float>(capMs);
   OfflineData& offline = Offline();
   offline.UpdateMinOffline(capMs);
-  minutes_ = offline.GetOfflineMin(CapMinutes());
-  goldReward = CalculatorGoldReward(minutes_);
+  Offer offer = OfferFor(offline);
+  minutes_ = offer.minutes;
+  goldReward = std::move(offer.gold);
   const double capMinutes = capMs / 1000.0 / 60.0;
   if (timeBar) timeBar->ForceFill(capMinutes > 0 ? static_cast<float>(minutes_ / capMinutes) : 1.f);
   if (currentTimeTxt) {
@@ -119,9 +140,7 @@ void OfflineRevenueUI::UpdateOfflineReward() {
 }
 
 bool OfflineRevenueUI::IsEligible() const {
-  const LevelData* level = CurrentLevelData();
-  return goldReward.Compare(0) > 0 && minutes_ > kMinOfferMinutes &&
-         current_map::Index() >= kFirstOfferedMap && level && !level->isBuildDone;
+  return goldReward.Compare(0) > 0 && minutes_ > kMinOfferMinutes && OfferedOnThisMap();
 }
 
 void OfflineRevenueUI::DoubleReward() {

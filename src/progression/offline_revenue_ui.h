@@ -23,6 +23,7 @@ class BarScaleAnimation;
 class ButtonAnimationBase;
 class Noti;
 class PopupAnimationBase;
+struct OfflineData;
 
 class OfflineRevenueUI : public GameEventBase {
  public:
@@ -48,6 +49,21 @@ class OfflineRevenueUI : public GameEventBase {
   // Gold the open machines of the current map make in `minutes`, times the offline revenue
   // merchandise rate; boosters are applied when it is paid.
   static Number CalculatorGoldReward(float minutes);
+
+  // What a return offers: the away time counted (cut down to the cap) and its gold, before the
+  // boosters and the video's doubling.
+  struct Offer {
+    float minutes = 0;
+    Number gold;
+  };
+  // The offer for the time accumulated in `offline`, with the map as it is now; the cut to the
+  // cap is written back, as reading the time does.
+  static Offer OfferFor(OfflineData& offline);
+  // The offer a return after `awayMs` away would make now, nothing accumulated before: what
+  // the built-in player's pacing probe logs.
+  static Offer OfferAfterAbsence(double awayMs);
+  // The current map offers the payout at all: past the first two maps and not completed.
+  static bool OfferedOnThisMap();
 
   // Counts the time away, recomputes the amount and fills the texts and the bar.
   void UpdateOfflineReward();

@@ -5,9 +5,10 @@
 
 #include "common/animation_spine_controller.h"
 #include "floor/animation_type.h"
+#include "maps/camera_auto_scale.h"
+#include "platform/art_palette.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
-#include "platform/collider_2d.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/screen.h"
@@ -18,6 +19,7 @@
 #include "platform/ui_builder.h"
 #include "ui/localize_event.h"
 #include "ui/noti.h"
+#include "ui/un_mask.h"
 
 namespace ui = platform::ui;
 using KVR::Animation::AnimationSpineController;
@@ -61,19 +63,8 @@ void PlayFigure(AnimationSpineController* figure, AnimationType type) {
 }  // namespace
 
 Vector3 TutorialGuide::ScreenPointAbove(GameObject* target) {
-  Vector3 top = target->transform().position();
-  if (auto* rect = target->GetComponent<platform::RectTransform>()) {
-    platform::Rect r = rect->rect();
-    top = target->transform().TransformPoint({r.center().x, r.yMax(), 0});
-  } else if (auto* box = target->GetComponent<platform::BoxCollider2D>()) {
-    const Vector3 s = target->transform().lossyScale();
-    top = top + Vector3{box->offset.x * s.x, (box->offset.y + box->size.y * 0.5f) * s.y, 0};
-  }
-  if (ScreenCanvasOf(target)) return {top.x, top.y, 0};
-  platform::Camera* cam = platform::Camera::main();
-  if (!cam) return {top.x, top.y, 0};
-  Vector3 p = cam->WorldToScreenPoint(top);
-  return {p.x, p.y, 0};
+  const platform::Rect r = UnMask::ScreenRect(target);
+  return {r.center().x, r.yMax(), 0};
 }
 
 bool TutorialGuide::InView(GameObject* target) {
@@ -85,10 +76,24 @@ bool TutorialGuide::InView(GameObject* target) {
          p.y <= static_cast<float>(platform::Screen::height());
 }
 
+void TutorialGuide::Awake() {
+  instance_ = this;
+  GameObject::AddDestroyedObserver(&TutorialGuide::Forget);
+}
+
+void TutorialGuide::Forget(GameObject* gone) {
+  if (!instance_) return;
+  std::erase(instance_->targets_, gone);
+  if (instance_->current_ == gone) instance_->current_ = nullptr;
+}
+
 void TutorialGuide::Show(std::vector<GameObject*> targets, const std::string& messageKey,
-                         std::optional<float> cameraY) {
+                         std::optional<float> cameraY, std::optional<float> spotlightRate) {
   targets_ = std::move(targets);
   current_ = nullptr;
+  spotlightRate_ = spotlightRate;
+  unspotPending_ = false;
+  if (!spotlightRate_) Unspot();
   shown_ = true;
   if (pointer) pointer->SetActive(false);  // until a target is chosen
   if (cameraY) EaseCamera(*cameraY);
@@ -106,6 +111,9 @@ void TutorialGuide::Hide() {
   shown_ = false;
   targets_.clear();
   current_ = nullptr;
+  // Lifted at the end of the frame: a stage chained to this click may point at the same
+  // button, and the hole stays open for it.
+  unspotPending_ = true;
   if (noti) noti->StopNoti();
   if (pointer) pointer->SetActive(false);
   if (box) box->SetActive(false);
@@ -130,12 +138,35 @@ void TutorialGuide::Retarget() {
       break;
     }
   }
-  if (next == current_) return;
+  // A target that went while pointed at leaves current_ empty with the screen still held.
+  const bool held = spotlight && spotlight->IsUp() && spotlightRate_;
+  if (next == current_ && (current_ || !held)) return;
   current_ = next;
   if (pointer) pointer->SetActive(current_ != nullptr);
+  Spot();
   // Bounced once shown: the marker hides itself when it first wakes.
   if (current_ && noti && !noti->IsPlay()) noti->PlayNoti();
   if (current_ && !InView(current_)) EaseCamera(current_->transform().position().y);
+}
+
+void TutorialGuide::Spot() {
+  if (!spotlight || !spotlightRate_) return;
+  if (!current_) {
+    Unspot();
+    return;
+  }
+  if (spotlight->IsUp() && spotlight->Target() == current_) return;
+  if (platform::Camera* cam = platform::Camera::main()) {
+    spotlight->mobileTouchCamera = cam->GetComponent<platform::MobileTouchCamera>();
+    spotlight->cameraAutoScale = cam->GetComponent<CameraAutoScale>();
+  }
+  spotlight->Execute(current_, *spotlightRate_, kSpotlightDelay);
+}
+
+void TutorialGuide::Unspot() {
+  // Only a spotlight that is up gives the camera back: panning may be held off for another
+  // reason.
+  if (spotlight && spotlight->IsUp()) spotlight->RemoveUnmask();
 }
 
 void TutorialGuide::EaseCamera(float y) {
@@ -161,8 +192,10 @@ void TutorialGuide::EaseCamera(float y) {
       .SetEase(platform::Ease::OutQuad)
       .SetTarget(this)
       .SetLink(gameObject())
-      .OnComplete([touch, panning] {
-        if (touch && panning) touch->SetEnabled(true);
+      .OnComplete([this, touch, panning] {
+        // Under the spotlight the camera stays put until the stage is done.
+        const bool spotlit = spotlight && spotlight->IsUp();
+        if (touch && panning && !spotlit) touch->SetEnabled(true);
       });
 }
 
@@ -191,6 +224,10 @@ void TutorialGuide::Update() {
 }
 
 void TutorialGuide::LateUpdate() {
+  if (unspotPending_) {
+    unspotPending_ = false;
+    Unspot();
+  }
   if (!shown_) return;
   Retarget();
   if (!current_ || !pointer) return;
@@ -210,6 +247,19 @@ void TutorialGuide::OnDestroy() {
 TutorialGuide* BuildTutorialGuide() {
   GameObject* overlay = ui::ScreenCanvas("TutorialCanvas", 10);
   auto* guide = overlay->AddComponent<TutorialGuide>();
+
+  GameObject* dim = ui::Object("Spotlight", overlay);
+  ui::Rect(dim)->Stretch();
+  auto* dimGroup = dim->AddComponent<platform::CanvasGroup>();
+  GameObject* hole = ui::Place(ui::Object("Hole", dim), {0.5f, 0.5f}, {0, 0}, {100, 100});
+  guide->spotlight = dim->AddComponent<UnMask>();
+  guide->spotlight->mask = ui::Rect(hole);
+  guide->spotlight->maskImage = ui::AddImage(hole, "spot_hole");
+  guide->spotlight->canvasGroup = dimGroup;
+  guide->spotlight->rateStartDistance = 4;
+  guide->spotlight->speed = 0.35f;
+  guide->spotlight->BuildPanels(platform::Palette::kSpotlight, nullptr);
+  guide->spotlight->RemoveUnmask();  // hidden, letting taps through, until a stage points
 
   GameObject* holder = ui::Place(ui::Object("PointerHolder", overlay), {0.5f, 0.5f}, {0, 0},
                                  {kArrowSize, kArrowSize});

@@ -1,6 +1,7 @@
 #pragma once
-// What a pointing tutorial stage shows the newcomer: a bouncing arrow over the stage's target
-// and the guide saying the stage's line in a speech box, typed out while the guide talks.
+// What a pointing tutorial stage shows the newcomer: the screen dimmed but for a hole over the
+// stage's target (the spotlight, UnMask), a bouncing arrow over it and the guide saying the
+// stage's line in a speech box, typed out while the guide talks.
 //
 // A stage's click channel is shared by the same button of every product line, and the button
 // may sit on a panel that opens only in this very click, so the guide points at the first of
@@ -8,7 +9,9 @@
 // pans. A world target out of view (or a stage that names a camera height) brings the camera
 // there first, easing over a short move with panning held off.
 //
-// Overlay pieces never catch input: the target stays tappable.
+// The arrow and the box never catch input. The spotlight swallows taps beside the hole, and
+// on it too until it has closed in; then the target takes its tap through the hole. With no
+// candidate shown there is nothing to tap, so nothing is dimmed.
 
 #include <optional>
 #include <string>
@@ -19,6 +22,7 @@
 
 class Noti;
 class LocalizeEvent;
+class UnMask;
 namespace KVR::Animation {
 class AnimationSpineController;
 }
@@ -27,6 +31,7 @@ class TutorialGuide : public platform::Component {
  public:
   static constexpr const char* kMessageTable = "Tutorial";
   static constexpr float kCameraMoveSeconds = 0.15f;
+  static constexpr float kSpotlightDelay = 0.75f;  // the hole closes in after this
 
   float typeSeconds = 0.8f;                 // the whole line is typed out in this time
   platform::GameObject* pointer = nullptr;  // the arrow; carries a Noti for the bounce
@@ -35,13 +40,16 @@ class TutorialGuide : public platform::Component {
   platform::Text* text = nullptr;
   LocalizeEvent* localize = nullptr;
   KVR::Animation::AnimationSpineController* figure = nullptr;
+  UnMask* spotlight = nullptr;
 
   static TutorialGuide* Instance() { return instance_; }
 
   // Points at the first shown of `targets` and says the "Tutorial" entry `messageKey` (no box
-  // when empty). `cameraY`: a height the camera eases to first.
+  // when empty). `cameraY`: a height the camera eases to first. `spotlightRate`: the hole's
+  // final size as a multiple of the target's; no spotlight without it.
   void Show(std::vector<platform::GameObject*> targets, const std::string& messageKey,
-            std::optional<float> cameraY = std::nullopt);
+            std::optional<float> cameraY = std::nullopt,
+            std::optional<float> spotlightRate = std::nullopt);
   void Hide();
   // Starts typing out `line` (the localised text; a language switch says it again).
   void Say(const std::string& line);
@@ -59,7 +67,7 @@ class TutorialGuide : public platform::Component {
   // Whether a world target lies inside the camera's view.
   static bool InView(platform::GameObject* target);
 
-  void Awake() override { instance_ = this; }
+  void Awake() override;
   void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
@@ -68,10 +76,15 @@ class TutorialGuide : public platform::Component {
   void Retarget();
   void EaseCamera(float y);
   void PlaceBox();
+  void Spot();
+  void Unspot();
+  static void Forget(platform::GameObject* gone);
 
   static inline TutorialGuide* instance_ = nullptr;
   std::vector<platform::GameObject*> targets_;
   platform::GameObject* current_ = nullptr;
+  std::optional<float> spotlightRate_;
+  bool unspotPending_ = false;
   bool shown_ = false;
   bool boxAtTop_ = false;
   std::string full_;
@@ -80,5 +93,6 @@ class TutorialGuide : public platform::Component {
   float typing_ = 0;  // seconds since the line began
 };
 
-// The guide's overlay: a screen canvas above the HUD with the arrow and the speech box.
+// The guide's overlay: a screen canvas above the HUD with the spotlight, the arrow and the
+// speech box.
 TutorialGuide* BuildTutorialGuide();

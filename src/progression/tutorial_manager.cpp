@@ -54,8 +54,9 @@ void TutorialManager::StartTutorial() {
   TutorialStage* stage = stages[static_cast<size_t>(next)];
   // A stage started by the click that ended the one before: that click was in the last
   // session and will not come again, so the stage starts with the sequence's own first
-  // trigger (the end of the start-of-game popups on the opening map).
-  if (Chained(next) && stages.front()->eventChannelActivate) {
+  // trigger (the end of the start-of-game popups on the opening map). So does a stage whose
+  // trigger has happened already.
+  if ((Chained(next) || stage->AlreadyTriggered()) && stages.front()->eventChannelActivate) {
     stage->WaitFor(stages.front()->eventChannelActivate);
   } else {
     stage->Init();
@@ -68,7 +69,7 @@ void TutorialManager::OnTutorialComplete(int stage) {
   if (k <= 0 || k >= static_cast<int>(stages.size())) return;
   TutorialStage* next = stages[static_cast<size_t>(k)];
   // A chain of clicks: the click that completed the last stage activates this one.
-  if (Chained(k)) {
+  if (Chained(k) || next->AlreadyTriggered()) {
     next->Activate();
   } else {
     next->Init();

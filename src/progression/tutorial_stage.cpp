@@ -1,5 +1,7 @@
 #include "progression/tutorial_stage.h"
 
+#include <algorithm>
+
 #include "core/channel_assets.h"
 #include "data/data_manager.h"
 #include "data/level_data.h"
@@ -9,6 +11,7 @@
 #include "production/product_manager.h"
 #include "progression/current_map.h"
 #include "progression/tutorial_guide.h"
+#include "progression/tutorial_manager.h"
 #include "ui/button_animation_base.h"
 
 namespace {
@@ -53,10 +56,38 @@ std::vector<platform::GameObject*> TutorialStage::Targets() const {
   return out;
 }
 
+bool TutorialStage::AlreadyTriggered() const {
+  if (!eventChannelActivate ||
+      eventChannelActivate != GameManager::Instance().GetEvent<VoidEventChannel>(
+                                  EventNameType::PRODUCT_MACHINE_UP_LEVEl_6)) {
+    return false;
+  }
+  ProductManager* registry = ProductManager::Instance();
+  if (!registry) return false;
+  return std::any_of(registry->machineLevels.begin(), registry->machineLevels.end(),
+                     [](const ProductMachineLevel* line) {
+                       return line->productMachineData &&
+                              line->productMachineData->exp >=
+                                  ProductMachineLevel::TUTORIAL_MAP_UPGRADE_LEVEL;
+                     });
+}
+
 void TutorialStage::Point() {
   TutorialGuide* guide = TutorialGuide::Instance();
   if (!guide) return;
-  guide->Show(Targets(), message, isMoveCamera ? std::optional<float>(moveCameraY) : std::nullopt);
+  std::vector<platform::GameObject*> targets = Targets();
+  if (TutorialManager* manager = TutorialManager::Instance(); manager && stage != -1) {
+    auto self = std::find(manager->stages.begin(), manager->stages.end(), this);
+    while (self != manager->stages.end() && self != manager->stages.begin()) {
+      const std::vector<platform::GameObject*> earlier = (*--self)->Targets();
+      targets.insert(targets.end(), earlier.begin(), earlier.end());
+    }
+  }
+  // A message stage only talks; every other stage dims the screen but for its target.
+  const std::optional<float> spotlight =
+      tutorialType == TutorialType::BOX_MESSAGE ? std::nullopt : std::optional(rateEndDistance);
+  guide->Show(std::move(targets), message,
+              isMoveCamera ? std::optional<float>(moveCameraY) : std::nullopt, spotlight);
 }
 
 void TutorialStage::Init() {

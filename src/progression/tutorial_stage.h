@@ -12,7 +12,9 @@
 //
 // Targets are the buttons whose click channel is the stage's completion channel, found in the
 // scene when the stage starts pointing: buttons on panels that have never been shown have not
-// started yet, so a list filled as buttons start would miss them.
+// started yet, so a list filled as buttons start would miss them. Behind them come the earlier
+// stages' buttons, latest first: when the stage's own button is on a closed panel (the game was
+// restarted after the click that opened it), the guide points at the button that leads there.
 
 #include <string>
 #include <vector>
@@ -46,6 +48,9 @@ class TutorialStage : public platform::Component {
 
   // The stage's target buttons' objects, in scene order.
   std::vector<platform::GameObject*> Targets() const;
+  // Whether what the activation channel announces has happened already, so the raise will not
+  // come (the first line is past the level that shows the map upgrades).
+  bool AlreadyTriggered() const;
 
   void OnDestroy() override;
 

@@ -105,7 +105,7 @@ GameObject* BuildRow(GameObject* parent) {
   row->_clockUp = Badge(icon, "Cooking", "clock", {10, 10});
   row->_description = LocalizedText(root, "Description", kLeft, {196, 0}, {380, 150}, 38, P::kInk,
                                     platform::FontFace::Bold);
-  row->_description->localizedString.SetReference("UI", "upgrade_description");
+  row->_description->SetReferenceWithVariables("UI", "upgrade_description");
 
   GameObject* button = ui::Place(ui::Object("Buy", root), kRight, {-30, 0}, {250, 130});
   auto* image = ui::AddImage(button, "button_green", kWhite, platform::ImageType::Sliced);
@@ -117,7 +117,7 @@ GameObject* BuildRow(GameObject* parent) {
   row->_upgradeBtn = buy;
   row->_goldCost = LocalizedText(button, "Price", kCenter, {0, 4}, {230, 116}, 36, kWhite,
                                  platform::FontFace::Bold);
-  row->_goldCost->localizedString.SetReference("UI", "upgrade_price");
+  row->_goldCost->SetReferenceWithVariables("UI", "upgrade_price");
   row->freeLocalized = {"UI", "free"};
   row->costLocalized = {"UI", "upgrade_buy"};
   return root;
@@ -182,7 +182,7 @@ GameObject* BuildUpgradeImmediately(GameObject* parent) {
   Badge(icon, "Cooking", "clock", {10, 10});
   Badge(icon, "Revenue", "coin", {10, 10});
   prompt->upgradeName = LocalizedText(root, "Name", kLeft, {390, 40}, {400, 150}, 38, P::kInk);
-  prompt->upgradeName->localizedString.SetReference("UI", "upgrade_description");
+  prompt->upgradeName->SetReferenceWithVariables("UI", "upgrade_description");
   GameObject* button = ui::Place(ui::Object("Unlock", root), kRight, {-130, -50}, {220, 110});
   ui::AddImage(button, "button_blue", kWhite, platform::ImageType::Sliced);
   prompt->unlockBtn = button->AddComponent<ButtonAnimationClick>();
@@ -208,7 +208,7 @@ GameObject* BuildBoastCast(GameObject* parent) {
   banner->content->AddComponent<platform::CanvasGroup>();
   banner->localizeSubtitleEvent = LocalizedText(banner->content, "Message", kCenter, {0, 0},
                                                 {860, 110}, 44, kWhite, platform::FontFace::Bold);
-  banner->localizeSubtitleEvent->localizedString.SetReference("UI", "banner_message");
+  banner->localizeSubtitleEvent->SetReferenceWithVariables("UI", "banner_message");
   banner->boardCastConfigs = {{BoastCastType::NOT_ENOUGH_GEMS, {"UI", "not_enough_gems"}},
                               {BoastCastType::COMPLETE_STAGE, {"UI", "complete_stage"}}};
   banner->SetStatsPopup(false);

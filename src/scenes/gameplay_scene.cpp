@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/event_system_manager.h"
+#include "data/data_manager.h"
+#include "data/local_data_custom.h"
 #include "floor/floor_templates.h"
 #include "floor/grid.h"
 #include "floor/grid_path.h"
@@ -12,6 +14,7 @@
 #include "floor/zone_order.h"
 #include "maps/camera_auto_scale.h"
 #include "maps/map_load_manager.h"
+#include "maps/map_manager.h"
 #include "maps/theme_element.h"
 #include "platform/art_palette.h"
 #include "platform/camera.h"
@@ -154,6 +157,12 @@ void RegisterMapTemplates() {
 }
 
 void Build(platform::Scene&) {
+  // The ad booster's strength and length come from the merchandise lines the player bought
+  // (read at their base value before the first purchase).
+  LocalDataCustom::SetMerchandiseRate([](UpgradeMerchandiseType type) {
+    const int level = DataManager::Instance().LocalData().GetUpgradeMerchandiseData(type).level;
+    return MapManager::Instance().GetRateUpgradeMerchandiseStats(type, true, level);
+  });
   GameObject* camObj = platform::CreateGameObject("Main Camera");
   camObj->transform().SetPosition({0, 0, -10});
   auto* cam = camObj->AddComponent<platform::Camera>();

@@ -14,6 +14,7 @@
 #include "platform/ui_particle.h"
 #include "progression/business_growth_templates.h"
 #include "progression/business_growth_ui.h"
+#include "scenes/map_dishes.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
 #include "ui/main_ui.h"
@@ -45,7 +46,12 @@ class NextMapWiring : public GameEventBase {
   // theme choice is still to come, and the first map never shows this screen.
   void OnAwake() override {
     const MapStats* map = driver ? driver->MapStats() : nullptr;
-    if (!map || !driver->nextMap) return;
+    if (!map) return;
+    // The loading screen shows the map's first dish, the new-map screen the whole menu.
+    const std::vector<std::string> dishes = MapDishes(*map);
+    if (driver->loading && !dishes.empty()) ShowDishes(driver->loading, {dishes.front()});
+    if (!driver->nextMap) return;
+    ShowDishes(driver->nextMap, dishes);
     if (auto* text = driver->nextMap->GetComponentInChildren<LocalizeEvent>(true)) {
       text->Add("name", platform::LocalizedString("UI", map->minimapStats.mapName));
       text->Refresh();

@@ -85,7 +85,7 @@ PiggyBankPanel BuildPiggyBankPanel(GameObject* parent, float width) {
   panel.barAnim = bar;
 
   panel.info = LocalizedText(parent, "Info", kLeft, {240, -60}, {width - 260, 70}, 32, P::kInkSoft);
-  panel.info->localizedString.SetReference("UI", "upgrade_description");
+  panel.info->SetReferenceWithVariables("UI", "upgrade_description");
   panel.nonFull = {"UI", "piggy_bank_not_full"};
   panel.full = {"UI", "piggy_bank_full"};
   return panel;

@@ -23,7 +23,12 @@ class LocalizeEvent : public GameEventBase {
   void Add(const std::string& name, const std::string& value);
   void Add(const std::string& name, const char* value) { Add(name, std::string(value)); }
   void Add(const std::string& name, int value);
+  // Evaluates the string with its variables now and writes it.
   void Refresh();
+  // For an entry whose variables the owner sets: keeps the reference but evaluates and writes
+  // nothing until the owner's first Refresh, so a template never shows (or warns of) its
+  // placeholders before it is bound.
+  void SetReferenceWithVariables(const std::string& table, const std::string& entry);
 
   // The last text written (empty before the first).
   const std::string& text() const { return text_; }
@@ -36,6 +41,10 @@ class LocalizeEvent : public GameEventBase {
  private:
   void OnStringChanged(const std::string& text);
 
+  void Subscribe();
+
   std::string text_;
   int handler_ = 0;
+  bool registered_ = false;  // OnRegisterEvent has run: the text has somewhere to go
+  bool awaitingVariables_ = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/templates.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_kinds.h"
+#include "ui/hud_columns.h"
 #include "ui/localize_event.h"
 #include "ui/main_ui.h"
 #include "ui/ui_style.h"
@@ -23,7 +24,8 @@ namespace ui = platform::ui;
 using namespace ui_style;
 
 constexpr Color kPill{0.16f, 0.09f, 0.05f, 0.6f};
-constexpr float kSideButton = 132;  // feature buttons down the sides
+constexpr float kSideButton = hud_columns::kButton;  // feature buttons down the sides
+constexpr float kSideMargin = hud_columns::kMargin;
 constexpr float kSideGap = 196;     // from one side button to the next, caption included
 
 platform::Image* ImageOf(GameObject* o) {
@@ -138,19 +140,20 @@ void BoosterRows(GameObject* root, MainUI* hud) {
 // "off" warning, the caption, and the remaining time while it runs.
 void AdBooster(GameObject* root, MainUI* hud) {
   auto* button = Button<SpringyButtonAnimation>(root, "AdBooster", "button_yellow", kTopRight,
-                                                {-56, -262}, {150, 150});
+                                                {-kSideMargin, -262}, {kSideButton, kSideButton});
   hud->videoAdsBoosterBtn = button;
   GameObject* b = button->gameObject();
-  Icon(b, "icon_rocket", kCenter, {0, 10}, 100);
+  Icon(b, "icon_rocket", kCenter, {0, 10}, 92);
   GameObject* tag = ui::Place(ui::Object("Effect", b), kTopLeft, {-22, 16}, {84, 52});
   ui::AddImage(tag, "button_green", Color::white(), platform::ImageType::Sliced)->raycastTarget =
       false;
   hud->boosterText = Bold(tag, "x2", 34, kCenter, {0, 3}, {80, 48});
   hud->warning = Dot(b, "!");
 
-  GameObject* captionBox = ui::Place(ui::Object("Caption", b), kBottom, {0, -40}, {210, 52});
+  // Leaning inwards: the button hugs the screen's edge and its caption is wider than it.
+  GameObject* captionBox = ui::Place(ui::Object("Caption", b), kBottom, {-14, -40}, {196, 52});
   ui::AddImage(captionBox, "panel", kPill, platform::ImageType::Sliced)->raycastTarget = false;
-  hud->videoAdsText = Caption(captionBox, "booster_caption", 32, kCenter, {0, 2}, {200, 48});
+  hud->videoAdsText = Caption(captionBox, "booster_caption", 32, kCenter, {0, 2}, {186, 48});
   hud->freeLocalized = platform::LocalizedString("UI", "booster_free");
   hud->valueLocalized = platform::LocalizedString("UI", "booster_watch");
   hud->videoAdsText->Add("value", "");
@@ -169,15 +172,16 @@ void AdBooster(GameObject* root, MainUI* hud) {
 void RightColumn(GameObject* root, MainUI* hud) {
   float y = -650;
   hud->openShopBtn = SideButton<SpringyButtonAnimation>(root, "Shop", "button_orange", "icon_shop",
-                                                        kTopRight, {-64, y}, "shop");
+                                                        kTopRight, {-kSideMargin, y}, "shop");
   hud->arrowShop = Arrow(hud->openShopBtn->gameObject());
   y -= kSideGap;
-  hud->dailyRewardBtn = SideButton<SpringyButtonAnimation>(
-      root, "DailyReward", "button_orange", "icon_calendar", kTopRight, {-64, y}, "hud_daily");
+  hud->dailyRewardBtn =
+      SideButton<SpringyButtonAnimation>(root, "DailyReward", "button_orange", "icon_calendar",
+                                         kTopRight, {-kSideMargin, y}, "hud_daily");
   hud->notiDailyRewards = ImageOf(Dot(hud->dailyRewardBtn->gameObject(), "!"));
   y -= kSideGap;
-  GameObject* helper =
-      ui::Place(ui::Object("InviteHelper", root), kTopRight, {-64, y}, {kSideButton, kSideButton});
+  GameObject* helper = ui::Place(ui::Object("InviteHelper", root), kTopRight, {-kSideMargin, y},
+                                 {kSideButton, kSideButton});
   hud->inviteHelperBtn = helper;
   auto* invite = SideButton<SpringyButtonAnimation>(helper, "Invite", "button_blue",
                                                     "guest_student", kCenter, {0, 0}, "hud_helper");
@@ -187,8 +191,8 @@ void RightColumn(GameObject* root, MainUI* hud) {
 
 void LeftColumn(GameObject* root, MainUI* hud) {
   // Marketing: the button shows the campaign's state (idle, the marketed product, waiting).
-  GameObject* group =
-      ui::Place(ui::Object("Marketing", root), kTopLeft, {64, -650}, {kSideButton, kSideButton});
+  GameObject* group = ui::Place(ui::Object("Marketing", root), kTopLeft, {kSideMargin, -650},
+                                {kSideButton, kSideButton});
   hud->marketingBtn = group;
   hud->openMarketingBtn = Button<SpringyButtonAnimation>(
       group, "OpenMarketing", "button_blue", kCenter, {0, 0}, {kSideButton, kSideButton});

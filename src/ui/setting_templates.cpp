@@ -28,6 +28,7 @@ constexpr Color kWhite = Color::white();
 constexpr float kWidth = 900, kHeight = 1000;
 constexpr float kRowWidth = 800, kRowHeight = 130, kRowGap = 150, kFirstRow = -190;
 constexpr float kItemHeight = 88;
+constexpr float kIconLeft = 24, kIconSize = 84;
 
 GameObject* Stretch(const char* name, GameObject* parent) {
   GameObject* o = ui::Object(name, parent);
@@ -35,12 +36,14 @@ GameObject* Stretch(const char* name, GameObject* parent) {
   return o;
 }
 
-GameObject* Row(GameObject* contents, const char* name, int index, const char* caption) {
+GameObject* Row(GameObject* contents, const char* name, int index, const char* caption,
+                const char* icon) {
   GameObject* row =
       ui::Place(ui::Object(name, contents), kTop,
                 {0, kFirstRow - kRowGap * static_cast<float>(index)}, {kRowWidth, kRowHeight});
   ui::AddImage(row, "panel_well", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
-  Caption(row, caption, 48, kLeft, {40, 4}, {400, 100})
+  Icon(row, icon, kLeft, {kIconLeft, 4}, kIconSize);
+  Caption(row, caption, 48, kLeft, {kIconLeft + kIconSize + 20, 4}, {340, 100})
       ->gameObject()
       ->GetComponent<platform::Text>()
       ->alignment = platform::TextAnchor::MiddleLeft;
@@ -49,8 +52,8 @@ GameObject* Row(GameObject* contents, const char* name, int index, const char* c
 
 // The on/off pill: its first child is the "on" look, its second the "off" look.
 ButtonSetting Switch(GameObject* contents, const char* name, int index, const char* caption,
-                     SettingType type) {
-  GameObject* row = Row(contents, name, index, caption);
+                     const char* icon, SettingType type) {
+  GameObject* row = Row(contents, name, index, caption, icon);
   auto* button = ui::Place(ui::Object("Switch", row), kRight, {-24, 0}, {240, 100})
                      ->AddComponent<ButtonAnimationClick>();
   GameObject* b = button->gameObject();
@@ -89,7 +92,7 @@ GameObject* LanguageItem(GameObject* parent) {
 }
 
 ProDropDown* LanguageDropDown(GameObject* contents) {
-  GameObject* row = Row(contents, "Language", 3, "language");
+  GameObject* row = Row(contents, "Language", 3, "language", "icon_language");
   GameObject* dd = ui::Place(ui::Object("DropDown", row), kRight, {-24, 0}, {360, 100});
   ui::AddImage(dd, "button_blue", kWhite, platform::ImageType::Sliced);
   auto* drop = dd->AddComponent<ProDropDown>();
@@ -133,9 +136,9 @@ GameObject* BuildSettingUI(GameObject* parent) {
   LocalizeEvent* version = Caption(contents, "settings_version", 34, kBottom, {0, 40}, {700, 60});
   version->Add("version", GameVersion());
   popup->buttonSettings = {
-      Switch(contents, "Music", 0, "music", SettingType::SOUND),
-      Switch(contents, "Sound", 1, "sound", SettingType::EFFECT),
-      Switch(contents, "Vibration", 2, "vibration", SettingType::VIBRATION),
+      Switch(contents, "Music", 0, "music", "icon_music", SettingType::SOUND),
+      Switch(contents, "Sound", 1, "sound", "icon_sound", SettingType::EFFECT),
+      Switch(contents, "Vibration", 2, "vibration", "icon_vibration", SettingType::VIBRATION),
   };
   popup->proDropdown = LanguageDropDown(contents);
   popup->SetStatsPopup(false);

@@ -1,7 +1,10 @@
 #include "ui/un_mask.h"
 
+#include <algorithm>
+
 #include "platform/camera.h"
 #include "platform/canvas_walker.h"
+#include "platform/collider_2d.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
@@ -25,46 +28,94 @@ bool InScreenCanvas(const platform::GameObject* target) {
   return false;
 }
 
+platform::Rect Bounds(const platform::Vector3 (&corners)[4]) {
+  platform::Vector2 lo{corners[0].x, corners[0].y}, hi = lo;
+  for (int i = 1; i < 4; ++i) {
+    lo = {std::min(lo.x, corners[i].x), std::min(lo.y, corners[i].y)};
+    hi = {std::max(hi.x, corners[i].x), std::max(hi.y, corners[i].y)};
+  }
+  return platform::Rect::MinMax(lo, hi);
+}
+
 }  // namespace
 
+platform::Rect UnMask::ScreenRect(const platform::GameObject* target) {
+  platform::Vector3 c[4];
+  const platform::Vector3 at = target->transform().position();
+  c[0] = c[1] = c[2] = c[3] = at;
+  if (auto* rt = target->GetComponent<platform::RectTransform>()) {
+    rt->GetWorldCorners(c);
+    if (InScreenCanvas(target)) return Bounds(c);
+  } else if (auto* box = target->GetComponent<platform::BoxCollider2D>()) {
+    const platform::Vector3 s = target->transform().lossyScale();
+    const platform::Vector2 mid{at.x + box->offset.x * s.x, at.y + box->offset.y * s.y};
+    const platform::Vector2 half{box->size.x * s.x * 0.5f, box->size.y * s.y * 0.5f};
+    c[0] = {mid.x - half.x, mid.y - half.y, at.z};
+    c[2] = {mid.x + half.x, mid.y + half.y, at.z};
+    c[1] = c[3] = c[0];
+  } else if (auto* sr = target->GetComponent<platform::SpriteRenderer>()) {
+    const platform::Rect b = sr->bounds();
+    c[0] = {b.xMin(), b.yMin(), at.z};
+    c[2] = {b.xMax(), b.yMax(), at.z};
+    c[1] = c[3] = c[0];
+  }
+  if (platform::Camera* cam = platform::Camera::main()) {
+    for (platform::Vector3& p : c) p = cam->WorldToScreenPoint(p);
+  }
+  return Bounds(c);
+}
+
+void UnMask::Awake() {
+  instance_ = this;
+  platform::GameObject::AddDestroyedObserver(&UnMask::Forget);
+}
+
+void UnMask::Forget(platform::GameObject* gone) {
+  // The screen stays held until the spotlight is removed; the hole just stops following.
+  if (instance_ && instance_->target_ == gone) instance_->target_ = nullptr;
+}
+
 void UnMask::Block() {
+  up_ = true;
   if (mobileTouchCamera) mobileTouchCamera->SetEnabled(false);
   if (maskImage) maskImage->raycastTarget = true;
   if (canvasGroup) canvasGroup->blocksRaycasts = true;
+}
+
+void UnMask::Follow() {
+  if (!target_ || !mask) return;
+  const platform::Rect r = ScreenRect(target_);
+  float k = 1;
+  if (auto* canvas = mask->gameObject()->GetComponentInParent<platform::Canvas>()) {
+    k = canvas->scaleFactor();
+  }
+  mask->transform()->SetPosition({r.center().x, r.center().y, mask->transform()->position().z});
+  UpdateBorder(r.size() * (rate_ / (k > 0 ? k : 1)));
+}
+
+void UnMask::LateUpdate() {
+  Follow();
 }
 
 void UnMask::Execute(platform::GameObject* target, float e, float delay) {
   if (!target || !mask) return;
   platform::Tween::KillTweensOf(this);
   Block();
-  // The hole lives on a screen canvas; a target in the world is found through the camera.
-  // The middle of the target, whatever its pivot.
-  platform::Vector3 p = target->transform().position();
-  if (auto* rt = target->GetComponent<platform::RectTransform>()) {
-    platform::Vector2 c = rt->rect().center();
-    p = target->transform().TransformPoint({c.x, c.y, 0});
-  }
-  if (!InScreenCanvas(target)) {
-    if (platform::Camera* cam = platform::Camera::main()) p = cam->WorldToScreenPoint(p);
-  }
-  mask->transform()->SetPosition({p.x, p.y, mask->transform()->position().z});
+  target_ = target;
+  open_ = false;
   float s = rateStartDistance;
   if (!RendersInCameraSpace(target)) {
     float r = cameraAutoScale ? cameraAutoScale->GetScreenRate() : 1.f;
     e = e + (1 - r) * e;
     s = s + (1 - r) * s;
   }
-  platform::Vector2 size;
-  if (auto* rt = target->GetComponent<platform::RectTransform>()) {
-    size = rt->rect().size();
-  } else if (auto* sr = target->GetComponent<platform::SpriteRenderer>()) {
-    platform::Rect b = sr->bounds();
-    size = {b.width * 100, b.height * 100};
-  }
-  platform::Vector2 start = size * s, end = size * e;
-  UpdateBorder(start);
-  platform::Tween::Float(0, 1, speed,
-                         [this, start, end](float k) { UpdateBorder(start + (end - start) * k); })
+  rate_ = s;
+  Follow();
+  platform::Tween::Float(s, e, speed,
+                         [this](float k) {
+                           rate_ = k;
+                           Follow();
+                         })
       .SetDelay(delay)
       .SetTarget(this)
       .SetLink(gameObject())
@@ -78,6 +129,7 @@ void UnMask::Execute(platform::GameObject* target, float e, float delay) {
       .OnComplete([this] {
         // Closed in: taps reach the target through the hole.
         if (maskImage) maskImage->raycastTarget = false;
+        open_ = true;
       });
 }
 
@@ -100,6 +152,9 @@ void UnMask::CameraMove(float y, float duration, std::function<void()> onComplet
 
 void UnMask::RemoveUnmask() {
   platform::Tween::KillTweensOf(this);
+  target_ = nullptr;
+  open_ = false;
+  up_ = false;
   if (mobileTouchCamera) mobileTouchCamera->SetEnabled(true);
   if (canvasGroup) {
     canvasGroup->alpha = 0;

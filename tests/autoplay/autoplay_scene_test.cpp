@@ -1,6 +1,7 @@
 // The autoplayer in the play scene on the test catalogue: it plays only by tapping, through the
 // event system, and gets from a fresh save through the theme choice to a map, and from a map's
-// first line to every line at its top level and on to the next map.
+// first line to every line at its top level and on to the next map; what it counts as earned
+// and its offline pacing probe.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,10 @@
 #include <numeric>
 
 #include "autoplay/autoplayer.h"
+#include "data/level_data.h"
 #include "data/product_machine_data.h"
 #include "scenes/play_scene_fixture.h"
+#include "floor/custom_guest.h"
 #include "floor/grid.h"
 #include "floor/order_pos.h"
 #include "floor/zone_order.h"
@@ -94,7 +97,11 @@ TEST_F(AutoplaySceneTest, LevelsEveryLineToItsTopOneTappedLevelAtATimeThenMovesO
   }
   EXPECT_EQ(player->Actions().at("level up"), levelsBought);
   ASSERT_EQ(player->Maps().size(), 1u);
-  EXPECT_TRUE(player->Maps()[0].fullTime);
+  const Autoplayer::MapRecord& first = player->Maps()[0];
+  ASSERT_TRUE(first.fullTime);
+  // With gold for everything there was always something to buy.
+  EXPECT_EQ(first.longestDry, 0);
+  EXPECT_FALSE(first.drySince);
   // Nothing covered what it wanted to tap, so nothing had to be tapped away.
   EXPECT_EQ(player->Actions().count("tap outside"), 0u);
 
@@ -133,6 +140,114 @@ TEST_F(AutoplaySceneTest, CollectsAPileOfTipsByTouchingIt) {
   for (int i = 0; i < 30 && seat->Tips().Compare(0) > 0; ++i) StepSeconds(0.1);
   EXPECT_EQ(seat->Tips().Compare(0), 0) << player->Summary();
   EXPECT_EQ(player->Actions().at("collect tips"), 1);
+}
+
+TEST_F(AutoplaySceneTest, CountsAGainInTheFrameOfAPurchase) {
+  Data().mapGroupThemeData.isSelectTheme = true;
+  Data().GetLevelData(0).tutorialStage = 2;
+  Autoplayer* player = StartPlaying();
+  StepSeconds(4);
+  ProductManager* registry = ProductManager::Instance();
+  ASSERT_TRUE(registry && registry->isGameStart);
+  // No sale of its own in the frame counted.
+  for (CustomGuest* guest :
+       platform::Engine::Instance().activeScene().FindObjectsOfType<CustomGuest>()) {
+    guest->gameObject()->SetActive(false);
+  }
+  StepSeconds(1);
+  const double before = player->GoldEarned();
+  Number sale;
+  sale.SetupData(100);
+  const double gained = registry->levelData->AddGold(sale).ToDouble();  // boosted, if running
+  Number price;
+  price.SetupData(60);
+  registry->levelData->SubtractGold(price);
+  StepFrames(1);
+  EXPECT_DOUBLE_EQ(player->GoldEarned() - before, gained);
+}
+
+TEST_F(AutoplaySceneTest, ProbesTheOfflinePayoutEveryIntervalAndStartsAgainOnANewMap) {
+  Data().mapGroupThemeData.isSelectTheme = true;
+  Data().GetLevelData(0).tutorialStage = 2;
+  Autoplayer* player = StartPlaying();
+  player->offlineProbe.intervalSeconds = 20;
+  StepSeconds(4);
+  ProductManager* registry = ProductManager::Instance();
+  ASSERT_TRUE(registry && registry->isGameStart);
+  const double mapStart = player->Maps().at(0).startTime;
+  StepSeconds(45);
+  const std::vector<OfflineReading>& readings = player->OfflineReadings();
+  ASSERT_EQ(readings.size(), 2u) << player->Summary();
+  for (const OfflineReading& r : readings) {
+    EXPECT_EQ(r.mapIndex, 0);
+    EXPECT_NEAR(r.windowSeconds, 20, 0.05);
+    EXPECT_FALSE(r.offered) << "the first two maps never offer the payout";
+  }
+  EXPECT_NEAR(readings[0].time, mapStart + 20, 0.05);
+  EXPECT_GT(readings[1].activePerMinute, 0) << "the open line sold";
+  EXPECT_GT(readings[1].offlineGold, 0);
+  // Starting without gold, it had to wait for sales with nothing to buy.
+  const Autoplayer::MapRecord& first = player->Maps()[0];
+  EXPECT_TRUE(first.longestDry > 0 || first.drySince) << player->Summary();
+  EXPECT_LT(first.longestDry, 49);
+
+  // On the next map the window starts with the map: nothing of the last map is counted in.
+  registry->BindMap(registry->mapStats, 2);
+  StepSeconds(1);
+  ASSERT_EQ(player->Maps().size(), 2u);
+  const double secondStart = player->Maps()[1].startTime;
+  StepSeconds(15);
+  EXPECT_EQ(readings.size(), 2u) << "too early on the new map";
+  StepSeconds(10);
+  ASSERT_EQ(readings.size(), 3u);
+  EXPECT_EQ(readings[2].mapIndex, 2);
+  EXPECT_NEAR(readings[2].time - readings[2].windowSeconds, secondStart, 0.05);
+  EXPECT_TRUE(readings[2].offered);
+}
+
+TEST_F(AutoplaySceneTest, TheWorthTakesThePayoutsMeanOverTheWindow) {
+  Data().mapGroupThemeData.isSelectTheme = true;
+  Data().GetLevelData(0).tutorialStage = 2;
+  Autoplayer* player = StartPlaying();
+  player->offlineProbe.intervalSeconds = 20;
+  player->offlineProbe.sampleSeconds = 1;
+  const std::vector<OfflineReading>& readings = player->OfflineReadings();
+  for (int i = 0; i < 3000 && readings.empty(); ++i) StepFrames(1);
+  ASSERT_EQ(readings.size(), 1u);
+  // From now on only the payout's rate moves: a quarter into the window it goes up.
+  player->tapInterval = 1e9f;
+  StepSeconds(5);
+  Data().GetUpgradeMerchandiseData(UpgradeMerchandiseType::OFFLINE_REVENUE).level += 3;
+  for (int i = 0; i < 3000 && readings.size() < 2; ++i) StepFrames(1);
+  ASSERT_EQ(readings.size(), 2u);
+  const double before = readings[0].offlineGold;
+  const double after = readings[1].offlineGold;
+  ASSERT_GT(before, 0);
+  ASSERT_GT(after, before);
+  // Within one sample's share of the step.
+  EXPECT_NEAR(readings[1].offlineMeanGold, (5 * before + 15 * after) / 20, (after - before) / 20);
+}
+
+// The pacing report reads these lines: its parser's test holds the same texts.
+TEST(OfflineReadingTest, LogText) {
+  OfflineReading r;
+  r.mapIndex = 2;
+  r.windowSeconds = 180;
+  r.activePerMinute = 300;
+  r.offlineGold = 5400;
+  r.offlineMeanGold = 4500;
+  EXPECT_EQ(r.LogText(),
+            "offline probe on map 2: 120 min away pays 5400 gold now, 4500 on average over the "
+            "last 180 s; active 300 gold/min; worth 15.0 min of play");
+  r.mapIndex = 0;
+  r.activePerMinute = 0;
+  r.boosted = true;
+  r.offered = false;
+  EXPECT_FALSE(r.MinutesOfPlay());
+  EXPECT_EQ(r.LogText(),
+            "offline probe on map 0: 120 min away pays 5400 gold now, 4500 on average over the "
+            "last 180 s; active 0 gold/min; no active income; booster ran; not offered on this "
+            "map");
 }
 
 }  // namespace

@@ -237,6 +237,14 @@ TEST_F(RecordsTest, PerMapRecords) {
   EXPECT_EQ(first.levelId, 4);
   EXPECT_EQ(d.levelDatas.size(), 51u);
 
+  // Moving on to a map that has its record keeps that record and its progress.
+  d.mapCurrentId = 3;
+  first.gold.SetupData(120);
+  d.NextMap();
+  EXPECT_EQ(d.mapCurrentId, 4);
+  EXPECT_EQ(d.levelDatas.size(), 51u);
+  EXPECT_EQ(d.GetLevelData(4).gold, Number().SetupData(120));
+
   // A duplicate made by CreateLevelData loses to the first record of its id.
   d.CreateLevelData(4).tutorialStage = 9;
   EXPECT_EQ(d.GetLevelData(4).tutorialStage, 0);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -10,6 +11,9 @@
 #include "maps/content_check.h"
 #include "maps/map_stats.h"
 #include "maps/sprite_check.h"
+#include "maps/zone_stats.h"
+#include "production/product_stats.h"
+#include "ui/hud_columns.h"
 
 namespace {
 
@@ -318,6 +322,63 @@ TEST_F(ShippedContentTest, FirstMapsKeepTheirTilesOutOfTheDecoration) {
 
 // What the catalogue promises the player: whatever theme comes first, 21 maps that show every
 // theme once, each selling one more product line than the last.
+// A machine shows what it makes: every open machine carries its line's product as the item
+// on its hob, and every product has a cooking effect the machine has.
+TEST_F(ShippedContentTest, EveryMachineShowsItsLinesProduct) {
+  std::set<std::string> products;
+  for (const MapGroupStats& group : catalogue_->mapGroupStats)
+    for (const MapGroupTheme& theme : group.mapGroupThemes)
+      for (const LevelConfigStats& config : theme.levelConfigs)
+        for (const auto& zone : config.mapStats->zoneBaseStats) {
+          const auto* lines = ProductLinesOf(zone.get());
+          if (!lines) continue;
+          for (const ProductMachineLevelStats& line : *lines) {
+            ASSERT_NE(line.productStats, nullptr) << line.name;
+            products.insert(line.productStats->productIcon);
+            for (const ProductMachineStats& machine : line.productMachineStats) {
+              const std::string where = config.mapStats->name + " " + machine.name;
+              EXPECT_TRUE(machine.hasItemMake) << where;
+              EXPECT_EQ(machine.bodyItemMakeSprite, line.productStats->productIcon) << where;
+              EXPECT_GE(static_cast<int>(machine.particleType), 0) << where;
+              EXPECT_LE(static_cast<int>(machine.particleType), 2) << where;
+            }
+          }
+        }
+  EXPECT_EQ(products.size(), 28u) << "the maps sell every product";
+}
+
+// The HUD's side columns never cover a product line: on the reference screen and on any
+// portrait one (the view is the map's width at every aspect), every board and machine cell lies
+// between the columns wherever the camera pans, since it pans only up and down.
+TEST_F(ShippedContentTest, ProductLinesStayClearOfTheHudsSideColumns) {
+  const float cellSize =
+      Grid::FromJson(platform::Resources::LoadJson("Grid"), "grid.json").CellSize();
+  for (const MapGroupStats& group : catalogue_->mapGroupStats)
+    for (const MapGroupTheme& theme : group.mapGroupThemes)
+      for (const LevelConfigStats& config : theme.levelConfigs) {
+        const MapStats& map = *config.mapStats;
+        const CameraStats& cam = map.cameraStats;
+        const float column = hud_columns::kShare * cam.sizeBase;
+        const float left = cam.defaultX - cam.sizeBase / 2.f + column;
+        const float right = cam.defaultX + cam.sizeBase / 2.f - column;
+        EXPECT_NEAR(cam.boundaryMax.x - cam.boundaryMin.x, cam.sizeBase, 1e-4f) << map.name;
+        for (const auto& zone : map.zoneBaseStats) {
+          const auto* lines = ProductLinesOf(zone.get());
+          if (!lines) continue;
+          for (const ProductMachineLevelStats& line : *lines) {
+            std::vector<platform::Vector2> cells{line.defaultPosition};
+            for (const ProductMachineStats& machine : line.productMachineStats)
+              cells.push_back(machine.defaultPosition);
+            for (platform::Vector2 cell : cells) {
+              const float x = std::trunc(cell.x) * cellSize;
+              EXPECT_GE(x - cellSize / 2.f, left - 1e-3f) << map.name << " " << line.name;
+              EXPECT_LE(x + cellSize / 2.f, right + 1e-3f) << map.name << " " << line.name;
+            }
+          }
+        }
+      }
+}
+
 TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
   ASSERT_EQ(catalogue_->mapGroupStats.size(), 3u);
   std::set<const MapStats*> layouts;
@@ -374,7 +435,7 @@ TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
         lastStaff = staff, lastGuests = guests, lastSeats = seats;
 
         // Portrait framing: the boundary is exactly the visible width, so the camera only pans
-        // up and down.
+        // up and down; a map is never shown so small that its people are hard to make out.
         const CameraStats& cam = map.cameraStats;
         EXPECT_FLOAT_EQ(cam.boundaryMax.x - cam.boundaryMin.x, cam.sizeBase) << map.name;
         EXPECT_LE(cam.sizeBase, 14.f) << map.name;

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "catalogue_fixture.h"
+#include "data/upgrade_merchandise_data.h"
 #include "maps/content_check.h"
 #include "maps/economy_estimate.h"
 #include "maps/map_stats.h"
@@ -102,6 +104,59 @@ TEST_F(EconomyCheckTest, UpgradesChangeThePaceTheyShould) {
   elsewhere["upgradeElmentsList"] = Json::parse(
       R"([{"kind": "UpgradeProductReward", "_goldCost": 0, "productType": 5, "rateReward": 2}])");
   EXPECT_DOUBLE_EQ(Estimate(elsewhere).minutes, base);
+}
+
+TEST_F(EconomyCheckTest, WalksFollowTheFloorAndOnlyTheOpenSeats) {
+  auto map = Map(SmallMap());
+  const double straight = EstimateEconomy(*map, catalogue(), 1.f).minutes;
+  ASSERT_GT(straight, 0);
+  // Paths twice as long as the straight lines slow every sale; where the floor knows no path
+  // the straight line stands in.
+  auto twice = [](platform::Vector2 a, platform::Vector2 b) {
+    return 2.5 * std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y));
+  };
+  auto none = [](platform::Vector2, platform::Vector2) { return -1.0; };
+  EXPECT_GT(EstimateEconomy(*map, catalogue(), 1.f, twice).minutes, straight * 1.2);
+  EXPECT_DOUBLE_EQ(EstimateEconomy(*map, catalogue(), 1.f, none).minutes, straight);
+
+  // A locked seat across the room is never walked to until it opens.
+  Json far = SmallMap();
+  far["zoneBaseStats"][0]["orderPosStats"].push_back(Json::parse(
+      R"({"defaultPosition": [40, 40], "posOrder": [0, -1], "posRequestOrder": [0, 1]})"));
+  EXPECT_DOUBLE_EQ(Estimate(far).minutes, straight);
+  far["upgradeElmentsList"] =
+      Json::parse(R"([{"kind": "UpgradeGuest", "_goldCost": 0, "numberCustomer": 1}])");
+  EXPECT_GT(Estimate(far).minutes, straight) << "once open, the far seat takes long walks";
+}
+
+TEST_F(EconomyCheckTest, AReplayedPurchaseOrderRunsOnTheSameModel) {
+  auto map = Map(SmallMap());
+  const EconomyEstimate e = EstimateEconomy(*map, catalogue(), 1.f);
+  ASSERT_TRUE(e.finished) << e.stuck;
+  // With one line and no upgrades the greedy order is the only one: open, then every level.
+  const int burger = 0;
+  std::vector<ReplayStep> steps{{ReplayStep::UNLOCK, burger}};
+  for (int i = 1; i < e.purchases; ++i) steps.push_back({ReplayStep::LEVEL, burger});
+  const auto plain = ReplayEconomy(*map, catalogue(), 1.f, steps);
+  ASSERT_EQ(plain.size(), steps.size());
+  EXPECT_NEAR(plain.back().seconds, e.minutes * 60, 1e-6 * e.minutes * 60);
+  EXPECT_TRUE(std::is_sorted(plain.begin(), plain.end(),
+                             [](const auto& a, const auto& b) { return a.seconds < b.seconds; }));
+
+  // The test catalogue's booster multiplies gold by 7 for 55 minutes, longer than the map
+  // takes boosted: every purchase comes 7 times sooner.
+  const double effect = catalogue().GetRateUpgradeMerchandiseStats(
+      UpgradeMerchandiseType::AD_BOOSTER_EFFECT, true, 0);
+  steps.insert(steps.begin() + 1, ReplayStep{ReplayStep::BOOSTER});
+  const auto boosted = ReplayEconomy(*map, catalogue(), 1.f, steps);
+  ASSERT_EQ(boosted.size(), plain.size());
+  ASSERT_LT(boosted.back().seconds, 55 * 60);
+  EXPECT_NEAR(boosted.back().seconds, plain.back().seconds / effect, 1e-6 * plain.back().seconds);
+
+  // A purchase the map does not have keeps its place but costs nothing.
+  const auto foreign = ReplayEconomy(*map, catalogue(), 1.f, {{ReplayStep::UPGRADE, -1, 7}});
+  ASSERT_EQ(foreign.size(), 1u);
+  EXPECT_EQ(foreign[0].price, 0);
 }
 
 TEST_F(EconomyCheckTest, AMapThatCannotEarnNeverFinishes) {

@@ -5,6 +5,7 @@
 #include "floor/grid.h"
 #include "platform/sprite_renderer.h"
 #include "production/box.h"
+#include "production/cooking_effect.h"
 #include "production_fixture.h"
 #include "ui/button_animation_base.h"
 
@@ -13,7 +14,17 @@ namespace {
 using production_test::ProductionTest;
 using production_test::RecordingZone;
 
-class ProductGeneratorsTest : public ProductionTest {};
+class ProductGeneratorsTest : public ProductionTest {
+ protected:
+  // The fixture map's lines spawned and the game started: its first machine.
+  ProductMachine* StartedGrill() {
+    MapStats& map = BindMap("maps/town_0", 1);
+    SpawnLines(map, &zone_);
+    StartGame();
+    return registry_->machines[0];
+  }
+  RecordingZone zone_;
+};
 
 TEST_F(ProductGeneratorsTest, LinesAndMachinesAreSpawnedPlacedAndRegisteredInLoadOrder) {
   MapStats& map = BindMap("maps/town_0", 1);
@@ -96,11 +107,7 @@ TEST_F(ProductGeneratorsTest, ReloadingAMapShowsOpenedMachinesAndUnopenedBoxesAg
 }
 
 TEST_F(ProductGeneratorsTest, CookingLookEndsAtTheConfiguredIconScale) {
-  MapStats& map = BindMap("maps/town_0", 1);
-  RecordingZone zone;
-  SpawnLines(map, &zone);
-  StartGame();
-  ProductMachine* grill = registry_->machines[0];
+  ProductMachine* grill = StartedGrill();
   grill->PlayAnimationMake();
   EXPECT_TRUE(grill->machineMakeParticle[0]->activeSelf());
   StepSeconds(0.13);  // cut mid-squash
@@ -110,6 +117,24 @@ TEST_F(ProductGeneratorsTest, CookingLookEndsAtTheConfiguredIconScale) {
   StepSeconds(0.2);
   // Back to its resting lean, -26 degrees (a mirrored machine leans the other way).
   EXPECT_NEAR(grill->itemMakeIcon->transform()->eulerAngles().z, 360.f - 26.f, 0.01f);
+}
+
+// The effect is switched on for every dish and moves while it is on; it starts each dish from
+// the hob, whatever point of its loop the last dish ended at.
+TEST_F(ProductGeneratorsTest, CookingEffectPlaysForEveryDish) {
+  ProductMachine* grill = StartedGrill();
+  auto* smoke = grill->machineMakeParticle[0]->GetComponent<CookingEffect>();
+  ASSERT_NE(smoke, nullptr);
+  ASSERT_FALSE(smoke->pieces().empty());
+  platform::Transform& piece = smoke->pieces()[0]->gameObject()->transform();
+  for (int dish = 0; dish < 2; ++dish) {
+    grill->PlayAnimationMake();
+    EXPECT_NEAR(piece.localPosition().y, 0.f, 1e-4f) << "dish " << dish;
+    StepSeconds(smoke->cycle() * 0.3);
+    EXPECT_GT(piece.localPosition().y, 0.05f) << "dish " << dish << ": rising";
+    grill->StopAnimationMake();
+    EXPECT_FALSE(grill->machineMakeParticle[0]->activeSelf());
+  }
 }
 
 }  // namespace

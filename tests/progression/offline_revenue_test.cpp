@@ -1,6 +1,7 @@
 // Coming back to the play scene on the shipped content after time away: which absences are
 // offered, the window's time, bar and amount, and what collecting pays (single, doubled by a
-// watched video, multiplied again by a running booster), once, with the time cleared after.
+// watched video, multiplied again by a running booster), once, with the time cleared after;
+// and that the autoplayer's pacing probe names that payout.
 // The amount itself is checked by hand on the test catalogue.
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "autoplay/offline_probe.h"
 #include "core/rewarded_ads.h"
 #include "data/save_store_fixture.h"
 #include "floor/custom_guest.h"
@@ -217,6 +219,49 @@ TEST_F(OfflineRevenueTest, TenHoursAwayCountTwoHoursWithTheBarFull) {
   EXPECT_EQ(offline->goldRewardTxt->text, "<sprite=0>" + offline->goldReward.DisplayNumber());
   // Paid as two hours.
   EXPECT_EQ(offline->goldReward, OfflineRevenueUI::CalculatorGoldReward(120));
+}
+
+// The built-in player's pacing probe logs what two hours away would pay: it must be what the
+// window pays on a return after two hours, for the same map and merchandise.
+TEST_F(OfflineRevenueTest, ThePacingProbeNamesWhatTwoHoursAwayPay) {
+  struct Case {
+    const char* what;
+    int machines;
+    int star;
+    int revenueLevel;  // merchandise levels
+    int capLevel;
+    float capSeconds;  // the catalogue's maxOfflineMinute
+  };
+  const Case cases[] = {
+      {"one machine, nothing bought", 1, 0, 0, 0, 7200},
+      {"two machines at one star", 2, 1, 0, 0, 7200},
+      {"offline revenue and a longer cap bought", 1, 0, 4, 3, 7200},
+      {"a one-hour cap cuts the two hours", 1, 0, 2, 0, 3600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Data().SetupDefault();
+    Data().InitData();
+    Data().MapGroupThemeData().isSelectTheme = true;
+    Data().GetUpgradeMerchandiseData(UpgradeMerchandiseType::OFFLINE_REVENUE).level =
+        c.revenueLevel;
+    Data().GetUpgradeMerchandiseData(UpgradeMerchandiseType::OFFLINE_REAWRD_TIME).level =
+        c.capLevel;
+    CameBack(2, OfflineProbe::kAwayMinutes, c.machines, c.star);
+    MapManager::Instance().offlineRevenueStats.maxOfflineMinute = c.capSeconds;
+    OfflineRevenueUI* offline = Load();
+    ASSERT_NE(offline, nullptr);
+    CloseTheDoors();
+    const Number probed = OfflineProbe::AwayPays();
+    ASSERT_GT(probed.Compare(0), 0);
+    auto* window = static_cast<PopupSmoothShow*>(offline->offlineRewardPopup);
+    ASSERT_TRUE(window->IsShow());
+    StepSeconds(1);
+    const Number before = Level().gold;
+    Tap(window->close);
+    StepUntilPaid(offline);
+    EXPECT_EQ(Level().gold, before.AddNumber(probed));
+  }
 }
 
 TEST_F(OfflineRevenueTest, TwoAbsencesAddUpUntilCollected) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -17,7 +18,11 @@
 #include "platform/camera.h"
 #include "platform/collider_2d.h"
 #include "platform/graphic.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/localization.h"
+#include "platform/render_device.h"
+#include "platform/screen.h"
 #include "platform/touch_camera.h"
 #include "platform/ui_builder.h"
 #include "production/product_machine_level.h"
@@ -27,6 +32,7 @@
 #include "progression/tutorial_stage.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/noti.h"
+#include "ui/un_mask.h"
 
 namespace {
 
@@ -188,20 +194,49 @@ class TutorialGuideTest : public TutorialTest {
     touch_ = camObj->AddComponent<platform::MobileTouchCamera>();
     touch_->boundaryMin = {-6, -10};
     touch_->boundaryMax = {6, 40};
-    guide_ = BuildTutorialGuide();
+    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
+    platform::Screen::SetSize(1080, 1920);
     hud_ = platform::ui::ScreenCanvas("Hud");
+    guide_ = BuildTutorialGuide();
   }
   void TearDown() override {
     TutorialTest::TearDown();
+    platform::Graphics::Reset();
     platform::Localization::Reset();
   }
 
   GameObject* HudButton(const std::string& channel, platform::Vector2 at) {
     GameObject* o =
         platform::ui::Place(platform::ui::Object("Button", hud_), {0.5f, 0.5f}, at, {120, 120});
+    platform::ui::AddImage(o, "");
     o->AddComponent<ButtonAnimationClick>()->eventChannelOnClick =
         &ChannelAssets::Get<VoidEventChannel>(channel);
     return o;
+  }
+  // A button of 100 x 50 canvas units on a canvas in the map, 100 units to a world unit.
+  GameObject* WorldCanvasButton(const std::string& channel, platform::Vector3 at) {
+    GameObject* canvas = platform::ui::Object("Popups", nullptr);
+    canvas->transform().SetPosition(at);
+    canvas->transform().SetLocalScale({0.01f, 0.01f, 1});
+    canvas->AddComponent<platform::Canvas>()->renderMode = platform::RenderMode::WorldSpace;
+    GameObject* o = platform::ui::Place(platform::ui::Object("Button", canvas), {0.5f, 0.5f},
+                                        {0, 0}, {100, 50});
+    platform::ui::AddImage(o, "");
+    o->AddComponent<ButtonAnimationClick>()->eventChannelOnClick =
+        &ChannelAssets::Get<VoidEventChannel>(channel);
+    return o;
+  }
+  void TapAt(platform::Vector2 screen) {
+    platform::Input::PushPointerDown(screen);
+    StepFrames(1);
+    platform::Input::PushPointerUp(screen);
+    StepFrames(1);
+  }
+  // The hole's middle and size in screen pixels (the overlay is at scale 1 on this screen).
+  platform::Rect Hole() const {
+    platform::Vector3 c[4];
+    guide_->spotlight->mask->GetWorldCorners(c);
+    return platform::Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y});
   }
   GameObject* WorldButton(const std::string& channel, platform::Vector3 at) {
     GameObject* o = platform::CreateGameObject("Box");
@@ -249,15 +284,24 @@ TEST_F(TutorialGuideTest, TheArrowAndTheLineMoveFromStageToStage) {
   const platform::Vector3 top = TutorialGuide::ScreenPointAbove(lock);
   EXPECT_NEAR(ArrowAt().x, top.x, 1);
   EXPECT_GT(ArrowAt().y, top.y) << "the arrow stands over the target";
-  for (platform::Graphic* g : guide_->gameObject()->GetComponentsInChildren<platform::Graphic>()) {
+  for (platform::Graphic* g : guide_->pointer->GetComponentsInChildren<platform::Graphic>()) {
+    EXPECT_FALSE(g->raycastTarget) << g->gameObject()->name() << " would take the target's tap";
+  }
+  for (platform::Graphic* g : guide_->box->GetComponentsInChildren<platform::Graphic>()) {
     EXPECT_FALSE(g->raycastTarget) << g->gameObject()->name() << " would take the target's tap";
   }
 
+  // The stage's button is on a panel that is not open: the guide points at the button that
+  // opens it, the one of the stage before.
   Raise("Click A");
   StepFrames(1);
-  EXPECT_EQ(guide_->CurrentTarget(), nullptr) << "the hidden button is not pointed at";
-  EXPECT_FALSE(guide_->pointer->activeSelf());
+  EXPECT_EQ(guide_->CurrentTarget(), lock);
   EXPECT_EQ(guide_->Message(), English("buy_first_line"));
+  lock->SetActive(false);
+  StepFrames(1);
+  EXPECT_EQ(guide_->CurrentTarget(), nullptr) << "a hidden button is not pointed at";
+  EXPECT_FALSE(guide_->pointer->activeSelf());
+  EXPECT_EQ(guide_->spotlight->Target(), nullptr) << "nothing to tap, nothing dimmed";
   buy->SetActive(true);
   StepSeconds(2);
   ASSERT_EQ(guide_->CurrentTarget(), buy);
@@ -314,17 +358,135 @@ TEST_F(TutorialGuideTest, AnOffScreenMapTargetBringsTheCameraAndTheArrowFollows)
   EXPECT_FALSE(touch_->enabled()) << "no panning while the camera moves";
   StepSeconds(1);
   EXPECT_NEAR(camera_->transform()->position().y, 20, 0.01);
-  EXPECT_TRUE(touch_->enabled());
+  EXPECT_FALSE(touch_->enabled()) << "the spotlight holds the camera";
   EXPECT_TRUE(TutorialGuide::InView(box));
   platform::Vector3 top = TutorialGuide::ScreenPointAbove(box);
   EXPECT_NEAR(ArrowAt().x, top.x, 1);
 
-  // The player pans: the arrow keeps to the box.
+  // The camera moves: the arrow keeps to the box.
   camera_->transform()->SetPosition({0, 18, -10});
   StepFrames(1);
   top = TutorialGuide::ScreenPointAbove(box);
   EXPECT_NEAR(ArrowAt().x, top.x, 1);
   EXPECT_GT(ArrowAt().y, top.y);
+
+  Raise("Click A");
+  StepFrames(1);
+  EXPECT_TRUE(touch_->enabled()) << "the camera is given back with the stage";
+}
+
+// Five world units of height on 1920 pixels: 192 pixels to a world unit, the camera's position
+// in the middle of the screen. No camera scaler, so the hole is the stage's rate times the
+// target, as drawn.
+TEST_F(TutorialGuideTest, TheSpotlightSitsOnTheTargetAsDrawnAndFollowsTheCamera) {
+  struct Case {
+    const char* name;
+    GameObject* target;
+    platform::Rect screen;  // where the target is drawn with the camera at (0, 0)
+  };
+  const Case cases[] = {
+      {"interface button", HudButton("Click A", {-200, 100}), {280, 1000, 120, 120}},
+      {"button on a map canvas",
+       WorldCanvasButton("Click B", {1, 2, 0}),
+       {540 + 192 * 0.5f, 960 + 192 * 1.75f, 192, 96}},
+      {"sprite with a hit shape",
+       WorldButton("Click C", {-1, -2, 0}),
+       {540 - 192 * 1.5f, 960 - 192 * 2.5f, 192, 192}},
+  };
+  Stage(0, "Start", "Click A")->rateEndDistance = 1.5f;
+  Stage(1, "Click A", "Click B")->rateEndDistance = 1.5f;
+  Stage(2, "Click B", "Click C")->rateEndDistance = 1.5f;
+  manager_->StartTutorial();
+  Raise("Start");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StepSeconds(1.5);
+    ASSERT_EQ(guide_->spotlight->Target(), c.target);
+    ASSERT_TRUE(guide_->spotlight->IsOpen());
+    const bool inMap = c.target != cases[0].target;
+    // The map targets are in view where they are: the camera stays at (0, 0).
+    ASSERT_NEAR(camera_->transform()->position().y, 0, 1e-3);
+    EXPECT_NEAR(Hole().center().x, c.screen.center().x, 0.5f);
+    EXPECT_NEAR(Hole().center().y, c.screen.center().y, 0.5f);
+    EXPECT_NEAR(Hole().width, c.screen.width * 1.5f, 0.5f);
+    EXPECT_NEAR(Hole().height, c.screen.height * 1.5f, 0.5f);
+
+    // A camera move carries the map with it, and the hole with the map.
+    camera_->transform()->SetPosition({0, 1, -10});
+    StepFrames(1);
+    EXPECT_NEAR(Hole().center().y, c.screen.center().y - (inMap ? 192 : 0), 0.5f);
+    EXPECT_NEAR(Hole().width, c.screen.width * 1.5f, 0.5f);
+    camera_->transform()->SetPosition({0, 0, -10});
+    StepFrames(1);
+
+    TapAt(c.screen.center());
+    EXPECT_NE(guide_->spotlight->Target(), c.target) << "the tap through the hole completed it";
+  }
+  EXPECT_EQ(Saved(), 3);
+}
+
+// While the hole closes in the screen takes no tap; once it has, only the target takes one,
+// and with the stage done nothing is held any more.
+TEST_F(TutorialGuideTest, UnderTheSpotlightOnlyTheTargetTakesATap) {
+  GameObject* target = HudButton("Click A", {-200, 0});
+  HudButton("Beside", {300, -500});
+  int beside = 0;
+  ChannelAssets::Get<VoidEventChannel>("Beside").Register(
+      Listener<>::Bind(this, 3, [&beside] { ++beside; }));
+  Stage(0, "Start", "Click A");
+  manager_->StartTutorial();
+  Raise("Start");
+  const platform::Vector2 onTarget{340, 960}, onBeside{840, 460};
+  StepFrames(2);
+  TapAt(onTarget);
+  EXPECT_EQ(Saved(), 0) << "the tap came before the hole closed in";
+  StepSeconds(1.5);
+  ASSERT_EQ(guide_->spotlight->Target(), target);
+  TapAt(onBeside);
+  EXPECT_EQ(beside, 0) << "the dimmed screen let a tap through";
+  EXPECT_EQ(Saved(), 0);
+  TapAt(onTarget);
+  EXPECT_EQ(Saved(), 1);
+  EXPECT_EQ(guide_->spotlight->Target(), nullptr);
+  EXPECT_FLOAT_EQ(guide_->spotlight->canvasGroup->alpha, 0);
+  TapAt(onBeside);
+  EXPECT_EQ(beside, 1) << "the screen is free again";
+}
+
+// Two stages on the same button (level up, then keep levelling): the hole stays open from one
+// to the next, so the second tap is taken at once.
+TEST_F(TutorialGuideTest, AChainOnTheSameButtonKeepsTheHoleOpen) {
+  GameObject* target = HudButton("Click A", {-200, 0});
+  Stage(0, "Start", "Click A");
+  Stage(1, "Click A", "Click A");
+  manager_->StartTutorial();
+  Raise("Start");
+  StepSeconds(1.5);
+  const platform::Vector2 onTarget{340, 960};
+  TapAt(onTarget);
+  ASSERT_EQ(Saved(), 1);
+  EXPECT_EQ(guide_->spotlight->Target(), target);
+  EXPECT_TRUE(guide_->spotlight->IsOpen());
+  EXPECT_FLOAT_EQ(guide_->spotlight->canvasGroup->alpha, 1) << "the dim did not flicker";
+  TapAt(onTarget);
+  EXPECT_EQ(Saved(), 2);
+  StepFrames(1);
+  EXPECT_FALSE(guide_->spotlight->IsUp());
+}
+
+TEST_F(TutorialGuideTest, ATargetThatGoesWhileSpotlitFreesTheScreen) {
+  GameObject* target = HudButton("Click A", {-200, 0});
+  Stage(0, "Start", "Click A");
+  manager_->StartTutorial();
+  Raise("Start");
+  StepSeconds(1.5);
+  ASSERT_TRUE(guide_->spotlight->IsOpen());
+  platform::Destroy(target);
+  StepFrames(2);
+  EXPECT_EQ(guide_->CurrentTarget(), nullptr);
+  EXPECT_FALSE(guide_->spotlight->IsUp());
+  EXPECT_FALSE(guide_->spotlight->canvasGroup->blocksRaycasts);
+  EXPECT_TRUE(touch_->enabled());
 }
 
 TEST_F(TutorialGuideTest, AConfiguredHeightIsKeptInsideThePanLimits) {

@@ -26,13 +26,15 @@
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "production/upgrade_machine_btn.h"
+#include "progression/tutorial_guide.h"
 #include "progression/upgrade_element.h"
 #include "progression/upgrade_popup.h"
 #include "scenes/gameplay_scene.h"
 #include "ui/button_animation_base.h"
-#include "ui/main_ui.h"
 #include "ui/magnet_coin_control.h"
+#include "ui/main_ui.h"
 #include "ui/sound_manager.h"
+#include "ui/un_mask.h"
 
 namespace {
 
@@ -81,9 +83,11 @@ class GamePlayHudTest : public save_testing::SaveStoreTest {
   }
 
   // A tap on the object as a finger would make it: interface objects of the screen canvases
-  // are in screen pixels, those of the map through the camera.
+  // are in screen pixels, those of the map through the camera. Under a tutorial spotlight the
+  // finger waits until the hole has closed in and lets taps through.
   void Tap(const GameObject* object) {
     ASSERT_TRUE(Shown(object)) << object->name() << " is not on screen";
+    WaitForSpotlight();
     platform::Vector3 p = object->transform().position();
     auto* canvas = object->GetComponentInParent<platform::Canvas>();
     if (!canvas || canvas->effectiveRenderMode() == platform::RenderMode::WorldSpace) {
@@ -98,6 +102,12 @@ class GamePlayHudTest : public save_testing::SaveStoreTest {
     StepFrames(1);
   }
   void Tap(const platform::Component* c) { Tap(c->gameObject()); }
+  void WaitForSpotlight() {
+    UnMask* spotlight = UnMask::Instance();
+    for (int i = 0; i < 180 && spotlight && spotlight->Target() && !spotlight->IsOpen(); ++i) {
+      StepFrames(1);
+    }
+  }
 
   static ProductMachineLevel* FirstLine() {
     return ProductManager::Instance()->machineLevels.front();
@@ -119,6 +129,7 @@ TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARest
   // The first map of the game: no gems, no settings, no map upgrades yet.
   EXPECT_FALSE(Shown(hud->diamondText->gameObject()->parent()));
   EXPECT_FALSE(Shown(hud->upgradeMainUI));
+  EXPECT_FALSE(LogContains("no variable")) << "a template rendered its text before binding it";
 
   // The first stage points at the locked line's price tag, which only it reveals.
   ProductMachineLevel* line = FirstLine();
@@ -133,7 +144,8 @@ TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARest
   EXPECT_EQ(Level().tutorialStage, 2);
 
   // Guests order, the waiter cooks and serves: gold rises, the counter follows, coins fly.
-  auto* saleCoins = platform::Engine::Instance().activeScene().Find("Canvas/Panels/Flyins/SaleCoins");
+  auto* saleCoins =
+      platform::Engine::Instance().activeScene().Find("Canvas/Panels/Flyins/SaleCoins");
   ASSERT_NE(saleCoins, nullptr);
   bool coinsFlew = false;
   // Its first machine arrives in a box, which the newcomer taps open.
@@ -158,6 +170,12 @@ TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARest
   Tap(line->openContentButton);
   ASSERT_TRUE(Shown(line->content));
   ASSERT_TRUE(line->levelUpBtn->interactable);
+  // The spotlight is on the level-up button: a tap on the floor beside it closes nothing.
+  WaitForSpotlight();
+  const platform::Vector3 beside = platform::Camera::main()->WorldToScreenPoint({8, 3, 0});
+  TapAt({beside.x, beside.y});
+  EXPECT_TRUE(Shown(line->content)) << "a tap beside the spotlight closed the pop-up";
+  EXPECT_EQ(Level().tutorialStage, 4);
   const Number before = Level().gold;
   Tap(line->levelUpBtn);
   EXPECT_EQ(line->productMachineData->exp, 2);
@@ -229,5 +247,113 @@ TEST_F(GamePlayHudTest, TheHudsUpgradeButtonOpensTheListAndASeatBoughtThereOpens
   EXPECT_EQ(lockedAfter, lockedBefore - 1) << "the bought seat opened";
   EXPECT_EQ(GoldShown(), Level().gold.DisplayNumber());
 }
+
+TEST_F(GamePlayHudTest, TheAdBoosterOnTheMapRunsAtTheMerchandiseLinesBaseValues) {
+  Data().GetLevelData(0).tutorialStage = 7;
+  Load();
+  LocalDataCustom& local = Data();
+  // Unbought, the lines read their base values: twice the gold for five minutes.
+  EXPECT_FLOAT_EQ(local.GetBoosterEffect(), 2.f);
+  EXPECT_FLOAT_EQ(local.GetBoosterDuration(), 5 * 60000.f);
+  local.Booster();
+  ASSERT_TRUE(local.IsBooster());
+  const Number before = Level().gold;
+  AddGold(100);
+  Number expected = before;
+  expected.AddNumberSelf(200, true);
+  EXPECT_EQ(Level().gold.Compare(expected), 0) << Level().gold.DisplayNumber();
+
+  // A bought level of the booster's effect line makes it stronger.
+  local.GetUpgradeMerchandiseData(UpgradeMerchandiseType::AD_BOOSTER_EFFECT).level = 3;
+  EXPECT_FLOAT_EQ(local.GetBoosterEffect(),
+                  MapManager::Instance().GetRateUpgradeMerchandiseStats(
+                      UpgradeMerchandiseType::AD_BOOSTER_EFFECT, true, 3));
+  EXPECT_GT(local.GetBoosterEffect(), 2.f);
+}
+
+// A newcomer who quits in the middle of the opening tutorial and comes back is led on: from
+// every stage the guide points at something that can be tapped, and following it (levelling the
+// line alone where the tutorial leaves that to the player) reaches the end of the tutorial.
+struct QuitPoint {
+  int stage;           // the saved stage at the quit
+  bool whilePointing;  // after that stage started pointing (for stage 6: the line at level 6)
+};
+
+class TutorialRestartTest : public GamePlayHudTest,
+                            public ::testing::WithParamInterface<QuitPoint> {
+ protected:
+  static constexpr int kStages = 7;
+
+  // One step of a newcomer: tap what the guide points at once its spotlight lets taps through.
+  // Between stages 5 and 6 the tutorial leaves levelling the line to level 6 to the player.
+  // False when there is nothing to do: the guide stalled.
+  bool Step() {
+    for (int i = 0; i < 120 && !Pointed(); ++i) StepFrames(1);
+    if (const GameObject* target = Pointed()) {
+      WaitForSpotlight();
+      EXPECT_TRUE(UnMask::Instance()->IsOpen()) << "the spotlight never let the tap through";
+      TapCentre(target);
+      StepSeconds(0.5);  // a box opens, a pop-up lands
+      return true;
+    }
+    ProductMachineLevel* line = FirstLine();
+    if (Level().tutorialStage != 6 || line->productMachineData->exp >= 6) return false;
+    TapCentre(Shown(line->levelUpBtn->gameObject()) ? line->levelUpBtn->gameObject()
+                                                    : line->openContentButton->gameObject());
+    StepFrames(2);
+    return true;
+  }
+  static const GameObject* Pointed() {
+    TutorialGuide* guide = TutorialGuide::Instance();
+    return guide && guide->IsShown() ? guide->CurrentTarget() : nullptr;
+  }
+  void TapCentre(const GameObject* object) {
+    ASSERT_TRUE(Shown(object)) << object->name() << " is not on screen";
+    const platform::Rect r = UnMask::ScreenRect(object);
+    TapAt(r.center());
+  }
+  // Plays on until the saved stage is `stage`; false when the guide stalls first.
+  bool PlayTo(int stage) {
+    for (int i = 0; i < 60 && Level().tutorialStage < stage; ++i) {
+      AddGold(1000);
+      if (!Step()) return false;
+    }
+    return Level().tutorialStage >= stage;
+  }
+  void Relaunch() {
+    DataManager::Instance().SaveLocalData();
+    Restart();
+    SetUpScene();
+    Load();
+  }
+};
+
+TEST_P(TutorialRestartTest, AQuitAtAnyStageResumesThereAndTheGuideLeadsToTheEnd) {
+  const QuitPoint quit = GetParam();
+  Load();
+  ASSERT_TRUE(PlayTo(quit.stage));
+  if (quit.whilePointing) {
+    for (int i = 0; i < 10 && !Pointed(); ++i) ASSERT_TRUE(Step());
+    ASSERT_NE(Pointed(), nullptr);
+  }
+  ASSERT_EQ(Level().tutorialStage, quit.stage);
+  const int exp = FirstLine()->productMachineData->exp;
+  Relaunch();
+  EXPECT_EQ(Level().tutorialStage, quit.stage) << "the counter was saved";
+  EXPECT_EQ(FirstLine()->productMachineData->exp, exp);
+  EXPECT_TRUE(PlayTo(kStages)) << "stalled at stage " << Level().tutorialStage;
+  EXPECT_EQ(Level().tutorialStage, kStages);
+  EXPECT_TRUE(Shown(MainUI::Instance()->upgradeMainUI));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, TutorialRestartTest,
+                         ::testing::Values(QuitPoint{1, false}, QuitPoint{2, false},
+                                           QuitPoint{3, false}, QuitPoint{4, false},
+                                           QuitPoint{5, false}, QuitPoint{6, false},
+                                           QuitPoint{6, true}),
+                         [](const ::testing::TestParamInfo<QuitPoint>& info) {
+                           return "Stage" + std::to_string(info.param.stage) +
+                                  (info.param.whilePointing ? "Pointing" : "");
+                         });
 
 }  // namespace

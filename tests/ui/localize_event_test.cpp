@@ -107,4 +107,51 @@ TEST_F(LocalizeEventTest, TextsOfAnUnloadedSceneAreNotWrittenAgain) {
   EXPECT_EQ(texts.size(), 1u);
 }
 
+// A template's text whose variables its owner sets: nothing is evaluated (no placeholder shown,
+// no warning of unset variables) until the owner's first Refresh, whether the owner binds it
+// while it is shown or before its panel first opens.
+TEST_F(LocalizeEventTest, AStringBoundLaterWaitsForItsOwnersRefresh) {
+  platform::Localization::Instance().InitializeNow();
+  for (const bool shownAtCreation : {true, false}) {
+    SCOPED_TRACE(shownAtCreation ? "shown at creation" : "on a closed panel");
+    std::vector<std::string> texts;
+    platform::GameObject* object = platform::Instantiate([&](platform::GameObject* parent) {
+      auto* o = platform::CreateGameObject("Greeting", parent);
+      o->SetActive(shownAtCreation);
+      auto* localize = o->AddComponent<LocalizeEvent>();
+      localize->textChange = [&texts](const std::string& t) { texts.push_back(t); };
+      localize->SetReferenceWithVariables("UI", "greeting");
+      return o;
+    });
+    auto* greeting = object->GetComponent<LocalizeEvent>();
+    StepFrames(2);
+    EXPECT_TRUE(texts.empty());
+
+    greeting->Add("name", "Lan");
+    greeting->Add("count", 4);
+    greeting->Refresh();
+    object->SetActive(true);
+    StepFrames(1);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts.back(), "Hello Lan, you have 4 gems");
+    EXPECT_FALSE(LogContains("no variable"));
+
+    platform::Localization::Instance().SetSelectedLocale(1);
+    EXPECT_EQ(texts.back(), "Xin chào Lan, bạn có 4 kim cương");
+    platform::Localization::Instance().SetSelectedLocale(0);
+    platform::Destroy(object);
+    StepFrames(1);
+  }
+}
+
+TEST_F(LocalizeEventTest, AnUnsetVariableIsStillReported) {
+  platform::Localization::Instance().InitializeNow();
+  std::vector<std::string> texts;
+  LocalizeEvent* greeting = MakeText("greeting", &texts);
+  greeting->Add("name", "Lan");
+  greeting->Refresh();
+  EXPECT_TRUE(LogContains("no variable 'count'"));
+  EXPECT_NE(texts.back().find("{count}"), std::string::npos);
+}
+
 }  // namespace

@@ -14,6 +14,18 @@ namespace {
 constexpr int kLayerBackground = 0;
 constexpr int kLayerMap = 2;
 
+// Where the machine art's hob is, in world units above the machine's pivot, and how large the
+// tool on it is drawn (emoji art is one unit across).
+constexpr float kHobY = 0.4f;
+constexpr float kToolScale = 0.7f;
+constexpr float kOnToolDy = 0.1f;
+
+// The share of the screen's width the HUD's button columns take on each side (the game's
+// ui/hud_columns.h), and the room kept over the back wall for the HUD's top bar, as a share of
+// the view's width (three cells of a 13-cell view).
+constexpr float kSideColumnShare = 0.141f;
+constexpr float kHeadroomShare = 3.f / 13.f;
+
 int LayerOrderForY(float y) {
   return 5000 - static_cast<int>(std::trunc(20.f * y));
 }
@@ -360,8 +372,17 @@ GeneratedMap MapBuilder::Build() {
       const std::string item = productArt.value("item", "");
       Json machine{{"name", what}, {"particleType", productArt.value("particle", 0)}};
       machine["bodyBoxSprite"] = kit_.machineBox;
-      if (productArt.contains("icon")) machine["bodySprite"] = productArt["icon"];
-      if (!item.empty()) machine["bodyItemMakeSprite"] = item;
+      // The tool sits on the hob and the product on top of it, both inside the machine's cell.
+      const bool hasTool = productArt.contains("icon");
+      if (hasTool) {
+        machine["bodySprite"] = productArt["icon"];
+        machine["machineIconTrans"] = Json{{"localPosition", Vec3(0, kHobY, 0)},
+                                           {"localScale", Vec3(kToolScale, kToolScale, 1)}};
+      }
+      if (!item.empty()) {
+        machine["bodyItemMakeSprite"] = item;
+        machine["bodyItemMakePostion"] = Vec2(0, hasTool ? kHobY + kOnToolDy : kHobY);
+      }
       machine["defaultPosition"] = Vec2(static_cast<float>(mx), static_cast<float>(s.y));
       machine["makeProductPos"] = Vec2(0, W(static_cast<float>(s.cookDy)));
       machine["hasItemMake"] = !item.empty();
@@ -517,14 +538,25 @@ GeneratedMap MapBuilder::Build() {
     (indirect ? chefs : waiters).push_back(std::move(helper));
   }
 
-  // Camera: the whole width in view (half a cell of margin each side), panning up and down
-  // between the street below the sidewalk and three cells above the back wall, so that the
-  // HUD's top bar and the pop-ups over the counter never cover the kitchen. A map taller than
-  // the view also pans two cells below the street, so the waiting guests come out from under
-  // the HUD's bottom buttons (a map that fits is centred, and its street is clear of them).
-  // Starts on the counter.
-  const float sizeBase = W(static_cast<float>(width + 1));
-  constexpr float kHeadroom = 3.f, kFootroom = 2.f;
+  // Camera: the whole width in view (half a cell of margin each side at least), and wide
+  // enough that the product lines, which the player taps, stay clear of the HUD's button
+  // columns down both sides (the side walls may pass under them). It pans up and down between
+  // the street below the sidewalk and a headroom above the back wall, so that the HUD's top bar
+  // and the pop-ups over the counter never cover the kitchen. A map taller than the view also
+  // pans two cells below the street, so the waiting guests come out from under the HUD's
+  // bottom buttons (a map that fits is centred, and its street is clear of them). Starts on the
+  // counter.
+  const float middle = static_cast<float>(width - 1) / 2.f;
+  float reach = 0;  // from the middle to the outer edge of the outermost station, in cells
+  for (int k = 0; k < lines; ++k) {
+    const Station& st = stations[static_cast<size_t>(k)];
+    reach = std::max({reach, middle - (static_cast<float>(st.x0) - 0.5f),
+                      static_cast<float>(st.x0 + stationWidth - 1) + 0.5f - middle});
+  }
+  const float clearWidth = std::ceil(4.f * 2.f * reach / (1.f - 2.f * kSideColumnShare)) / 4.f;
+  const float sizeBase = W(std::max(static_cast<float>(width + 1), clearWidth));
+  const float kHeadroom = kHeadroomShare * sizeBase / cs_;
+  constexpr float kFootroom = 2.f;
   const float maxY = W(static_cast<float>(wallRow) + 1.5f + kHeadroom);
   const float viewHalf = sizeBase * 16.f / 9.f / 2.f;
   const bool pans = maxY - W(-1.75f) > 2 * viewHalf;
@@ -638,17 +670,23 @@ GeneratedMap MapBuilder::Build() {
                          {"orderTablePosStats", std::move(passTables)}});
   }
 
-  const Json boundaryMin = Vec2(W(-1.f), minY);
+  const Json boundaryMin = Vec2(W(middle) - sizeBase / 2.f, minY);
   float defaultY = W(static_cast<float>(counterRow));
   defaultY = std::clamp(defaultY, minY + viewHalf, std::max(minY + viewHalf, maxY - viewHalf));
   if (maxY - minY < 2 * viewHalf) defaultY = (maxY + minY) / 2.f;
+
+  // A map is known by its first dish, so the maps of a theme tell apart on the map screens.
+  const std::string firstType = ProductType(in_.mapId, 0);
+  std::string mapIcon = kit_.miniIcon;
+  if (art_.is_object() && art_.contains(firstType))
+    mapIcon = art_.at(firstType).value("item", mapIcon);
 
   Json map;
   map["mapId"] = in_.mapId;
   map["tileMap"] = kit_.tileMap;
   map["minimapStats"] = Json{{"mapName", "map_" + kit_.theme + "_" + std::to_string(in_.mapId + 1)},
                              {"lockIcon", "icon_lock"},
-                             {"unlockIcon", kit_.miniIcon},
+                             {"unlockIcon", mapIcon},
                              {"centerIcon", "icon_map"}};
   map["colliderStats"] = std::move(colliders_);
   map["floorTiles"] = std::move(tiles_);
@@ -657,7 +695,7 @@ GeneratedMap MapBuilder::Build() {
   map["cameraStats"] = Json{{"defaultX", Num(W(static_cast<float>(width - 1) / 2.f))},
                             {"defaultY", Num(defaultY)},
                             {"sizeBase", Num(sizeBase)},
-                            {"boundaryMax", Vec2(W(static_cast<float>(width)), maxY)},
+                            {"boundaryMax", Vec2(W(middle) + sizeBase / 2.f, maxY)},
                             {"boundaryMin", boundaryMin}};
   GeneratedMap out;
   out.resourceName = name_;
