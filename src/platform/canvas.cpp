@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
@@ -16,6 +15,19 @@ std::vector<Canvas*>& Canvases() {
   return canvases;
 }
 uint64_t g_sequence = 0;
+
+// Top down, handing each rectangle to the children, so no rectangle is derived up the hierarchy
+// again; parent is null below an object without a rectangle.
+void LayOutChildren(GameObject& object, const Rect* parent) {
+  for (Transform* child : object.transform().children()) {
+    if (auto* r = child->gameObject()->GetComponent<RectTransform>()) {
+      Rect own = r->ApplyLayoutWithin(parent);
+      LayOutChildren(*child->gameObject(), &own);
+    } else {
+      LayOutChildren(*child->gameObject(), nullptr);
+    }
+  }
+}
 }  // namespace
 
 Canvas::Canvas() : sequence_(++g_sequence) {}
@@ -75,13 +87,8 @@ void Canvas::UpdateLayout() {
     transform()->SetLocalEulerAngles({});
     transform()->SetLocalPosition({Screen::width() * 0.5f, Screen::height() * 0.5f, 0});
   }
-  std::function<void(GameObject*)> walk = [&](GameObject* o) {
-    for (Transform* child : o->transform().children()) {
-      if (auto* r = child->gameObject()->GetComponent<RectTransform>()) r->ApplyLayout();
-      walk(child->gameObject());
-    }
-  };
-  walk(gameObject());
+  Rect own = rt->rect();
+  LayOutChildren(*gameObject(), &own);
 }
 
 void Canvas::UpdateAllLayouts() {

@@ -42,7 +42,11 @@ void Walk(GameObject* o, const WalkState& parent, bool isRoot, int& depth,
       childClip = s.clip ? s.clip->Intersect(r) : r;
     }
   }
+  // Most interface objects only group or place others: the remembered lookup says so without
+  // a cast per component.
+  const bool drawsSomething = o->GetComponent<Graphic>() != nullptr;
   for (const auto& comp : o->components()) {
+    if (!drawsSomething) break;
     auto* g = dynamic_cast<Graphic*>(comp.get());
     if (!g || !g->enabled()) continue;
     if (mask && !mask->showMaskGraphic) continue;
@@ -58,8 +62,9 @@ void Walk(GameObject* o, const WalkState& parent, bool isRoot, int& depth,
 }  // namespace
 
 Affine2D LocalAffine(const Transform& t) {
-  Quaternion q = Quaternion::Euler(t.localEulerAngles());
+  const Quaternion& q = t.localRotation();
   Vector3 s = t.localScale();
+  if (q.IsIdentity()) return {s.x, 0, 0, s.y, t.localPosition().x, t.localPosition().y};
   Vector3 ax = q.Rotate({s.x, 0, 0}), ay = q.Rotate({0, s.y, 0});
   Vector3 p = t.localPosition();
   return {ax.x, ax.y, ay.x, ay.y, p.x, p.y};

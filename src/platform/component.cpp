@@ -5,14 +5,6 @@
 
 namespace platform {
 
-Transform* Component::transform() const {
-  return gameObject_ ? &gameObject_->transform() : nullptr;
-}
-
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -62,6 +62,15 @@ class Component {
 #include "platform/game_object.h"
 
 namespace platform {
+// Inline: the frame's passes ask these of every component.
+inline Transform* Component::transform() const {
+  return gameObject_ ? &gameObject_->transform() : nullptr;
+}
+
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
 template <class T>
 T* Component::GetComponent() const {
   return gameObject_ ? gameObject_->GetComponent<T>() : nullptr;

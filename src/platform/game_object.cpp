@@ -49,11 +49,12 @@ void GameObject::RemoveDestroyedObserver(DestroyedObserver observer) {
   std::erase(DestroyedObservers(), observer);
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    if (!t->gameObject()->activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* up = transform_.parent();
+  bool now = activeSelf_ && (!up || up->gameObject()->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // then nothing below changes either
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_.children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 GameObject* GameObject::parent() const {
@@ -73,6 +74,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   OnHierarchyActiveMaybeChanged(was);
 }
 
@@ -105,6 +107,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  std::erase_if(lookups_, [](const Lookup& l) { return l.found == nullptr; });
   scene_->OnComponentAdded(raw);
   return raw;
 }

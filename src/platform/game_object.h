@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/transform.h"
+#include "platform/type_slots.h"
 
 namespace platform {
 
@@ -38,7 +39,7 @@ class GameObject {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   GameObject* parent() const;
@@ -60,6 +61,8 @@ class GameObject {
 
   // Engine internals.
   void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
+  // After a change of the own flag or of the parent, before any hook runs.
+  void RefreshActiveInHierarchy();
   int RootSiblingIndex() const;
   void SetRootSiblingIndex(int index);
   bool destroyPending() const { return destroyPending_; }
@@ -79,8 +82,17 @@ class GameObject {
   std::string name_;
   int layer_ = Layers::kDefault;
   bool activeSelf_ = true;
+  // Own flag and every parent's, kept up to date: the frame asks it of every component.
+  bool activeInHierarchy_ = true;
   bool destroyPending_ = false;
   Transform transform_;
+  // GetComponent answers by type slot. Components are only ever appended (and all go with the
+  // object), so a found component stays the first match; only "none" answers go stale.
+  struct Lookup {
+    uint32_t slot;
+    void* found;  // the T* as found, or null
+  };
+  mutable std::vector<Lookup> lookups_;
   std::vector<std::unique_ptr<Component>> components_;
 };
 
@@ -94,10 +106,19 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  const uint32_t slot = TypeSlots::Of<T>();
+  for (const Lookup& l : lookups_) {
+    if (l.slot == slot) return static_cast<T*>(l.found);
   }
-  return nullptr;
+  T* found = nullptr;
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) {
+      found = t;
+      break;
+    }
+  }
+  lookups_.push_back({slot, found});
+  return found;
 }
 
 template <class T>

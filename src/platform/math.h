@@ -58,6 +58,9 @@ struct Quaternion {
   Quaternion operator*(const Quaternion& o) const;
   Vector3 Rotate(Vector3 v) const;
   Quaternion Inverse() const { return {-x, -y, -z, w}; }
+  // Rotating by the identity returns the vector as it is (but for the sign of a zero), so
+  // callers on hot paths skip the arithmetic.
+  bool IsIdentity() const { return x == 0 && y == 0 && z == 0 && w == 1; }
 };
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;

@@ -9,23 +9,35 @@ RectTransform* RectTransform::parentRect() const {
   return p ? p->GetComponent<RectTransform>() : nullptr;
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::RectWithin(const Rect* parent) const {
   Vector2 size = sizeDelta_;
-  if (RectTransform* parent = parentRect()) {
-    Vector2 ps = parent->rect().size();
+  if (parent) {
+    Vector2 ps = parent->size();
     size = {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
             ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
   }
   return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
+Rect RectTransform::rect() const {
+  RectTransform* parent = parentRect();
+  if (!parent) return RectWithin(nullptr);
+  Rect pr = parent->rect();
+  return RectWithin(&pr);
+}
+
+Vector2 RectTransform::AnchorReferenceWithin(const Rect* pr) const {
+  if (!pr) return {};
+  Vector2 lo{pr->x + pr->width * anchorMin_.x, pr->y + pr->height * anchorMin_.y};
+  Vector2 hi{pr->x + pr->width * anchorMax_.x, pr->y + pr->height * anchorMax_.y};
+  return {Lerp(lo.x, hi.x, pivot_.x), Lerp(lo.y, hi.y, pivot_.y)};
+}
+
 Vector2 RectTransform::AnchorReference() const {
   RectTransform* parent = parentRect();
-  if (!parent) return {};
+  if (!parent) return AnchorReferenceWithin(nullptr);
   Rect pr = parent->rect();
-  Vector2 lo{pr.x + pr.width * anchorMin_.x, pr.y + pr.height * anchorMin_.y};
-  Vector2 hi{pr.x + pr.width * anchorMax_.x, pr.y + pr.height * anchorMax_.y};
-  return {Lerp(lo.x, hi.x, pivot_.x), Lerp(lo.y, hi.y, pivot_.y)};
+  return AnchorReferenceWithin(&pr);
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -73,6 +85,17 @@ void RectTransform::SetPivot(Vector2 v) {
 
 void RectTransform::ApplyLayout() {
   Reanchor(anchoredPosition());
+}
+
+Rect RectTransform::ApplyLayoutWithin(const Rect* parentRect) {
+  // ApplyLayout with the parent's rectangle given instead of derived up the hierarchy.
+  if (!referenceKnown_) reference_ = AnchorReferenceWithin(parentRect);
+  Vector2 keep = transform()->localPosition().xy() - reference_;
+  reference_ = AnchorReferenceWithin(parentRect);
+  referenceKnown_ = true;
+  Vector3 lp = transform()->localPosition();
+  transform()->SetLocalPosition({reference_.x + keep.x, reference_.y + keep.y, lp.z});
+  return RectWithin(parentRect);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {

@@ -43,9 +43,14 @@ class RectTransform : public Component {
 
   // Follows a change of the parent's size; anchoredPosition is kept.
   void ApplyLayout();
+  // The same for a walk that lays out a whole hierarchy from the top: given the parent's
+  // rectangle (null when the parent has none), returns this one for the children.
+  Rect ApplyLayoutWithin(const Rect* parentRect);
 
  private:
   Vector2 AnchorReference() const;
+  Vector2 AnchorReferenceWithin(const Rect* parentRect) const;
+  Rect RectWithin(const Rect* parentRect) const;
   void Reanchor(Vector2 keepAnchored);
 
   Vector2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};

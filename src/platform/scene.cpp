@@ -153,9 +153,22 @@ void Scene::FlushDestroyed() {
     pendingDestroy_.clear();
     for (GameObject* o : pending) DestroyNow(o);
   }
-  if (walking_ == 0) {
+  if (walking_ == 0 && holes_ > 0) {
+    // Each type index keeps its scan point on the same component across the squeeze.
+    for (TypeIndex& index : typeIndexes_) {
+      index.scanned -= static_cast<size_t>(
+          std::count(behaviours_.begin(),
+                     behaviours_.begin() + static_cast<std::ptrdiff_t>(index.scanned), nullptr));
+    }
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                       behaviours_.end());
+    holes_ = 0;
+  }
+}
+
+void Scene::ForgetInIndexes(Component* component) {
+  for (TypeIndex& index : typeIndexes_) {
+    std::erase_if(index.hits, [component](const auto& hit) { return hit.first == component; });
   }
 }
 
@@ -178,7 +191,12 @@ void Scene::DestroyNow(GameObject* object) {
     Engine::Instance().routines().StopAll(c.get());
     if (c->awoken_ && !c->destroyed_) Guarded(c.get(), "OnDestroy", [&] { c->OnDestroy(); });
     c->destroyed_ = true;
-    std::replace(behaviours_.begin(), behaviours_.end(), c.get(), static_cast<Component*>(nullptr));
+    if (auto at = std::find(behaviours_.begin(), behaviours_.end(), c.get());
+        at != behaviours_.end()) {
+      *at = nullptr;
+      ++holes_;
+    }
+    ForgetInIndexes(c.get());
     pendingAwake_.erase(std::remove(pendingAwake_.begin(), pendingAwake_.end(), c.get()),
                         pendingAwake_.end());
   }
@@ -211,12 +229,15 @@ void Scene::Teardown() {
     c->destroyed_ = true;
   }
   behaviours_.clear();
+  holes_ = 0;
+  typeIndexes_.clear();
   pendingAwake_.clear();
   pendingDestroy_.clear();
   roots_.clear();
   // Children first keeps parent pointers valid while transforms unlink.
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) {
     (*it)->transform().parent_ = nullptr;
+    (*it)->activeInHierarchy_ = (*it)->activeSelf_;
     (*it)->transform().children_.clear();
   }
   objects_.clear();
@@ -245,7 +266,9 @@ void Scene::MoveRootTo(GameObject* root, Scene& other) {
   for (Component*& c : behaviours_) {
     if (c && c->gameObject()->scene() == &other) {
       other.behaviours_.push_back(c);
+      ForgetInIndexes(c);
       c = nullptr;
+      ++holes_;
     }
   }
   other.roots_.push_back(root);

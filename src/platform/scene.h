@@ -77,6 +77,18 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> behaviours_;  // creation order; null once destroyed
+  size_t holes_ = 0;                    // null entries in behaviours_
+  // The components of one type, in creation order, as FindObjectsOfType reads them: scanned
+  // says how far into behaviours_ they were looked for; destroyed and moved ones are taken out.
+  struct TypeIndex {
+    uint32_t slot;
+    size_t scanned = 0;
+    std::vector<std::pair<Component*, void*>> hits;  // the component and its T*
+  };
+  template <class T>
+  TypeIndex& IndexOf() const;
+  void ForgetInIndexes(Component* component);
+  mutable std::vector<TypeIndex> typeIndexes_;
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> pendingDestroy_;
   int buildDepth_ = 0;
@@ -85,12 +97,26 @@ class Scene {
 };
 
 template <class T>
-T* Scene::FindObjectOfType(bool includeInactive) const {
-  for (Component* c : behaviours_) {
+Scene::TypeIndex& Scene::IndexOf() const {
+  const uint32_t slot = TypeSlots::Of<T>();
+  TypeIndex* index = nullptr;
+  for (TypeIndex& i : typeIndexes_) {
+    if (i.slot == slot) index = &i;
+  }
+  if (!index) index = &typeIndexes_.emplace_back(TypeIndex{slot});
+  for (size_t i = index->scanned; i < behaviours_.size(); ++i) {
+    Component* c = behaviours_[i];
     if (!c) continue;
-    if (auto* t = dynamic_cast<T*>(c)) {
-      if (includeInactive || c->isActiveAndEnabled()) return t;
-    }
+    if (auto* t = dynamic_cast<T*>(c)) index->hits.emplace_back(c, t);
+  }
+  index->scanned = behaviours_.size();
+  return *index;
+}
+
+template <class T>
+T* Scene::FindObjectOfType(bool includeInactive) const {
+  for (const auto& [c, t] : IndexOf<T>().hits) {
+    if (includeInactive || c->isActiveAndEnabled()) return static_cast<T*>(t);
   }
   return nullptr;
 }
@@ -98,11 +124,8 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> out;
-  for (Component* c : behaviours_) {
-    if (!c) continue;
-    if (auto* t = dynamic_cast<T*>(c)) {
-      if (includeInactive || c->isActiveAndEnabled()) out.push_back(t);
-    }
+  for (const auto& [c, t] : IndexOf<T>().hits) {
+    if (includeInactive || c->isActiveAndEnabled()) out.push_back(static_cast<T*>(t));
   }
   return out;
 }

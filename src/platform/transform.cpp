@@ -6,8 +6,16 @@
 
 namespace platform {
 
+const Quaternion& Transform::localRotation() const {
+  if (!localRotationKnown_) {
+    localRotation_ = Quaternion::Euler(localEuler_);
+    localRotationKnown_ = true;
+  }
+  return localRotation_;
+}
+
 Quaternion Transform::rotation() const {
-  Quaternion local = Quaternion::Euler(localEuler_);
+  const Quaternion& local = localRotation();
   return parent_ ? parent_->rotation() * local : local;
 }
 
@@ -16,14 +24,21 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 p = Quaternion::Euler(localEuler_).Rotate(Vector3::Scale(local, localScale_)) +
-              localPosition_;
-  return parent_ ? parent_->TransformPoint(p) : p;
+  const Transform* t = this;
+  Vector3 p = local;
+  do {
+    const Quaternion& q = t->localRotation();
+    Vector3 scaled = Vector3::Scale(p, t->localScale_);
+    p = (q.IsIdentity() ? scaled : q.Rotate(scaled)) + t->localPosition_;
+    t = t->parent_;
+  } while (t);
+  return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-  p = Quaternion::Euler(localEuler_).Inverse().Rotate(p - localPosition_);
+  const Quaternion& q = localRotation();
+  p = q.IsIdentity() ? p - localPosition_ : q.Inverse().Rotate(p - localPosition_);
   auto safeDiv = [](float a, float b) { return b == 0.f ? 0.f : a / b; };
   return {safeDiv(p.x, localScale_.x), safeDiv(p.y, localScale_.y), safeDiv(p.z, localScale_.z)};
 }
@@ -38,11 +53,11 @@ void Transform::SetPosition(Vector3 world) {
 
 void Transform::SetEulerAngles(Vector3 worldDegrees) {
   if (!parent_) {
-    localEuler_ = worldDegrees;
+    SetLocalEulerAngles(worldDegrees);
     return;
   }
   Quaternion local = parent_->rotation().Inverse() * Quaternion::Euler(worldDegrees);
-  localEuler_ = local.EulerAngles();
+  SetLocalEulerAngles(local.EulerAngles());
 }
 
 void Transform::DetachFromParent() {
@@ -50,6 +65,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  gameObject_->RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -62,6 +78,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  gameObject_->RefreshActiveInHierarchy();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetEulerAngles(worldEuler);

@@ -23,7 +23,12 @@ class Transform {
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) { localPosition_ = p; }
   Vector3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
+  void SetLocalEulerAngles(Vector3 degrees) {
+    localEuler_ = degrees;
+    localRotationKnown_ = false;
+  }
+  // The local Euler angles as a quaternion, made once per change of the angles.
+  const Quaternion& localRotation() const;
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) { localScale_ = s; }
 
@@ -62,6 +67,8 @@ class Transform {
   Vector3 localPosition_{};
   Vector3 localEuler_{};
   Vector3 localScale_{1, 1, 1};
+  mutable Quaternion localRotation_{};  // of localEuler_ while localRotationKnown_
+  mutable bool localRotationKnown_ = true;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/canvas.h"
 #include "platform/letterbox.h"
 #include "platform/rect_transform.h"
@@ -179,6 +182,39 @@ TEST_F(LayoutTest, ScreenChangeRelaysTheCanvasOnTheNextFrame) {
   StepFrames(1);
   float k = platform::Canvas::ScaleFactorFor({540, 1200}, {1080, 1920}, 0);
   ExpectCorners(bar, {0, 1200 - 200 * k}, {540, 1200}, "top bar after the resize");
+}
+
+TEST_F(LayoutTest, CanvasLayoutMatchesLayingOutEachRectangleAlone) {
+  // The canvas lays out its hierarchy from the top; each rectangle must end where laying it out
+  // on its own (from its parent's rectangle) puts it, also below an object without a rectangle.
+  platform::GameObject* root = ui::ScreenCanvas("Canvas");
+  platform::GameObject* panel = ui::Object("Panel", root);
+  ui::Rect(panel)->Stretch(40, 300, 40, 100);
+  platform::GameObject* corner =
+      ui::Place(ui::Object("Corner", panel), {1, 0}, {-20, 30}, {80, 60});
+  ui::Rect(corner)->SetPivot({0.25f, 0.75f});
+  platform::GameObject* inner = ui::Object("Inner", corner);
+  ui::Rect(inner)->SetAnchors({0.2f, 0.1f}, {0.9f, 0.6f});
+  ui::Rect(inner)->SetAnchoredPosition({3, -7});
+  platform::GameObject* plain = platform::CreateGameObject("Plain", panel);
+  platform::GameObject* below = ui::Object("Below", plain);
+  ui::Rect(below)->SetAnchors({0, 0}, {1, 1});
+  ui::Rect(below)->SetPivot({0, 0});
+  ui::Rect(below)->SetSizeDelta({30, 20});
+  ui::Rect(below)->SetAnchoredPosition({4, 6});
+  const std::vector<platform::GameObject*> laidOut{panel, corner, inner, below};
+  for (auto [w, h] : {std::pair{540, 1200}, std::pair{1440, 2560}, std::pair{800, 1280}}) {
+    SetScreen(w, h);
+    StepFrames(1);
+    for (platform::GameObject* o : laidOut) {
+      platform::Vector3 walked = o->transform().localPosition();
+      ui::Rect(o)->ApplyLayout();
+      EXPECT_EQ(o->transform().localPosition(), walked) << o->name() << " at " << w << "x" << h;
+    }
+  }
+  // Without a parent rectangle the anchors span nothing: the size is sizeDelta alone.
+  EXPECT_EQ(ui::Rect(below)->size(), (Vector2{30, 20}));
+  EXPECT_EQ(ui::Rect(below)->anchoredPosition(), (Vector2{4, 6}));
 }
 
 }  // namespace

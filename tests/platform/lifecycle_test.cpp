@@ -1,3 +1,5 @@
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,78 @@ TEST_F(LifecycleTest, TransformWorldValuesFollowParents) {
   EXPECT_NEAR(child->transform().localPosition().y, 2, 1e-4);
   EXPECT_NEAR(child->transform().localScale().x, 2, 1e-4);
   EXPECT_EQ(Engine::Instance().activeScene().roots().size(), 2u);
+}
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsFlagsAndParents) {
+  GameObject* a = platform::CreateGameObject("a");
+  GameObject* b = platform::CreateGameObject("b", a);
+  GameObject* c = platform::CreateGameObject("c", b);
+  GameObject* other = platform::CreateGameObject("other");
+  auto state = [&] {
+    std::string s;
+    for (GameObject* o : {a, b, c, other}) s += o->activeInHierarchy() ? '1' : '0';
+    return s;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* expected;  // a, b, c, other
+  };
+  const Step steps[] = {
+      {"all active", [] {}, "1111"},
+      {"root off", [&] { a->SetActive(false); }, "0001"},
+      {"middle off under an inactive root", [&] { b->SetActive(false); }, "0001"},
+      {"root on, middle still off", [&] { a->SetActive(true); }, "1001"},
+      {"leaf moved under an active object", [&] { c->SetParent(other); }, "1011"},
+      {"leaf moved back under the inactive middle", [&] { c->SetParent(b); }, "1001"},
+      {"middle on", [&] { b->SetActive(true); }, "1111"},
+      {"other off", [&] { other->SetActive(false); }, "1110"},
+      {"middle moved under the inactive other", [&] { b->SetParent(other); }, "1000"},
+      {"middle back to the root", [&] { b->SetParent(nullptr); }, "1110"},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(state(), step.expected) << step.what;
+  }
+  // Hooks run while the change spreads: one that runs first already sees the whole subtree off.
+  struct Peek : Component {
+    GameObject* watched = nullptr;
+    bool watchedActive = true;
+    void OnDisable() override { watchedActive = watched->activeInHierarchy(); }
+  };
+  GameObject* first = platform::CreateGameObject("first", a);
+  auto* peek = first->AddComponent<Peek>();
+  peek->watched = platform::CreateGameObject("deep", platform::CreateGameObject("later", a));
+  a->SetActive(false);
+  EXPECT_FALSE(peek->watchedActive);
+}
+
+TEST_F(LifecycleTest, TransformFollowsRotationChangesAfterAReadout) {
+  GameObject* parent = platform::CreateGameObject("parent");
+  GameObject* child = platform::CreateGameObject("child", parent);
+  child->transform().SetLocalPosition({1, 0, 0});
+  struct Case {
+    float degrees;
+    platform::Vector3 expected;
+  };
+  const Case cases[] = {{0, {1, 0, 0}}, {90, {0, 1, 0}}, {180, {-1, 0, 0}}, {0, {1, 0, 0}}};
+  for (const Case& c : cases) {
+    parent->transform().SetLocalEulerAngles({0, 0, c.degrees});
+    platform::Vector3 p = child->transform().position();
+    EXPECT_NEAR(p.x, c.expected.x, 1e-5) << c.degrees;
+    EXPECT_NEAR(p.y, c.expected.y, 1e-5) << c.degrees;
+    platform::Vector3 back = parent->transform().InverseTransformPoint(p);
+    EXPECT_NEAR(back.x, 1, 1e-5) << c.degrees;
+    EXPECT_NEAR(back.y, 0, 1e-5) << c.degrees;
+  }
+  // A world rotation set on the child is seen in its local rotation at once.
+  parent->transform().SetLocalEulerAngles({0, 0, 30});
+  EXPECT_NEAR(child->transform().eulerAngles().z, 30, 1e-3);
+  child->transform().SetEulerAngles({0, 0, 120});
+  EXPECT_NEAR(child->transform().localEulerAngles().z, 90, 1e-3);
+  platform::Vector3 tip = child->transform().TransformPoint({1, 0, 0});
+  EXPECT_NEAR(tip.x, std::cos(30 * platform::kDegToRad) + std::cos(120 * platform::kDegToRad),
+              1e-5);
 }
 
 }  // namespace
