@@ -178,7 +178,8 @@ Commands:
                      economy, texts) and print the economy table
   content replay LAYOUT LOG
                      set the economy estimate beside a --autoplay log: the first map
-                     played in LOG, each purchase at its measured and its model time
+                     in LOG that sells LAYOUT's products, each purchase at its measured
+                     and its model time
   save dump [FILE]   print the JSON inside a save file (default: the current save)
   save check FILE    tell whether a save file loads, and if not, why
 )";

@@ -4,17 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <memory>
+#include <optional>
 #include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include "floor/grid.h"
 #include "maps/content_check.h"
 #include "maps/economy_estimate.h"
-#include "maps/map_manager.h"
-#include "platform/resources.h"
 
 namespace {
 
@@ -100,31 +97,30 @@ int Check(std::ostream& out) {
   return report.ok() ? 0 : 1;
 }
 
-// The purchases of the first map `layout` played in an autoplay log, with their game times from
-// that map's start.
-bool ReadPurchases(const std::string& logFile, std::vector<ReplayStep>& steps,
-                   std::vector<double>& measured, std::ostream& err) {
-  std::ifstream in(logFile);
-  if (!in) {
-    err << logFile << ": cannot be read\n";
-    return false;
-  }
+// One map's purchases in an autoplay log, with their game times from the map's start.
+struct PlayedMap {
+  std::vector<ReplayStep> steps;
+  std::vector<double> measured;
+};
+
+std::vector<PlayedMap> ReadPurchases(std::istream& in) {
   static const std::regex kStart(R"(autoplay ([0-9.]+) s: playing map)");
   static const std::regex kBooster(R"(autoplay ([0-9.]+) s: free booster)");
   static const std::regex kBuy(
       R"(autoplay ([0-9.]+) s: (level up|unlock line|buy upgrade) \((?:LV([0-9])_M([0-9])|entry ([0-9]+)))");
-  double start = -1;
+  std::vector<PlayedMap> maps;
+  double start = 0;
   std::string line;
   std::smatch m;
   while (std::getline(in, line)) {
     if (std::regex_search(line, m, kStart)) {
-      if (start >= 0) break;  // the next map
+      maps.emplace_back();
       start = std::stod(m[1]);
-    } else if (start < 0) {
+    } else if (maps.empty()) {
       continue;
     } else if (std::regex_search(line, m, kBooster)) {
-      steps.push_back({ReplayStep::BOOSTER});
-      measured.push_back(std::stod(m[1]) - start);
+      maps.back().steps.push_back({ReplayStep::BOOSTER});
+      maps.back().measured.push_back(std::stod(m[1]) - start);
     } else if (std::regex_search(line, m, kBuy)) {
       ReplayStep step;
       step.kind = m[2] == "level up"      ? ReplayStep::LEVEL
@@ -135,62 +131,60 @@ bool ReadPurchases(const std::string& logFile, std::vector<ReplayStep>& steps,
         step.product = level * (level - 1) / 2 + k - 1;  // LVm_Mk in type order
       }
       if (m[5].matched) step.entry = std::stoi(m[5]);
-      steps.push_back(step);
-      measured.push_back(std::stod(m[1]) - start);
+      maps.back().steps.push_back(step);
+      maps.back().measured.push_back(std::stod(m[1]) - start);
     }
   }
-  if (steps.empty()) {
-    err << logFile << ": no map played with a purchase\n";
-    return false;
-  }
-  return true;
+  return maps;
 }
 
-// Sets the estimate's model beside a measured run: each purchase of the log's first map at its
-// measured time and at the time the model reaches it buying the same things in the same order.
+// Whether the replay knew the map's first line: the played map sells the layout's products.
+bool SameMap(const PlayedMap& map, const std::vector<ReplayPoint>& points) {
+  size_t p = 0;
+  for (const ReplayStep& step : map.steps) {
+    if (step.kind == ReplayStep::BOOSTER) continue;
+    if (p >= points.size()) return false;
+    if (step.kind != ReplayStep::UPGRADE) return points[p].limit != std::string(kNotOnThisMap);
+    ++p;
+  }
+  return false;
+}
+
+// Sets the estimate's model beside a measured run: each purchase of the first map in the log
+// that sells the layout's products, at its measured time and at the time the model reaches it
+// buying the same things in the same order.
 int Replay(const std::string& layout, const std::string& logFile, std::ostream& out,
            std::ostream& err) {
-  std::unique_ptr<MapManager> catalogue;
-  Grid grid;
-  try {
-    catalogue = MapManager::Load("MapManager");
-    grid = Grid::FromJson(platform::Resources::LoadJson("Grid"),
-                          platform::Resources::FileNameFor("Grid"));
-  } catch (const platform::ContentError& e) {
-    err << e.what() << "\n";
+  std::ifstream in(logFile);
+  if (!in) {
+    err << logFile << ": cannot be read\n";
     return 1;
   }
-  const MapStats* map = nullptr;
-  for (const MapGroupStats& group : catalogue->mapGroupStats) {
-    for (const MapGroupTheme& theme : group.mapGroupThemes) {
-      for (const LevelConfigStats& config : theme.levelConfigs) {
-        if (config.mapStats && config.mapStats->name == layout) map = config.mapStats;
+  for (const PlayedMap& map : ReadPurchases(in)) {
+    std::string error;
+    const std::optional<std::vector<ReplayPoint>> points = ReplayLayout(layout, map.steps, error);
+    if (!points) {
+      err << error << "\n";
+      return 1;
+    }
+    if (!SameMap(map, *points)) continue;
+    out << Pad("purchase", 10) << Pad("measured s", 12) << Pad("model s", 10)
+        << Pad("model gold/min", 16) << Pad("price", 10) << "limit\n";
+    size_t p = 0;
+    for (size_t i = 0; i < map.steps.size() && p < points->size(); ++i) {
+      if (map.steps[i].kind == ReplayStep::BOOSTER) {
+        out << Pad("booster", 10) << Fixed(map.measured[i]) << "\n";
+        continue;
       }
+      const ReplayPoint& point = (*points)[p++];
+      out << Pad(std::to_string(p), 10) << Pad(Fixed(map.measured[i]), 12)
+          << Pad(Fixed(point.seconds), 10) << Pad(Gold(point.incomePerSecond * 60), 16)
+          << Pad(Gold(point.price), 10) << point.limit << "\n";
     }
+    return 0;
   }
-  if (!map) {
-    err << layout << ": the catalogue names no such layout\n";
-    return 2;
-  }
-  std::vector<ReplayStep> steps;
-  std::vector<double> measured;
-  if (!ReadPurchases(logFile, steps, measured, err)) return 1;
-  const std::vector<ReplayPoint> points = ReplayOnFloor(*map, *catalogue, grid, steps);
-  out << Pad("purchase", 10) << Pad("measured s", 12) << Pad("model s", 10)
-      << Pad("model gold/min", 16) << Pad("price", 10) << "limit\n";
-  size_t p = 0;
-  for (size_t i = 0; i < steps.size(); ++i) {
-    if (steps[i].kind == ReplayStep::BOOSTER) {
-      out << Pad("booster", 10) << Fixed(measured[i]) << "\n";
-      continue;
-    }
-    if (p >= points.size()) break;
-    const ReplayPoint& point = points[p++];
-    out << Pad(std::to_string(p), 10) << Pad(Fixed(measured[i]), 12)
-        << Pad(Fixed(point.seconds), 10) << Pad(Gold(point.incomePerSecond * 60), 16)
-        << Pad(Gold(point.price), 10) << point.limit << "\n";
-  }
-  return 0;
+  err << logFile << ": no map played there sells the products of " << layout << "\n";
+  return 1;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -623,12 +625,50 @@ MapCheckResult CheckMap(const MapStats& map, Grid& grid) {
   return result;
 }
 
-std::vector<ReplayPoint> ReplayOnFloor(const MapStats& map, const MapManager& catalogue, Grid& grid,
-                                       const std::vector<ReplayStep>& steps) {
+namespace {
+
+// The catalogue and grid of the current resource root; false with the problem when either fails
+// to load.
+bool LoadContent(std::unique_ptr<MapManager>& catalogue, Grid& grid, ContentProblem& problem) {
+  try {
+    catalogue = MapManager::Load("MapManager");
+    grid = Grid::FromJson(platform::Resources::LoadJson("Grid"),
+                          platform::Resources::FileNameFor("Grid"));
+  } catch (const platform::ContentError& e) {
+    problem = {e.file(), e.field(), e.problem()};
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<ReplayPoint>> ReplayLayout(const std::string& layout,
+                                                     const std::vector<ReplayStep>& steps,
+                                                     std::string& error) {
+  std::unique_ptr<MapManager> catalogue;
+  Grid grid;
+  ContentProblem problem;
+  if (!LoadContent(catalogue, grid, problem)) {
+    error = problem.Text();
+    return std::nullopt;
+  }
+  const MapStats* map = nullptr;
+  for (const MapGroupStats& group : catalogue->mapGroupStats) {
+    for (const MapGroupTheme& theme : group.mapGroupThemes) {
+      for (const LevelConfigStats& config : theme.levelConfigs) {
+        if (config.mapStats && config.mapStats->name == layout) map = config.mapStats;
+      }
+    }
+  }
+  if (!map) {
+    error = layout + ": the catalogue names no such layout";
+    return std::nullopt;
+  }
   MapCheckResult scratch;
-  FloorSurvey floor(map, grid, scratch);
+  FloorSurvey floor(*map, grid, scratch);
   floor.Build();
-  return ReplayEconomy(map, catalogue, grid.CellSize(), steps,
+  return ReplayEconomy(*map, *catalogue, grid.CellSize(), steps,
                        [&floor](Vector2 a, Vector2 b) { return floor.Walk(a, b); });
 }
 
@@ -636,12 +676,9 @@ ContentCheckReport CheckContent() {
   ContentCheckReport report;
   std::unique_ptr<MapManager> catalogue;
   Grid grid;
-  try {
-    catalogue = MapManager::Load("MapManager");
-    grid = Grid::FromJson(platform::Resources::LoadJson("Grid"),
-                          platform::Resources::FileNameFor("Grid"));
-  } catch (const platform::ContentError& e) {
-    report.catalogueProblems.push_back({e.file(), e.field(), e.problem()});
+  ContentProblem problem;
+  if (!LoadContent(catalogue, grid, problem)) {
+    report.catalogueProblems.push_back(problem);
     return report;
   }
   for (size_t b = 0; b < catalogue->customBuffStats.size(); ++b) {

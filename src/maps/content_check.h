@@ -15,6 +15,7 @@
 // CheckContent adds the economy (products agree with the star thresholds, upgrades make sense,
 // the greedy player's estimate held to the pacing targets) and the texts content names.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,11 @@ void CheckPacing(ContentCheckReport& report, const PacingTargets& targets = {});
 
 // Loads "MapManager" and "Grid" from the current resource root and checks every map.
 // Load failures are reported, not thrown.
-std::vector<ReplayPoint> ReplayOnFloor(const MapStats& map, const MapManager& catalogue, Grid& grid,
-                                       const std::vector<ReplayStep>& steps);
 ContentCheckReport CheckContent();
+
+// Loads the content as CheckContent does and replays `steps` on the estimate's model of the
+// layout `layout` ("maps/our_town_4"), walking its floor's paths; none with `error` set when the
+// content does not load or names no such layout.
+std::optional<std::vector<ReplayPoint>> ReplayLayout(const std::string& layout,
+                                                     const std::vector<ReplayStep>& steps,
+                                                     std::string& error);

@@ -492,7 +492,7 @@ std::vector<ReplayPoint> Run::Replay(const std::vector<ReplayStep>& steps) {
                            ? s.entry >= 0 && s.entry < static_cast<int>(upgrades_.size())
                            : line != nullptr;
     if (!known) {
-      out.push_back({t, 0, 0, "not on this map"});
+      out.push_back({t, 0, 0, kNotOnThisMap});
       continue;
     }
     if (s.kind == ReplayStep::UPGRADE) {

@@ -68,6 +68,8 @@ struct ReplayStep {
   int product = -1;  // LEVEL, UNLOCK: the line's product type
   int entry = -1;    // UPGRADE: index in the map's upgrade list
 };
+// The limit of a step that names a line or upgrade the map does not have.
+inline constexpr const char* kNotOnThisMap = "not on this map";
 struct ReplayPoint {
   double seconds = 0;          // model time of the purchase
   double incomePerSecond = 0;  // just before it
