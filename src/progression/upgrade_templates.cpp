@@ -17,6 +17,7 @@
 #include "ui/grid_control_size.h"
 #include "ui/localize_event.h"
 #include "ui/two_state_helpers.h"
+#include "ui/ui_style.h"
 
 namespace {
 
@@ -26,8 +27,8 @@ using platform::Vector2;
 namespace P = platform::Palette;
 namespace ui = platform::ui;
 
-constexpr Vector2 kCenter{0.5f, 0.5f}, kLeft{0, 0.5f}, kRight{1, 0.5f}, kTop{0.5f, 1},
-    kTopRight{1, 1}, kTopLeft{0, 1}, kBottom{0.5f, 0};
+using ui_style::kBottom, ui_style::kCenter, ui_style::kLeft, ui_style::kRight, ui_style::kTop,
+    ui_style::kTopLeft, ui_style::kTopRight;
 constexpr Color kWhite = Color::white();
 constexpr float kRowWidth = 860, kRowHeight = 190;
 

@@ -35,6 +35,7 @@
 #include "ui/hud_attach.h"
 #include "ui/localize_event.h"
 #include "ui/setting_templates.h"
+#include "ui/ui_style.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ using platform::Vector2;
 namespace P = platform::Palette;
 namespace ui = platform::ui;
 
-constexpr Vector2 kCenter{0.5f, 0.5f};
+using ui_style::kCenter;
 constexpr Color kWhite{1, 1, 1, 1};
 
 int g_scriptedTheme = -1;

@@ -8,6 +8,7 @@
 #include "platform/templates.h"
 #include "platform/ui_builder.h"
 #include "ui/clound_ui.h"
+#include "ui/ui_style.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using platform::Vector2;
 namespace P = platform::Palette;
 namespace ui = platform::ui;
 
-constexpr Vector2 kCenter{0.5f, 0.5f};
+using ui_style::kCenter;
 constexpr Color kSky = Color::FromBytes(0xBF, 0xE4, 0xFA);
 
 GameObject* FullScreen(const char* name, GameObject* parent) {

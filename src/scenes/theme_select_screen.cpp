@@ -9,6 +9,7 @@
 #include "platform/ui_builder.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
+#include "ui/ui_style.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using platform::Vector2;
 namespace P = platform::Palette;
 namespace ui = platform::ui;
 
-constexpr Vector2 kCenter{0.5f, 0.5f}, kTop{0.5f, 1}, kBottom{0.5f, 0}, kTopRight{1, 1};
+using ui_style::kBottom, ui_style::kCenter, ui_style::kTop, ui_style::kTopRight;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kSky = Color::FromBytes(0xBF, 0xE4, 0xFA);
 constexpr float kCardWidth = 960;

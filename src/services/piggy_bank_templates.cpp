@@ -10,6 +10,7 @@
 #include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
 #include "ui/two_state_helpers.h"
+#include "ui/ui_style.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ using platform::Vector2;
 namespace P = platform::Palette;
 namespace ui = platform::ui;
 
-constexpr Vector2 kCenter{0.5f, 0.5f}, kLeft{0, 0.5f}, kTop{0.5f, 1}, kTopRight{1, 1};
+using ui_style::kCenter, ui_style::kLeft, ui_style::kTop, ui_style::kTopRight;
 
 LocalizeEvent* LocalizedText(GameObject* parent, const char* name, Vector2 anchor, Vector2 pos,
                              Vector2 size, float fontSize, platform::Color color) {
