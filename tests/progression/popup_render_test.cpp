@@ -1,0 +1,161 @@
+// The game's windows drawn offscreen on the real templates, each over an empty screen: the
+// panel fills the middle of the frame and the darkened background the rest.
+// SNACKBAR_SCREENSHOT_DIR set: each frame is also written there (offline_revenue.png, ...), so
+// two builds can be compared pixel by pixel.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/audio.h"
+#include "platform/audio_silent_backend.h"
+#include "platform/graphics.h"
+#include "platform/localization.h"
+#include "platform/pixel_image.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/templates.h"
+#include "platform/ui_builder.h"
+#include "progression/business_growth_templates.h"
+#include "progression/business_growth_ui.h"
+#include "progression/offline_revenue_templates.h"
+#include "progression/offline_revenue_ui.h"
+#include "progression/upgrade_popup.h"
+#include "progression/upgrade_templates.h"
+#include "services/piggy_bank_templates.h"
+#include "services/piggy_bank_ui.h"
+#include "ui/popup_animation_base.h"
+#include "ui/setting_templates.h"
+#include "ui/setting_ui.h"
+#include "upgrade_fixture.h"
+
+namespace {
+
+using platform::GameObject;
+using upgrade_test::Gold;
+
+constexpr int kWidth = 1080, kHeight = 1920;
+
+class PopupRenderTest;
+// Builds a window on the canvas and gives back the popup to show, the game started.
+using Builder = PopupAnimationBase* (*)(PopupRenderTest&);
+
+struct Window {
+  const char* file;
+  Builder build;
+};
+
+class PopupRenderTest : public upgrade_test::UpgradeTest,
+                        public ::testing::WithParamInterface<Window> {
+ public:
+  static PopupAnimationBase* Offline(PopupRenderTest& t) {
+    t.BindCatalogue(6, 3);
+    OfflineRevenueUI* offline = BuildOfflineRevenueUI(t.canvas_);
+    t.StartGame();
+    return offline->offlineRewardPopup;
+  }
+  static PopupAnimationBase* Growth(PopupRenderTest& t) {
+    t.Data().mapCurrentId = 1;
+    t.SpawnLines(t.BindMap("maps/town_0", 1), &t.zone_);
+    BusinessGrowthUI* growth = BuildBusinessGrowthUI(t.canvas_);
+    t.StartGame();
+    return growth->businessGrowthPopup;
+  }
+  static PopupAnimationBase* Upgrades(PopupRenderTest& t) {
+    RegisterUpgradeTemplates();
+    t.BindCatalogue(6, 2);
+    t.Level().gold = Gold(250);
+    t.Data().piggyBankData.diamondReward = 420;
+    auto* popup =
+        platform::Instantiate(kUpgradePopupTemplate, t.canvas_)->GetComponent<UpgradePopup>();
+    t.StartGame();
+    return popup;
+  }
+  static PopupAnimationBase* Piggy(PopupRenderTest& t) {
+    RegisterPiggyBankTemplates();
+    t.Data().piggyBankData.diamondReward = 120;  // not yet openable: the hint shows
+    auto* popup =
+        platform::Instantiate(kPiggyBankUITemplate, t.canvas_)->GetComponent<PiggyBankUI>();
+    t.StartGame();
+    return popup;
+  }
+  static PopupAnimationBase* Settings(PopupRenderTest& t) {
+    SettingUI* popup = AttachSettings(t.canvas_);
+    t.StartGame();
+    return popup;
+  }
+
+ protected:
+  void SetUp() override {
+    UpgradeTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(platform::sdl::InstallOffscreen(kWidth, kHeight, &error)) << error;
+    platform::AudioEngine::Instance().SetBackend(std::make_unique<platform::SilentAudioBackend>(8));
+    platform::Localization::Instance().SetFolder(
+        (std::filesystem::path(SNACKBAR_TEST_ASSETS) / "localization").string());
+    platform::Localization::Instance().SetSystemLanguage("en");
+    platform::Localization::Instance().InitializeNow();
+    canvas_ = platform::ui::ScreenCanvas("Canvas");
+  }
+  void TearDown() override {
+    platform::Engine::Reset();
+    platform::Localization::Reset();
+    platform::Graphics::Reset();
+    UpgradeTest::TearDown();
+  }
+
+  GameObject* canvas_ = nullptr;
+  production_test::RecordingZone zone_;
+};
+
+// Light pixels of a rectangle (image rows from the top): a panel drawn there.
+int LightPixels(const platform::PixelImage& frame, int x0, int y0, int x1, int y1) {
+  int light = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const platform::Color32 c = frame.Get(x, y);
+      light += c.r > 200 && c.g > 180 && c.b > 150 ? 1 : 0;
+    }
+  }
+  return light;
+}
+
+TEST_P(PopupRenderTest, TheWindowDrawsItsPanelOverTheDarkenedScreen) {
+  PopupAnimationBase* popup = GetParam().build(*this);
+  ASSERT_NE(popup, nullptr);
+  StepFrames(1);
+  popup->Show();
+  StepSeconds(1.2);
+  ASSERT_TRUE(popup->IsShow());
+
+  platform::PixelImage frame;
+  ASSERT_TRUE(platform::Graphics::device()->ReadPixels(frame));
+  if (const char* dir = std::getenv("SNACKBAR_SCREENSHOT_DIR")) {
+    std::string error;
+    EXPECT_TRUE(platform::sdl::SavePng(frame, std::string(dir) + "/" + GetParam().file, &error))
+        << error;
+  }
+  // A quarter of the screen round the centre is mostly panel; the side edges are not.
+  const int box = kWidth / 4;
+  EXPECT_GT(LightPixels(frame, kWidth / 2 - box / 2, kHeight / 2 - box / 2, kWidth / 2 + box / 2,
+                        kHeight / 2 + box / 2),
+            box * box / 3);
+  EXPECT_EQ(LightPixels(frame, 0, 0, 16, kHeight), 0) << "the darkened edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
+                         ::testing::Values(Window{"offline_revenue.png", &PopupRenderTest::Offline},
+                                           Window{"business_growth.png", &PopupRenderTest::Growth},
+                                           Window{"upgrades.png", &PopupRenderTest::Upgrades},
+                                           Window{"piggy_bank.png", &PopupRenderTest::Piggy},
+                                           Window{"settings.png", &PopupRenderTest::Settings}),
+                         [](const ::testing::TestParamInfo<Window>& info) {
+                           std::string name = info.param.file;
+                           name = name.substr(0, name.find('.'));
+                           std::erase(name, '_');
+                           return name;
+                         });
+
+}  // namespace
