@@ -6,8 +6,8 @@
 #include "platform/game_object.h"
 #include "platform/text.h"
 #include "platform/tween.h"
+#include "platform/tween_ui.h"
 #include "ui/clound_ui.h"
-#include "ui/ui_tween_properties.h"
 
 namespace KVR::Common {
 
@@ -31,8 +31,8 @@ void LoadSceneCloud::EndLoad(const std::string&, Callback) {
 void LoadSceneLoading::BeforeLoad(const std::string&, Callback onComplete) {
   gameObject()->SetActive(true);
   if (canvasGroup) {
-    DOTweenManager::Instance().TweenChangeAlphaCanvasGroup(ui_tween::GroupAlpha(canvasGroup), 1.f,
-                                                           kFadeSeconds);
+    DOTweenManager::Instance().TweenChangeAlphaCanvasGroup(
+        platform::tween_props::Alpha(canvasGroup), 1.f, kFadeSeconds);
     canvasGroup->blocksRaycasts = true;
   }
   DOTweenManager::Instance().TweenDelay(kHoldSeconds, std::move(onComplete));
@@ -59,7 +59,7 @@ void AnimLoadSceneDemo::EndLoad(const std::string&, Callback onComplete) {
       return;
     }
     DOTweenManager::Instance()
-        .TweenChangeAlphaCanvasGroup(ui_tween::GroupAlpha(panel), 1.f, 0.f, 0.5f)
+        .TweenChangeAlphaCanvasGroup(platform::tween_props::Alpha(panel), 1.f, 0.f, 0.5f)
         .OnComplete([panel, onComplete] {
           panel->gameObject()->SetActive(false);
           if (onComplete) onComplete();

@@ -5,8 +5,8 @@
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/particle_system.h"
+#include "platform/tween_ui.h"
 #include "ui/localize_event.h"
-#include "ui/ui_tween_properties.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void IntroUI::StartParticles() {
     SetShown(logoWelcome, true);
     if (platform::CanvasGroup* group = GroupOf(logoWelcome)) {
       group->alpha = 0;
-      platform::Tween::To(ui_tween::GroupAlpha(group), 1.f, kWelcomeFadeIn);
+      platform::Tween::To(platform::tween_props::Alpha(group), 1.f, kWelcomeFadeIn);
     }
   }
 }
@@ -76,14 +76,13 @@ void IntroUI::Hide() {
   }
   for (platform::GameObject* figures : {wfWelcome, wfBuildDone}) {
     if (platform::CanvasGroup* group = GroupOf(figures)) {
-      platform::Tween::To(ui_tween::GroupAlpha(group), 0.f, kLogoHide);
+      platform::Tween::To(platform::tween_props::Alpha(group), 0.f, kLogoHide);
     }
   }
   auto fadeOut = [this] {
     if (!canvasGroup) return;
-    platform::Tween::To(ui_tween::GroupAlpha(canvasGroup), 0.f, kFadeOut).OnComplete([this] {
-      canvasGroup->blocksRaycasts = false;
-    });
+    platform::Tween::To(platform::tween_props::Alpha(canvasGroup), 0.f, kFadeOut)
+        .OnComplete([this] { canvasGroup->blocksRaycasts = false; });
   };
   if (scaling.IsActive()) {
     scaling.OnComplete(fadeOut);

@@ -9,8 +9,8 @@
 #include "platform/routine.h"
 #include "platform/transform.h"
 #include "platform/tween.h"
+#include "platform/tween_ui.h"
 #include "ui/button_animation_base.h"
-#include "ui/ui_tween_properties.h"
 
 using platform::Tween;
 using platform::Vector3;
@@ -100,7 +100,7 @@ void ThemeElement::ShowTheme() {
   if (blackBackground) {
     blackBackground->gameObject()->SetActive(true);
     blackBackground->color.a = 0;
-    Tween dim = Tween::To(ui_tween::GraphicAlpha(blackBackground), kDimAlpha, kUnfoldSeconds);
+    Tween dim = Tween::To(platform::tween_props::Alpha(blackBackground), kDimAlpha, kUnfoldSeconds);
     Eased(dim, showCurve);
   }
 }
@@ -153,6 +153,6 @@ void ThemeElement::StartTheme() {
 void ThemeElement::FadeOutBackground() {
   if (!blackBackground) return;
   platform::Image* dim = blackBackground;
-  Tween fade = Tween::To(ui_tween::GraphicAlpha(dim), 0.f, kFoldSeconds);
+  Tween fade = Tween::To(platform::tween_props::Alpha(dim), 0.f, kFoldSeconds);
   Eased(fade, hideCurve).OnComplete([dim] { dim->gameObject()->SetActive(false); });
 }

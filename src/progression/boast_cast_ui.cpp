@@ -3,11 +3,11 @@
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/tween_ui.h"
 #include "progression/current_map.h"
 #include "ui/localize_event.h"
-#include "ui/ui_tween_properties.h"
 
-using ui_tween::GroupAlpha;
+using platform::tween_props::Alpha;
 
 void BoastCastUI::OnRegisterEvent() {
   PopupAnimationBase::OnRegisterEvent();
@@ -55,9 +55,8 @@ void BoastCastUI::Animate() {
   if (contentGroup) contentGroup->alpha = 0;
   trans->SetLocalPosition({0, START_Y, trans->localPosition().z});
   sequence_ = platform::Sequence::Create();
-  sequence_.Append(platform::Tween::To(GroupAlpha(canvasGroup), 1.f, FADE_SECONDS));
-  if (contentGroup)
-    sequence_.Join(platform::Tween::To(GroupAlpha(contentGroup), 1.f, FADE_SECONDS));
+  sequence_.Append(platform::Tween::To(Alpha(canvasGroup), 1.f, FADE_SECONDS));
+  if (contentGroup) sequence_.Join(platform::Tween::To(Alpha(contentGroup), 1.f, FADE_SECONDS));
   sequence_.Join(platform::Tween::LocalMoveY(trans, OVERSHOOT_Y, FADE_SECONDS));
   sequence_.Append(platform::Tween::LocalMoveY(trans, REST_Y, 0.25f));
   sequence_.AppendInterval(SHOW_SECONDS);
@@ -71,9 +70,8 @@ void BoastCastUI::Hide() {
   sequence_.Kill();
   auto* contentGroup = content->GetComponent<platform::CanvasGroup>();
   sequence_ = platform::Sequence::Create();
-  sequence_.Append(platform::Tween::To(GroupAlpha(canvasGroup), 0.f, FADE_SECONDS));
-  if (contentGroup)
-    sequence_.Join(platform::Tween::To(GroupAlpha(contentGroup), 0.f, FADE_SECONDS));
+  sequence_.Append(platform::Tween::To(Alpha(canvasGroup), 0.f, FADE_SECONDS));
+  if (contentGroup) sequence_.Join(platform::Tween::To(Alpha(contentGroup), 0.f, FADE_SECONDS));
   sequence_.Join(platform::Tween::LocalMoveY(&content->transform(), LEAVE_Y, FADE_SECONDS));
   sequence_.AppendCallback([this] { OnHide(); });
 }

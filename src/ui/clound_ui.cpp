@@ -4,7 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/tween.h"
-#include "ui/ui_tween_properties.h"
+#include "platform/tween_ui.h"
 
 void Clound::PlayShowAnimation(float duration) {
   if (!clondIcon) return;
@@ -23,7 +23,7 @@ void Clound::PlayHideAnimation(float duration) {
 void CloundUI::Show() {
   if (canvasGroup) {
     KVR::Common::DOTweenManager::Instance().TweenChangeAlphaCanvasGroup(
-        ui_tween::GroupAlpha(canvasGroup), 1.f, cloundMoveTime);
+        platform::tween_props::Alpha(canvasGroup), 1.f, cloundMoveTime);
     canvasGroup->blocksRaycasts = true;
   }
   for (Clound& cloud : clounds) cloud.PlayShowAnimation(cloundMoveTime);
@@ -33,7 +33,7 @@ void CloundUI::Show() {
 void CloundUI::Hide() {
   if (canvasGroup) {
     KVR::Common::DOTweenManager::Instance()
-        .TweenChangeAlphaCanvasGroup(ui_tween::GroupAlpha(canvasGroup), 0.f, cloundMoveTime)
+        .TweenChangeAlphaCanvasGroup(platform::tween_props::Alpha(canvasGroup), 0.f, cloundMoveTime)
         .OnComplete([this] {
           canvasGroup->blocksRaycasts = false;
           OnHide();

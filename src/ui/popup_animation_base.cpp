@@ -4,8 +4,8 @@
 #include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
+#include "platform/tween_ui.h"
 #include "ui/popup_analytics.h"
-#include "ui/ui_tween_properties.h"
 
 void PopupAnimationBase::OnRegisterEvent() {
   if (popupType != PopupType::NONE) OnShow.Add(Listener<>(this, &PopupAnimationBase::LogUIAppear));
@@ -32,7 +32,8 @@ void PopupAnimationBase::Show() {
   // A hide still running would fight the show over scale and opacity.
   platform::Tween::KillTweensOf(transform());
   if (canvasGroup) {
-    DOTweenAnimation::AnimationShowPopup(transform(), ui_tween::GroupAlpha(canvasGroup), time);
+    DOTweenAnimation::AnimationShowPopup(transform(), platform::tween_props::Alpha(canvasGroup),
+                                         time);
     canvasGroup->blocksRaycasts = true;
   }
   RaisePopupShow();
@@ -42,7 +43,8 @@ void PopupAnimationBase::Show() {
 void PopupAnimationBase::Hide() {
   platform::Tween::KillTweensOf(transform());
   if (canvasGroup) {
-    DOTweenAnimation::AnimationPopupHide(transform(), ui_tween::GroupAlpha(canvasGroup), time);
+    DOTweenAnimation::AnimationPopupHide(transform(), platform::tween_props::Alpha(canvasGroup),
+                                         time);
     canvasGroup->blocksRaycasts = false;
   }
   OnHide();

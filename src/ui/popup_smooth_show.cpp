@@ -4,8 +4,8 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/tween.h"
+#include "platform/tween_ui.h"
 #include "ui/button_animation_base.h"
-#include "ui/ui_tween_properties.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void PopupSmoothShow::Show() {
     platform::Tween::KillTweensOf(backGround);
     backGround->color.a = 0;
     platform::Tween fade =
-        platform::Tween::To(ui_tween::GraphicAlpha(backGround), maxFade, kBackgroundFade);
+        platform::Tween::To(platform::tween_props::Alpha(backGround), maxFade, kBackgroundFade);
     if (!useContentMove) fade.OnComplete([this] { RunSmoothComplete(); });
   }
   if (useContentMove) {
@@ -86,7 +86,7 @@ void PopupSmoothShow::DropIn() {
     platform::Tween::KillTweensOf(canvasGroup);
     canvasGroup->alpha = 0;
     canvasGroup->blocksRaycasts = true;
-    platform::Tween::To(ui_tween::GroupAlpha(canvasGroup), 1.f, kContentFade);
+    platform::Tween::To(platform::tween_props::Alpha(canvasGroup), 1.f, kContentFade);
   }
   if (!contents) {
     SetButtonsInteractable(true);

@@ -28,16 +28,38 @@ platform::Text* Bold(GameObject* parent, const std::string& text, float size, Ve
   return t;
 }
 
+GameObject* Stretch(const std::string& name, GameObject* parent) {
+  GameObject* o = ui::Object(name, parent);
+  ui::Rect(o)->Stretch();
+  return o;
+}
+
+LocalizeEvent* Localize(platform::Text* text) {
+  auto* localize = text->gameObject()->AddComponent<LocalizeEvent>();
+  localize->textChange = [text](const std::string& s) { text->SetText(s); };
+  return localize;
+}
+
+LocalizeEvent* Localize(platform::Text* text, const std::string& table, const std::string& entry) {
+  LocalizeEvent* localize = Localize(text);
+  localize->localizedString = platform::LocalizedString(table, entry);
+  return localize;
+}
+
+LocalizeEvent* LocalizedText(GameObject* parent, const std::string& name, Vector2 anchor,
+                             Vector2 pos, Vector2 box, float size, Color color,
+                             platform::FontFace face) {
+  GameObject* o = ui::Place(ui::Object(name, parent), anchor, pos, box);
+  return Localize(ui::AddText(o, "", size, color, face));
+}
+
 LocalizeEvent* Caption(GameObject* parent, const std::string& entry, float size, Vector2 anchor,
                        Vector2 pos, Vector2 box) {
   platform::Text* t = Bold(parent, "", size, anchor, pos, box);
   t->resizeTextForBestFit = true;
   t->resizeTextMaxSize = size;
   t->resizeTextMinSize = size * 0.6f;
-  auto* localize = t->gameObject()->AddComponent<LocalizeEvent>();
-  localize->localizedString = platform::LocalizedString("UI", entry);
-  localize->textChange = [t](const std::string& s) { t->SetText(s); };
-  return localize;
+  return Localize(t, "UI", entry);
 }
 
 GameObject* Icon(GameObject* parent, const std::string& sprite, Vector2 anchor, Vector2 pos,

@@ -23,6 +23,17 @@ platform::Text* Label(platform::GameObject* parent, const std::string& text, flo
 platform::Text* Bold(platform::GameObject* parent, const std::string& text, float size,
                      platform::Vector2 anchor, platform::Vector2 pos, platform::Vector2 box,
                      platform::TextAnchor align = platform::TextAnchor::MiddleCenter);
+// A child that fills its parent.
+platform::GameObject* Stretch(const std::string& name, platform::GameObject* parent);
+// Makes `text` follow a localised string: the returned event writes every change into it.
+// Set its reference (and variables) on the event.
+LocalizeEvent* Localize(platform::Text* text);
+LocalizeEvent* Localize(platform::Text* text, const std::string& table, const std::string& entry);
+// A new text of the given look that follows a localised string (see Localize).
+LocalizeEvent* LocalizedText(platform::GameObject* parent, const std::string& name,
+                             platform::Vector2 anchor, platform::Vector2 pos, platform::Vector2 box,
+                             float size, platform::Color color,
+                             platform::FontFace face = platform::FontFace::Regular);
 // A bold label whose text follows a localised string (table "UI").
 LocalizeEvent* Caption(platform::GameObject* parent, const std::string& entry, float size,
                        platform::Vector2 anchor, platform::Vector2 pos, platform::Vector2 box);
