@@ -22,6 +22,7 @@
 #include "ui/button_animation_kinds.h"
 #include "ui/hide_on_outside_tap.h"
 #include "ui/localize_event.h"
+#include "ui/ui_style.h"
 
 namespace {
 
@@ -73,10 +74,7 @@ platform::Text* Label(GameObject* parent, const char* name, platform::Vector2 po
 
 LocalizeEvent* Localized(GameObject* parent, const char* name, platform::Vector2 pos,
                          platform::Vector2 box, float size, platform::Color color, bool outline) {
-  platform::Text* text = Label(parent, name, pos, box, size, color, outline);
-  auto* localize = text->gameObject()->AddComponent<LocalizeEvent>();
-  localize->textChange = [text](const std::string& s) { text->SetText(s); };
-  return localize;
+  return ui_style::Localize(Label(parent, name, pos, box, size, color, outline));
 }
 
 platform::Image* Picture(GameObject* parent, const char* name, const char* sprite,

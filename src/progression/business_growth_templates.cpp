@@ -13,7 +13,7 @@
 #include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
 #include "ui/noti.h"
-#include "ui/popup_smooth_show.h"
+#include "ui/popup_window.h"
 #include "ui/ui_style.h"
 #include "ui/vertical_stack.h"
 
@@ -33,34 +33,6 @@ constexpr float kMiniHeight = 880, kSmartHeight = 1020;
 constexpr float kRowHeight = 330;  // one theme of the mini-map
 constexpr float kRowWidth = 800;
 constexpr float kMapSlots = 7;
-
-GameObject* Stretch(const char* name, GameObject* parent) {
-  GameObject* o = ui::Object(name, parent);
-  ui::Rect(o)->Stretch();
-  return o;
-}
-
-// A full-screen window: the darkened background (its button closes the window), the panel with
-// a title ribbon and, when `closeButton`, the round close button at its corner.
-PopupSmoothShow* Window(GameObject* root, Vector2 size, const char* title,
-                        ButtonAnimationBase** closeButton) {
-  auto* popup = root->AddComponent<PopupSmoothShow>();
-  popup->canvasGroup = root->AddComponent<platform::CanvasGroup>();
-  GameObject* background = Stretch("Background", root);
-  popup->backGround = ui::AddImage(background, "square", P::kShadow);
-  background->AddComponent<ButtonAnimationClick>()->enableAnimation = false;
-  popup->contents = ui::Place(ui::Object("Contents", root), kCenter, {0, 0}, size);
-  ui::AddImage(popup->contents, "panel_frame", kWhite, platform::ImageType::Sliced);
-  GameObject* ribbon = ui::Place(ui::Object("Title", popup->contents), kTop, {0, 56}, {600, 124});
-  ui::AddImage(ribbon, "button_orange", kWhite, platform::ImageType::Sliced);
-  Caption(ribbon, title, 58, kCenter, {0, 6}, {560, 100});
-  auto* close = Button<ButtonAnimationClick>(popup->contents, "Close", "button_red", kTopRight,
-                                             {22, 40}, {108, 108});
-  Icon(close->gameObject(), "cross", kCenter, {0, 5}, 66);
-  *closeButton = close;
-  popup->SetStatsPopup(false);
-  return popup;
-}
 
 // A round plate with a map's icon and its name under it.
 struct MapCard {
@@ -195,10 +167,10 @@ void MiniMapRow(GameObject* parent, ThemeType theme, const char* name) {
 
 PopupSmoothShow* MiniMapWindow(GameObject* root, BusinessGrowthUI* growth) {
   GameObject* windowRoot = Stretch("MiniMap", root);
-  ButtonAnimationBase* close = nullptr;
-  PopupSmoothShow* window = Window(windowRoot, {kWidth, 1400}, "bg_world_map", &close);
+  auto* window = Window<PopupSmoothShow>(windowRoot, {kWidth, 1400}, "bg_world_map");
   // Its close button is the business growth's closeMiniMap, so the window does not wire it too.
-  growth->closeMiniMap = close;
+  growth->closeMiniMap = window->close;
+  window->close = nullptr;
   GameObject* header = ui::Place(ui::Object("Area", window->contents), kTop, {0, -110}, {860, 120});
   GameObject* icon = Icon(header, "icon_map", kLeft, {20, 0}, 100);
   growth->mapIcon = icon->GetComponent<platform::Image>();
@@ -233,9 +205,7 @@ BusinessGrowthUI* BuildBusinessGrowthUI(GameObject* parent) {
   auto* growth = root->AddComponent<BusinessGrowthUI>();
 
   GameObject* windowRoot = Stretch("Window", root);
-  ButtonAnimationBase* close = nullptr;
-  PopupSmoothShow* window = Window(windowRoot, {kWidth, kSmartHeight}, "bg_title", &close);
-  window->close = close;
+  auto* window = Window<PopupSmoothShow>(windowRoot, {kWidth, kSmartHeight}, "bg_title");
   window->popupType = PopupType::BUSINESS_GROW;
   window->openEventChannel = &ChannelAssets::Get<VoidEventChannel>(kOpenBusinessGrowthChannel);
   growth->businessGrowthPopup = window;

@@ -10,7 +10,7 @@
 #include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
 #include "ui/noti.h"
-#include "ui/popup_smooth_show.h"
+#include "ui/popup_window.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -27,25 +27,11 @@ constexpr int kCanvasOrder = 10;
 constexpr float kWidth = 900, kHeight = 860;
 constexpr float kBarWidth = 720;
 
-GameObject* Stretch(const char* name, GameObject* parent) {
-  GameObject* o = ui::Object(name, parent);
-  ui::Rect(o)->Stretch();
-  return o;
-}
-
-PopupSmoothShow* Window(GameObject* root) {
-  auto* popup = root->AddComponent<PopupSmoothShow>();
+// No close cross: collecting is how the window closes (the collect button, or the background).
+PopupSmoothShow* OfflineWindow(GameObject* root) {
+  auto* popup = ui_style::Window<PopupSmoothShow>(root, {kWidth, kHeight}, "offline_title",
+                                                  CloseCross::kNone);
   popup->popupType = PopupType::OFFLINE;
-  popup->canvasGroup = root->AddComponent<platform::CanvasGroup>();
-  GameObject* background = Stretch("Background", root);
-  popup->backGround = ui::AddImage(background, "square", P::kShadow);
-  background->AddComponent<ButtonAnimationClick>()->enableAnimation = false;
-  popup->contents = ui::Place(ui::Object("Contents", root), kCenter, {0, 0}, {kWidth, kHeight});
-  ui::AddImage(popup->contents, "panel_frame", kWhite, platform::ImageType::Sliced);
-  GameObject* ribbon = ui::Place(ui::Object("Title", popup->contents), kTop, {0, 56}, {640, 124});
-  ui::AddImage(ribbon, "button_orange", kWhite, platform::ImageType::Sliced);
-  Caption(ribbon, "offline_title", 60, kCenter, {0, 6}, {600, 100});
-  popup->SetStatsPopup(false);
   return popup;
 }
 
@@ -100,7 +86,7 @@ OfflineRevenueUI* BuildOfflineRevenueUI(GameObject* parent) {
   GameObject* root = Stretch("OfflineRevenueUI", parent);
   auto* offline = root->AddComponent<OfflineRevenueUI>();
   GameObject* windowRoot = Stretch("Window", root);
-  PopupSmoothShow* window = Window(windowRoot);
+  PopupSmoothShow* window = OfflineWindow(windowRoot);
   offline->offlineRewardPopup = window;
   TimeAway(window->contents, offline);
   Amount(window->contents, offline);

@@ -16,6 +16,7 @@
 #include "ui/button_animation_kinds.h"
 #include "ui/grid_control_size.h"
 #include "ui/localize_event.h"
+#include "ui/popup_window.h"
 #include "ui/two_state_helpers.h"
 #include "ui/ui_style.h"
 
@@ -29,49 +30,15 @@ namespace ui = platform::ui;
 
 using ui_style::kBottom, ui_style::kCenter, ui_style::kLeft, ui_style::kRight, ui_style::kTop,
     ui_style::kTopLeft, ui_style::kTopRight;
+using ui_style::LocalizedText;
 constexpr Color kWhite = Color::white();
 constexpr float kRowWidth = 860, kRowHeight = 190;
-
-LocalizeEvent* LocalizedText(GameObject* parent, const char* name, Vector2 anchor, Vector2 pos,
-                             Vector2 size, float fontSize, Color color,
-                             platform::FontFace face = platform::FontFace::Regular) {
-  GameObject* object = ui::Place(ui::Object(name, parent), anchor, pos, size);
-  platform::Text* text = ui::AddText(object, "", fontSize, color, face);
-  auto* localize = object->AddComponent<LocalizeEvent>();
-  localize->textChange = [text](const std::string& s) { text->SetText(s); };
-  return localize;
-}
 
 GameObject* Badge(GameObject* parent, const char* name, const char* sprite, Vector2 pos) {
   GameObject* badge = ui::Place(ui::Object(name, parent), kTopRight, pos, {64, 64});
   ui::AddImage(badge, sprite)->raycastTarget = false;
   badge->SetActive(false);
   return badge;
-}
-
-// A full-screen window with a dark background, a panel of `size`, a title and a close button.
-template <class Popup>
-Popup* Window(GameObject* root, Vector2 size, const char* titleKey) {
-  ui::Rect(root)->Stretch();
-  auto* popup = root->AddComponent<Popup>();
-  popup->canvasGroup = root->AddComponent<platform::CanvasGroup>();
-  GameObject* background = ui::Object("Background", root);
-  ui::Rect(background)->Stretch();
-  popup->backGround = ui::AddImage(background, "square", P::kShadow);
-  background->AddComponent<ButtonAnimationClick>()->enableAnimation = false;
-  popup->contents = ui::Place(ui::Object("Contents", root), kCenter, {0, 0}, size);
-  ui::AddImage(popup->contents, "panel", kWhite, platform::ImageType::Sliced);
-  GameObject* title = ui::Place(ui::Object("Title", popup->contents), kTop, {0, 50}, {560, 120});
-  ui::AddImage(title, "button_orange", kWhite, platform::ImageType::Sliced);
-  LocalizedText(title, "Text", kCenter, {0, 6}, {520, 100}, 58, kWhite, platform::FontFace::Bold)
-      ->localizedString.SetReference("UI", titleKey);
-  GameObject* close =
-      ui::Place(ui::Object("Close", popup->contents), kTopRight, {22, 36}, {104, 104});
-  ui::AddImage(close, "button_red", kWhite, platform::ImageType::Sliced);
-  GameObject* cross = ui::Place(ui::Object("Cross", close), kCenter, {0, 5}, {64, 64});
-  ui::AddImage(cross, "cross")->raycastTarget = false;
-  popup->close = close->AddComponent<ButtonAnimationClick>();
-  return popup;
 }
 
 // The list takes the piggy bank's place on the maps that show no piggy bank.
@@ -126,7 +93,7 @@ GameObject* BuildRow(GameObject* parent) {
 
 GameObject* BuildUpgradePopup(GameObject* parent) {
   GameObject* root = ui::Object(kUpgradePopupTemplate, parent);
-  auto* popup = Window<UpgradePopup>(root, {960, 1500}, "upgrades_title");
+  auto* popup = ui_style::Window<UpgradePopup>(root, {960, 1500}, "upgrades_title");
   popup->popupType = PopupType::UPGRADE_MAP;
   popup->_upgradeFrefab = kUpgradeElementTemplate;
   // The HUD's map upgrade button raises this channel (its click channel).

@@ -22,7 +22,7 @@
 #include "ui/button_animation_kinds.h"
 #include "ui/main_ui.h"
 #include "ui/main_ui_template.h"
-#include "ui/popup_smooth_show.h"
+#include "ui/popup_window.h"
 #include "ui/ui_style.h"
 #include "values/time_utils.h"
 
@@ -126,21 +126,10 @@ void Floor(GameObject* root) {
 // The map-upgrade window the HUD's upgrade button opens.
 PopupSmoothShow* UpgradeWindow(GameObject* canvas, VoidEventChannel* open) {
   GameObject* root = ui::Object("UpgradeWindow", canvas);
-  ui::Rect(root)->Stretch();
-  auto* group = root->AddComponent<platform::CanvasGroup>();
-  GameObject* bg = ui::Object("Background", root);
-  ui::Rect(bg)->Stretch();
-  auto* bgImage = ui::AddImage(bg, "", Color{0.1f, 0.05f, 0.02f, 1});
-  bg->AddComponent<ButtonAnimationClick>()->enableAnimation = false;
-
-  GameObject* content = ui::Place(ui::Object("Content", root), kCenter, {0, -40}, {980, 830});
-  ui::AddImage(content, "panel_frame", Color::white(), platform::ImageType::Sliced);
-  GameObject* ribbon = ui::Place(ui::Object("Title", content), kTop, {0, 56}, {580, 124});
-  ui::AddImage(ribbon, "button_orange", Color::white(), platform::ImageType::Sliced);
-  Caption(ribbon, "hud_upgrades", 60, kCenter, {0, 6}, {540, 100});
-  auto* close =
-      Button<ButtonAnimationClick>(content, "Close", "button_red", kTopRight, {22, 40}, {108, 108});
-  Icon(close->gameObject(), "cross", kCenter, {0, 5}, 66);
+  auto* w = Window<PopupSmoothShow>(root, {980, 830}, "hud_upgrades");
+  w->popupType = PopupType::UPGRADE_MAP;
+  w->openEventChannel = open;
+  GameObject* content = w->contents;
 
   float y = -120;
   for (const DemoUpgrade& u : kUpgrades) {
@@ -158,16 +147,7 @@ PopupSmoothShow* UpgradeWindow(GameObject* canvas, VoidEventChannel* open) {
          {240, 100});
     y -= 226;
   }
-
-  auto* w = root->AddComponent<PopupSmoothShow>();
-  w->popupType = PopupType::UPGRADE_MAP;
-  w->canvasGroup = group;
-  w->contents = content;
-  w->close = close;
-  w->backGround = bgImage;
-  w->openEventChannel = open;
-  w->SetStatsPopup(false);
-  bgImage->color.a = 0;
+  w->backGround->color.a = 0;
   return w;
 }
 

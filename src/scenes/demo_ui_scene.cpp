@@ -23,6 +23,7 @@
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/noti.h"
+#include "ui/popup_window.h"
 #include "ui/pro_drop_down.h"
 #include "ui/two_state_helpers.h"
 #include "ui/un_mask.h"
@@ -246,14 +247,7 @@ GameObject* DropDownItem(GameObject* parent) {
 GameObject* Popup(GameObject* canvas) {
   GameObject* popup = ui::Place(ui::Object("UpgradePopup", canvas), kBottom, {0, 30}, {1010, 900});
   popup->AddComponent<SetLockDrag>();
-  ui::AddImage(popup, "panel_frame", kWhite, platform::ImageType::Sliced);
-
-  auto* ribbon = ui::Place(ui::Object("Title", popup), kTop, {0, 50}, {560, 120});
-  ui::AddImage(ribbon, "button_orange", kWhite, platform::ImageType::Sliced);
-  Bold(ribbon, "UPGRADES", 58, kCenter, {0, 6}, {520, 100});
-  auto* close =
-      Button<ButtonAnimationClick>(popup, "Close", "button_red", kTopRight, {22, 36}, {104, 104});
-  Icon(close->gameObject(), "cross", kCenter, {0, 5}, 64);
+  ui_style::DressPanel(popup, "hud_upgrades", ui_style::CloseCross::kShown);
 
   // The product list: a masked viewport with a scrolling column of rows.
   GameObject* view = ui::Place(ui::Object("List", popup), kTop, {0, -96}, {930, 530});

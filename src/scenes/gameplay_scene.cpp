@@ -45,28 +45,16 @@ using platform::Vector2;
 namespace P = platform::Palette;
 namespace ui = platform::ui;
 
-using ui_style::kCenter;
+using ui_style::kCenter, ui_style::Stretch;
 constexpr Color kWhite{1, 1, 1, 1};
 
 int g_scriptedTheme = -1;
-
-GameObject* Stretch(const char* name, GameObject* parent) {
-  GameObject* o = ui::Object(name, parent);
-  platform::RectTransform* r = ui::Rect(o);
-  r->SetAnchorMin({0, 0});
-  r->SetAnchorMax({1, 1});
-  r->SetSizeDelta({0, 0});
-  r->SetAnchoredPosition({0, 0});
-  return o;
-}
 
 platform::Text* Localized(GameObject* object, const char* table, const char* entry, float size) {
   platform::Text* text = ui::AddText(object, "", size, kWhite, platform::FontFace::Bold);
   text->outlineColor = P::kOutline;
   text->outlineWidth = 0.3f;
-  auto* localize = object->AddComponent<LocalizeEvent>();
-  localize->localizedString = platform::LocalizedString(table, entry);
-  localize->textChange = [text](const std::string& s) { text->SetText(s); };
+  ui_style::Localize(text, table, entry);
   return text;
 }
 

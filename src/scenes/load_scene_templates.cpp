@@ -91,7 +91,8 @@ GameObject* BuildLoading(GameObject* parent) {
   group->alpha = 0;
   ui::AddImage(FullScreen("Cover", root), "", P::kBackdrop);
   GameObject* label = ui::Place(ui::Object("Text", root), kCenter, {0, 0}, {900, 120});
-  ui::AddText(label, "Loading...", 64, P::kCream, platform::FontFace::Bold);
+  ui_style::Localize(ui::AddText(label, "", 64, P::kCream, platform::FontFace::Bold), "UI",
+                     "loading");
   transition->canvasGroup = group;
   return root;
 }

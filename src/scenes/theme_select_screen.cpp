@@ -21,7 +21,7 @@ using platform::Vector2;
 namespace P = platform::Palette;
 namespace ui = platform::ui;
 
-using ui_style::kBottom, ui_style::kCenter, ui_style::kTop, ui_style::kTopRight;
+using ui_style::kBottom, ui_style::kCenter, ui_style::kTop, ui_style::kTopRight, ui_style::Stretch;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kSky = Color::FromBytes(0xBF, 0xE4, 0xFA);
 constexpr float kCardWidth = 960;
@@ -56,23 +56,11 @@ constexpr ThemeLook kThemes[] = {
      {"waffle", "pancakes", "croissant", "coffee"}},
 };
 
-GameObject* Stretch(const char* name, GameObject* parent) {
-  GameObject* o = ui::Object(name, parent);
-  platform::RectTransform* r = ui::Rect(o);
-  r->SetAnchorMin({0, 0});
-  r->SetAnchorMax({1, 1});
-  r->SetSizeDelta({0, 0});
-  r->SetAnchoredPosition({0, 0});  // made at the parent's origin, which need not be its centre
-  return o;
-}
-
 platform::Text* Localized(GameObject* object, const char* table, const std::string& entry,
                           float size, Color color, platform::FontFace face,
                           TextAnchor align = TextAnchor::MiddleCenter) {
   platform::Text* text = ui::AddText(object, "", size, color, face, align);
-  auto* localize = object->AddComponent<LocalizeEvent>();
-  localize->localizedString = platform::LocalizedString(table, entry);
-  localize->textChange = [text](const std::string& s) { text->SetText(s); };
+  ui_style::Localize(text, table, entry);
   return text;
 }
 

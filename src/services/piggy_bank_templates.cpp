@@ -7,8 +7,8 @@
 #include "platform/ui_builder.h"
 #include "services/piggy_bank_ui.h"
 #include "ui/bar_scale_animation.h"
-#include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
+#include "ui/popup_window.h"
 #include "ui/two_state_helpers.h"
 #include "ui/ui_style.h"
 
@@ -19,42 +19,19 @@ using platform::Vector2;
 namespace P = platform::Palette;
 namespace ui = platform::ui;
 
-using ui_style::kCenter, ui_style::kLeft, ui_style::kTop, ui_style::kTopRight;
-
-LocalizeEvent* LocalizedText(GameObject* parent, const char* name, Vector2 anchor, Vector2 pos,
-                             Vector2 size, float fontSize, platform::Color color) {
-  GameObject* object = ui::Place(ui::Object(name, parent), anchor, pos, size);
-  platform::Text* text = ui::AddText(object, "", fontSize, color);
-  auto* localize = object->AddComponent<LocalizeEvent>();
-  localize->textChange = [text](const std::string& s) { text->SetText(s); };
-  return localize;
-}
+using ui_style::kCenter, ui_style::kLeft, ui_style::LocalizedText;
 
 GameObject* BuildPiggyBankWindow(GameObject* parent) {
   GameObject* root = ui::Object(kPiggyBankUITemplate, parent);
-  ui::Rect(root)->Stretch();
-  auto* popup = root->AddComponent<PiggyBankUI>();
+  auto* popup = ui_style::Window<PiggyBankUI>(root, {900, 760}, "piggy_bank_title");
   popup->popupType = PopupType::PIGGY_BANK;
   popup->openEventChannel = &ChannelAssets::Get<VoidEventChannel>(kOpenPiggyBankChannel);
-  popup->canvasGroup = root->AddComponent<platform::CanvasGroup>();
-  GameObject* background = ui::Object("Background", root);
-  ui::Rect(background)->Stretch();
-  popup->backGround = ui::AddImage(background, "square", P::kShadow);
-  background->AddComponent<ButtonAnimationClick>()->enableAnimation = false;
-  popup->contents = ui::Place(ui::Object("Contents", root), kCenter, {0, 0}, {900, 760});
-  ui::AddImage(popup->contents, "panel", platform::Color::white(), platform::ImageType::Sliced);
-  GameObject* title = ui::Place(ui::Object("Title", popup->contents), kTop, {0, 50}, {560, 120});
-  ui::AddImage(title, "button_orange", platform::Color::white(), platform::ImageType::Sliced);
-  ui::AddText(title, "Piggy Bank", 56, platform::Color::white(), platform::FontFace::Bold);
-  GameObject* close =
-      ui::Place(ui::Object("Close", popup->contents), kTopRight, {22, 36}, {104, 104});
-  ui::AddImage(close, "button_red", platform::Color::white(), platform::ImageType::Sliced);
-  popup->close = close->AddComponent<ButtonAnimationClick>();
   GameObject* body = ui::Place(ui::Object("Panel", popup->contents), kCenter, {0, -40}, {820, 520});
   popup->panel = BuildPiggyBankPanel(body, 820);
-  GameObject* more = ui::Place(ui::Object("PutMore", body), {0.5f, 0}, {0, 30}, {780, 70});
-  ui::AddText(more, "Buy map upgrades to fill it up", 36, P::kInkSoft);
-  popup->panel.textPutMore = more;
+  LocalizeEvent* more =
+      LocalizedText(body, "PutMore", {0.5f, 0}, {0, 30}, {780, 70}, 36, P::kInkSoft);
+  more->localizedString.SetReference("UI", "piggy_bank_put_more");
+  popup->panel.textPutMore = more->gameObject();
   popup->SetStatsPopup(false);
   return root;
 }

@@ -3,7 +3,6 @@
 #include "core/channel_assets.h"
 #include "core/version.h"
 #include "platform/art_palette.h"
-#include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/templates.h"
@@ -11,6 +10,7 @@
 #include "ui/button_animation_kinds.h"
 #include "ui/hud_attach.h"
 #include "ui/localize_event.h"
+#include "ui/popup_window.h"
 #include "ui/pro_drop_down.h"
 #include "ui/setting_ui.h"
 #include "ui/ui_style.h"
@@ -29,12 +29,6 @@ constexpr float kWidth = 900, kHeight = 1000;
 constexpr float kRowWidth = 800, kRowHeight = 130, kRowGap = 150, kFirstRow = -190;
 constexpr float kItemHeight = 88;
 constexpr float kIconLeft = 24, kIconSize = 84;
-
-GameObject* Stretch(const char* name, GameObject* parent) {
-  GameObject* o = ui::Object(name, parent);
-  ui::Rect(o)->Stretch();
-  return o;
-}
 
 GameObject* Row(GameObject* contents, const char* name, int index, const char* caption,
                 const char* icon) {
@@ -115,22 +109,9 @@ ProDropDown* LanguageDropDown(GameObject* contents) {
 
 GameObject* BuildSettingUI(GameObject* parent) {
   GameObject* root = Stretch("SettingUI", parent);
-  auto* popup = root->AddComponent<SettingUI>();
+  auto* popup = Window<SettingUI>(root, {kWidth, kHeight}, "settings");
   popup->popupType = PopupType::SETTINGS;
-  popup->canvasGroup = root->AddComponent<platform::CanvasGroup>();
-  GameObject* background = Stretch("Background", root);
-  popup->backGround = ui::AddImage(background, "square", P::kShadow);
-  background->AddComponent<ButtonAnimationClick>()->enableAnimation = false;
-  GameObject* contents =
-      ui::Place(ui::Object("Contents", root), kCenter, {0, 0}, {kWidth, kHeight});
-  popup->contents = contents;
-  ui::AddImage(contents, "panel_frame", kWhite, platform::ImageType::Sliced);
-  GameObject* ribbon = ui::Place(ui::Object("Title", contents), kTop, {0, 56}, {600, 124});
-  ui::AddImage(ribbon, "button_orange", kWhite, platform::ImageType::Sliced);
-  Caption(ribbon, "settings", 58, kCenter, {0, 6}, {560, 100});
-  popup->close = Button<ButtonAnimationClick>(contents, "Close", "button_red", kTopRight, {22, 40},
-                                              {108, 108});
-  Icon(popup->close->gameObject(), "cross", kCenter, {0, 5}, 66);
+  GameObject* contents = popup->contents;
 
   // Built before the rows, so the open language list draws over it.
   LocalizeEvent* version = Caption(contents, "settings_version", 34, kBottom, {0, 40}, {700, 60});
