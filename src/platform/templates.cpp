@@ -1,5 +1,6 @@
 #include "platform/templates.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/engine.h"
@@ -17,6 +18,12 @@ void Templates::Register(const std::string& name, Builder builder) {
   Registry()[name] = std::move(builder);
 }
 bool Templates::Has(const std::string& name) { return Registry().count(name) != 0; }
+std::vector<std::string> Templates::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : Registry()) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
 void Templates::Clear() { Registry().clear(); }
 
 GameObject* Instantiate(const Templates::Builder& builder, GameObject* parent) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,8 @@ class Templates {
 
   static void Register(const std::string& name, Builder builder);
   static bool Has(const std::string& name);
+  // Every registered name, sorted.
+  static std::vector<std::string> Names();
   static void Clear();
 };
 

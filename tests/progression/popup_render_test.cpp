@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/audio.h"
@@ -46,6 +47,9 @@ struct Window {
   const char* file;
   Builder build;
 };
+void PrintTo(const Window& window, std::ostream* out) {
+  *out << window.file;
+}
 
 class PopupRenderTest : public upgrade_test::UpgradeTest,
                         public ::testing::WithParamInterface<Window> {
