@@ -132,7 +132,6 @@ GameObject* BuildUpgradePopup(GameObject* parent) {
                 platform::FontFace::Bold)
       ->localizedString.SetReference("UI", "upgrades_all_bought");
   popup->_upgradeFull->SetActive(false);
-  popup->SetStatsPopup(false);
   return root;
 }
 

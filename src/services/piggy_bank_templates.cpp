@@ -32,7 +32,6 @@ GameObject* BuildPiggyBankWindow(GameObject* parent) {
       LocalizedText(body, "PutMore", {0.5f, 0}, {0, 30}, {780, 70}, 36, P::kInkSoft);
   more->localizedString.SetReference("UI", "piggy_bank_put_more");
   popup->panel.textPutMore = more->gameObject();
-  popup->SetStatsPopup(false);
   return root;
 }
 

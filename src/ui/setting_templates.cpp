@@ -122,7 +122,6 @@ GameObject* BuildSettingUI(GameObject* parent) {
       Switch(contents, "Vibration", 2, "vibration", "icon_vibration", SettingType::VIBRATION),
   };
   popup->proDropdown = LanguageDropDown(contents);
-  popup->SetStatsPopup(false);
   return root;
 }
 
