@@ -14,8 +14,6 @@ class SoundManagerTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ChannelAssets::Reset();
-    SoundManager::ResetInstance();
     auto backend = std::make_unique<platform::SilentAudioBackend>(16);
     backend_ = backend.get();
     platform::AudioEngine::Instance().SetBackend(std::move(backend));
@@ -23,11 +21,6 @@ class SoundManagerTest : public testing_support::EngineTest {
     pcm.samples.assign(22050, 0);
     platform::AudioEngine::Instance().AddClip("test_click", pcm);
     platform::AudioEngine::Instance().AddClip("test_song", pcm);
-  }
-  void TearDown() override {
-    SoundManager::ResetInstance();
-    ChannelAssets::Reset();
-    EngineTest::TearDown();
   }
 
   std::unique_ptr<SoundManager> Make() {
