@@ -24,6 +24,7 @@
 #include "platform/storage.h"
 #include "platform/time.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/reset_game_state.h"
 #include "scenes/start_scenes.h"
 #include "ui/main_ui_template.h"
 #include "ui/sound_manager.h"
@@ -61,16 +62,7 @@ void BM_AutoplayFirstMap(benchmark::State& state) {
                          benchmark::Counter::kIsRate);
   state.counters["taps"] = player->Taps();
 
-  platform::Engine::Reset();
-  platform::Graphics::Reset();
-  DataManager::ResetInstance();
-  GameManager::ResetInstance();
-  ChannelAssets::Reset();
-  MapManager::ResetInstance();
-  Grid::ResetInstance();
-  SoundManager::ResetInstance();
-  platform::Clock::UseSystem();
-  platform::Storage::ResetDataFolder();
+  ResetGameState();
   std::filesystem::remove_all(folder, ec);
   platform::Log::SetLevel(level);
 }

@@ -18,6 +18,7 @@
 #include "platform/templates.h"
 #include "platform/text.h"
 #include "platform/time.h"
+#include "scenes/reset_game_state.h"
 #include "ui/magnet_coin_control.h"
 #include "ui/particle_effects.h"
 
@@ -68,9 +69,7 @@ BENCHMARK(BM_ParticleDraw)->Arg(2000);
 
 // One whole engine frame with `count` icons flying towards a counter they never reach.
 void BM_CoinFlyFrame(benchmark::State& state) {
-  platform::Engine::Reset();
-  GameManager::ResetInstance();
-  ChannelAssets::Reset();
+  ResetGameState();
   const int count = static_cast<int>(state.range(0));
   platform::Templates::Register("Bench coin", [](platform::GameObject* parent) {
     platform::GameObject* icon = platform::CreateGameObject("Coin", parent);
@@ -98,9 +97,7 @@ void BM_CoinFlyFrame(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.counters["flying"] = static_cast<double>(control->flying().size());
-  platform::Engine::Reset();
-  GameManager::ResetInstance();
-  platform::Templates::Clear();
+  ResetGameState();
 }
 BENCHMARK(BM_CoinFlyFrame)->Arg(50);
 

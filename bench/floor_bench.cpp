@@ -33,6 +33,7 @@
 #include "production/product_manager.h"
 #include "production/product_stats.h"
 #include "production/product_templates.h"
+#include "scenes/reset_game_state.h"
 
 namespace {
 
@@ -54,10 +55,7 @@ struct BusyFloor {
 
   BusyFloor() {
     const std::filesystem::path fixtures = SNACKBAR_BENCH_FIXTURES;
-    platform::Engine::Reset();
-    platform::Templates::Clear();
-    ChannelAssets::Reset();
-    GameManager::ResetInstance();
+    ResetGameState();
     platform::Resources::SetRoot(fixtures / "events");
     GameManager::Instance();
     // The looks live with the shipped assets; once loaded they are cached by name.
@@ -70,8 +68,6 @@ struct BusyFloor {
     }
     platform::SkeletonData::Load("skeletons/box.json");
     platform::Resources::SetRoot(fixtures / "content");
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
     RegisterProductTemplates();
     RegisterFloorTemplates();
     auto* registry = platform::CreateGameObject("ProductManager")->AddComponent<ProductManager>();
@@ -100,9 +96,7 @@ struct BusyFloor {
   }
 
   ~BusyFloor() {
-    platform::Engine::Reset();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
+    ResetGameState();
     platform::Resources::SetRoot(savedRoot);
   }
 

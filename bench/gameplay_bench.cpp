@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/storage.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/reset_game_state.h"
 #include "ui/un_mask.h"
 #include "ui/sound_manager.h"
 
@@ -55,15 +56,7 @@ bool LoadFirstMap(int tutorialStage = 7) {
 }
 
 void TearDown() {
-  platform::Engine::Reset();
-  platform::Graphics::Reset();
-  DataManager::ResetInstance();
-  GameManager::ResetInstance();
-  MapManager::ResetInstance();
-  Grid::ResetInstance();
-  SoundManager::ResetInstance();
-  ChannelAssets::Reset();
-  platform::Storage::ResetDataFolder();
+  ResetGameState();
 }
 
 void BM_GamePlayFrameNullDevice(benchmark::State& state) {

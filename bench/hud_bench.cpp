@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/storage.h"
 #include "scenes/demo_hud_scene.h"
+#include "scenes/reset_game_state.h"
 #include "ui/main_ui.h"
 
 namespace {
@@ -31,12 +32,7 @@ void LoadDemo() {
 }
 
 void TearDown() {
-  platform::Engine::Reset();
-  platform::Graphics::Reset();
-  DataManager::ResetInstance();
-  GameManager::ResetInstance();
-  ChannelAssets::Reset();
-  platform::Storage::ResetDataFolder();
+  ResetGameState();
 }
 
 void BM_HudGoldChange(benchmark::State& state) {

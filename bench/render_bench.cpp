@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
 #include "scenes/demo_ui_scene.h"
+#include "scenes/reset_game_state.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ void LoadDemo() {
 }
 
 void TearDown() {
-  platform::Engine::Reset();
-  platform::Graphics::Reset();
-  GameManager::ResetInstance();
-  ChannelAssets::Reset();
+  ResetGameState();
 }
 
 void BM_DemoFrameOffscreen(benchmark::State& state) {

@@ -26,6 +26,7 @@
 #include "scenes/demo_hud_scene.h"
 #include "scenes/demo_ui_scene.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/reset_game_state.h"
 #include "scenes/start_scenes.h"
 #include "ui/main_ui_template.h"
 #ifdef SNACKBAR_HAVE_SDL
@@ -47,9 +48,7 @@ void Finish(platform::Engine& engine) {
   engine.BroadcastQuit();
   platform::Log::Info("ran " + std::to_string(platform::Time::frameCount()) + " frames, " +
                       std::to_string(platform::Time::time()) + " s of game time");
-  platform::Graphics::Reset();
-  DataManager::ResetInstance();
-  platform::Engine::Reset();
+  ResetGameState();
 }
 
 #ifdef SNACKBAR_HAVE_SDL

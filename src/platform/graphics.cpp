@@ -34,6 +34,8 @@ SpriteAtlas& PaintedArt(GlyphRasterizer* rasterizer) {
 }
 
 SpriteAtlas* g_atlas = nullptr;
+// The engine generation the frame systems were added to.
+uint64_t g_installedOn = 0;
 
 std::set<std::string, std::less<>>& WarnedSprites() {
   static std::set<std::string, std::less<>> warned;
@@ -82,6 +84,7 @@ void Graphics::Install(std::unique_ptr<RenderDevice> device,
   fonts_ = std::make_unique<FontCache>(rasterizer_.get(), device_.get());
   viewport_ = {0, 0, device_->outputWidth(), device_->outputHeight()};
   Engine& engine = Engine::Instance();
+  g_installedOn = Engine::Generation();
   systems_.push_back(engine.AddSystem(FramePhase::Input, [] {
     Input::BeginFrame();
     Canvas::UpdateAllLayouts();
@@ -94,9 +97,13 @@ void Graphics::Install(std::unique_ptr<RenderDevice> device,
 }
 
 void Graphics::Reset() {
-  for (int id : systems_) Engine::Instance().RemoveSystem(id);
+  // After an engine reset the systems went with their engine; asking for the engine here would
+  // only make a new one.
+  if (g_installedOn == Engine::Generation()) {
+    for (int id : systems_) Engine::Instance().RemoveSystem(id);
+    if (sceneListener_) Engine::Instance().scenes().RemoveSceneLoadedListener(sceneListener_);
+  }
   systems_.clear();
-  if (sceneListener_) Engine::Instance().scenes().RemoveSceneLoadedListener(sceneListener_);
   sceneListener_ = 0;
   fonts_.reset();
   device_.reset();

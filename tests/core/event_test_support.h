@@ -14,6 +14,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "scenes/reset_game_state.h"
 
 struct LoggedMessage {
   platform::LogLevel level;
@@ -50,19 +51,12 @@ class EventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedRoot_ = platform::Resources::Root();
-    ResetAll();
+    ResetGameState();
     platform::Resources::SetRoot(EventFixtures());
   }
   void TearDown() override {
-    ResetAll();
+    ResetGameState();
     platform::Resources::SetRoot(savedRoot_);
-  }
-
-  // The scene goes first: event-aware components reach the registry from OnDestroy.
-  static void ResetAll() {
-    platform::Engine::Reset();
-    GameManager::ResetInstance();
-    ChannelAssets::Reset();
   }
 
   LogCapture log;

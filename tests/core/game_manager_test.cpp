@@ -9,6 +9,7 @@
 
 #include "core/channel_assets.h"
 #include "event_test_support.h"
+#include "support/content_error_matcher.h"
 
 namespace {
 
@@ -120,14 +121,9 @@ TEST_F(GameManagerTest, ValidationNamesTheFileAndField) {
     ChannelAssets::Reset();
     Json json = FixtureJson();
     c.change(json);
-    try {
-      GameManager::FromJson(json, "game_manager.json");
-      ADD_FAILURE() << "loaded";
-    } catch (const platform::ContentError& e) {
-      EXPECT_EQ(e.file(), "game_manager.json");
-      EXPECT_EQ(e.field(), c.field);
-      EXPECT_NE(e.problem().find(c.problem), std::string::npos) << e.problem();
-    }
+    EXPECT_THAT([&] { GameManager::FromJson(json, "game_manager.json"); },
+                testing_support::ThrowsContentError("game_manager.json", c.field,
+                                                    testing::HasSubstr(c.problem)));
   }
 }
 

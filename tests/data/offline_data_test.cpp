@@ -9,6 +9,7 @@
 
 #include "data/offline_data.h"
 #include "platform/clock.h"
+#include "scenes/reset_game_state.h"
 #include "values/time_utils.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr float kCapMinutes = 120;
 class OfflineDataTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::Clock::Set(clock_); }
-  void TearDown() override { platform::Clock::UseSystem(); }
+  void TearDown() override { ResetGameState(); }
 
   static double Now() { return TimeUtils::GetTotalMilliseaconds(); }
   void Advance(double minutes) {

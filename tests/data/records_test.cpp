@@ -9,6 +9,7 @@
 #include "data/json_tool.h"
 #include "data/local_data_custom.h"
 #include "platform/clock.h"
+#include "scenes/reset_game_state.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class RecordsTest : public ::testing::Test {
         platform::Clock::TimePoint(std::chrono::seconds(1709294400)));
     platform::Clock::Set(clock_);
   }
-  void TearDown() override { platform::Clock::UseSystem(); }
+  void TearDown() override { ResetGameState(); }
 
   static LocalDataCustom NewSave() {
     LocalDataCustom data;

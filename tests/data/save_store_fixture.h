@@ -24,19 +24,7 @@ class SaveStoreTest : public testing_support::EngineTest {
     clock_ = std::make_shared<platform::ManualClock>(
         platform::Clock::TimePoint(std::chrono::seconds(1709294400)));
     platform::Clock::Set(clock_);
-    UseFolder(folder_.path());
-    GameManager::ResetInstance();
-    LocalDataCustom::SetMerchandiseRate({});
-  }
-
-  void TearDown() override {
-    DataManager::ResetInstance();
-    KVR::BinaryData::BinaryDataManager::Reset();
-    GameManager::ResetInstance();
-    LocalDataCustom::SetMerchandiseRate({});
-    platform::Storage::ResetDataFolder();
-    platform::Clock::UseSystem();
-    EngineTest::TearDown();
+    platform::Storage::SetDataFolder(folder_.path());
   }
 
   // A new process on another data folder.

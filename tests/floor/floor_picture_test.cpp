@@ -18,11 +18,6 @@ namespace {
 
 class FloorPictureTest : public FloorTest {
  protected:
-  void TearDown() override {
-    platform::Engine::Reset();
-    platform::Graphics::Reset();
-    FloorTest::TearDown();
-  }
   platform::PixelImage Frame() {
     StepFrames(1);
     platform::PixelImage image;

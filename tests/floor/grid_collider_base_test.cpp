@@ -12,6 +12,7 @@
 #include "platform/game_object.h"
 #include "platform/resources.h"
 #include "platform/transform.h"
+#include "scenes/reset_game_state.h"
 
 namespace {
 
@@ -30,21 +31,15 @@ class GridColliderBaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oldRoot_ = platform::Resources::Root();
-    Reset();
+    ResetGameState();
     // The registry from the event fixtures, the floor from the content fixtures (cells of 1).
     platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "events");
     GameManager::Instance();
     platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "content");
   }
   void TearDown() override {
-    Reset();
+    ResetGameState();
     platform::Resources::SetRoot(oldRoot_);
-  }
-  static void Reset() {
-    platform::Engine::Reset();
-    GameManager::ResetInstance();
-    ChannelAssets::Reset();
-    Grid::ResetInstance();
   }
   static void Raise(EventNameType type) {
     GameManager::Instance().GetEvent<VoidEventChannel>(type)->RaiseEvent();

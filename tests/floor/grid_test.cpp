@@ -5,6 +5,7 @@
 
 #include "floor/grid.h"
 #include "platform/resources.h"
+#include "support/content_error_matcher.h"
 
 TEST(GridTest, CellsKnowTheirCoordinatesAndWorldPosition) {
   Grid grid(4, 3, 0.5f);
@@ -72,13 +73,9 @@ TEST(GridTest, LoadsFromTheGridAssetAndNamesBadFields) {
       {R"({"width": 4, "height": 5, "cellSize": "big"})", "cellSize"},
   };
   for (auto [text, field] : bad) {
-    try {
-      Grid::FromJson(platform::Json::parse(text), "grid.json");
-      ADD_FAILURE() << "no error for " << text;
-    } catch (const platform::ContentError& e) {
-      EXPECT_EQ(e.file(), "grid.json");
-      EXPECT_EQ(e.field(), field);
-    }
+    EXPECT_THAT([text] { Grid::FromJson(platform::Json::parse(text), "grid.json"); },
+                testing_support::ThrowsContentError("grid.json", field))
+        << text;
   }
 }
 

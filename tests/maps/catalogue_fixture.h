@@ -7,6 +7,7 @@
 
 #include "maps/map_manager.h"
 #include "platform/resources.h"
+#include "scenes/reset_game_state.h"
 
 namespace maps_test {
 
@@ -18,11 +19,11 @@ class CatalogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oldRoot_ = platform::Resources::Root();
+    ResetGameState();
     platform::Resources::SetRoot(ContentRoot());
-    MapManager::ResetInstance();
   }
   void TearDown() override {
-    MapManager::ResetInstance();
+    ResetGameState();
     platform::Resources::SetRoot(oldRoot_);
   }
   MapManager& catalogue() { return MapManager::Instance(); }

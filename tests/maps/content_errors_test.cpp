@@ -8,6 +8,7 @@
 
 #include "catalogue_fixture.h"
 #include "maps/map_manager.h"
+#include "support/content_error_matcher.h"
 
 namespace {
 
@@ -30,14 +31,9 @@ void ExpectError(const Case& c, const std::string& file,
                  const std::function<void(const Json&)>& load, const Json& good) {
   Json broken = good;
   c.breakIt(broken);
-  try {
-    load(broken);
-    ADD_FAILURE() << "no error for: " << c.what;
-  } catch (const platform::ContentError& e) {
-    EXPECT_EQ(e.file(), file) << c.what;
-    EXPECT_EQ(e.field(), c.field) << c.what;
-    EXPECT_NE(e.problem().find(c.problemPart), std::string::npos) << c.what << ": " << e.problem();
-  }
+  EXPECT_THAT([&] { load(broken); },
+              testing_support::ThrowsContentError(file, c.field, testing::HasSubstr(c.problemPart)))
+      << c.what;
 }
 
 }  // namespace
@@ -207,12 +203,9 @@ TEST_F(ContentErrorsTest, ABrokenLayoutStopsTheCatalogueWithTheLayoutsName) {
   std::ofstream(dir / "maps" / "harbour_1.json") << R"({"mapId": 1, "tileMap": "FloorHarbour",
       "zoneBaseStats": [{"kind": "ZoneOrderStats", "orderPosStats": [{"defaultPosition": "3,3"}]}]})";
   platform::Resources::SetRoot(dir);
-  try {
-    MapManager::Instance();
-    ADD_FAILURE() << "the broken layout was accepted";
-  } catch (const platform::ContentError& e) {
-    EXPECT_EQ(e.file(), "maps/harbour_1.json");
-    EXPECT_EQ(e.field(), "zoneBaseStats[0].orderPosStats[0].defaultPosition");
-  }
+  EXPECT_THAT([] { MapManager::Instance(); },
+              testing_support::ThrowsContentError(
+                  "maps/harbour_1.json", "zoneBaseStats[0].orderPosStats[0].defaultPosition"))
+      << "the broken layout was accepted";
   std::filesystem::remove_all(dir);
 }

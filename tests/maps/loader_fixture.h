@@ -18,7 +18,6 @@
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
 #include "platform/time.h"
-#include "ui/sound_manager.h"
 
 namespace maps_test {
 
@@ -28,9 +27,6 @@ class LoaderTest : public save_testing::SaveStoreTest {
     SaveStoreTest::SetUp();
     oldRoot_ = platform::Resources::Root();
     platform::Resources::SetRoot(ContentRoot());
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
     // The floors of the town and harbour layouts; the summit's stays missing (error cases).
     for (const char* floor : {"FloorTown", "FloorHarbour"}) {
       platform::Templates::Register(floor, [floor](platform::GameObject* parent) {
@@ -44,11 +40,8 @@ class LoaderTest : public save_testing::SaveStoreTest {
     });
   }
   void TearDown() override {
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    platform::Resources::SetRoot(oldRoot_);
     SaveStoreTest::TearDown();
+    platform::Resources::SetRoot(oldRoot_);
   }
 
   // The saved state a test starts from; call before MakeDriver.

@@ -2,6 +2,7 @@
 
 #include "catalogue_fixture.h"
 #include "maps/map_manager.h"
+#include "support/content_error_matcher.h"
 
 using maps_test::CatalogueTest;
 using maps_test::kDefaultOrder;
@@ -96,13 +97,10 @@ TEST_F(CatalogueTest, AThemeWithFiveMapsEndsAtItsFifth) {
   EXPECT_FALSE(group.HasMap(5, japanFirst));
   EXPECT_FALSE(group.HasMap(6, japanFirst));
   EXPECT_TRUE(group.HasMap(6, kDefaultOrder));
-  try {
-    group.GetLevelConfigStats(5, japanFirst);
-    ADD_FAILURE() << "level id 5 is not a map in this theme";
-  } catch (const platform::ContentError& e) {
-    EXPECT_EQ(e.file(), "map_manager.json");
-    EXPECT_EQ(e.field(), "mapGroupStats[0].mapGroupThemes[1].levelConfigs");
-  }
+  EXPECT_THAT([&] { group.GetLevelConfigStats(5, japanFirst); },
+              testing_support::ThrowsContentError(
+                  "map_manager.json", "mapGroupStats[0].mapGroupThemes[1].levelConfigs"))
+      << "level id 5 is not a map in this theme";
 }
 
 TEST_F(CatalogueTest, ALayoutNamedByTwoThemesIsOneMap) {

@@ -6,6 +6,7 @@
 #include "platform/animation_curve.h"
 #include "platform/ease.h"
 #include "platform/resources.h"
+#include "support/content_error_matcher.h"
 
 using platform::AnimationCurve;
 using platform::Ease;
@@ -126,12 +127,8 @@ TEST(AnimationCurveTest, ReadsKeysFromContentAndRejectsDisorder) {
   platform::Json bad =
       platform::Json::parse(R"({"curve": [{"time": 1, "value": 0}, {"time": 0, "value": 1}]})");
   platform::ContentReader badReader(bad, "test.json");
-  try {
-    AnimationCurve::Read(badReader, "curve");
-    FAIL() << "expected a content error";
-  } catch (const platform::ContentError& e) {
-    EXPECT_EQ(e.field(), "curve");
-  }
+  EXPECT_THAT([&] { AnimationCurve::Read(badReader, "curve"); },
+              testing_support::ThrowsContentError(testing::_, "curve"));
 }
 
 }  // namespace

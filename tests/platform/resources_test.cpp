@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/resources.h"
+#include "support/content_error_matcher.h"
 
 using platform::ContentError;
 using platform::ContentReader;
@@ -55,14 +56,8 @@ TEST(ResourcesTest, ReaderNamesTheFieldPath) {
       {[&] { root.Child("maps"); }, "maps", "expected an object, found a list"},
   };
   for (const Case& c : cases) {
-    try {
-      c.read();
-      ADD_FAILURE() << "no error for " << c.field;
-    } catch (const ContentError& e) {
-      EXPECT_EQ(e.file(), "map_manager.json");
-      EXPECT_EQ(e.field(), c.field);
-      EXPECT_EQ(e.problem(), c.problem);
-    }
+    EXPECT_THAT(c.read, testing_support::ThrowsContentError("map_manager.json", c.field, c.problem))
+        << c.field;
   }
   EXPECT_EQ(root.Get<int>("absent", 7), 7);
 }

@@ -10,6 +10,7 @@
 #include "platform/skeleton_animation.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_builder.h"
+#include "support/content_error_matcher.h"
 #include "support/engine_fixture.h"
 #include "support/graphics_fixture.h"
 
@@ -67,13 +68,9 @@ TEST(SkeletonDataTest, BadLooksNameTheFieldAtFault) {
        "animations.X.duration"},
   };
   for (const Case& c : cases) {
-    try {
-      SkeletonData::Parse(Json::parse(c.json), "bad.json");
-      ADD_FAILURE() << "accepted: " << c.json;
-    } catch (const platform::ContentError& e) {
-      EXPECT_EQ(e.field(), c.field) << e.what();
-      EXPECT_EQ(e.file(), "bad.json");
-    }
+    EXPECT_THAT([&] { SkeletonData::Parse(Json::parse(c.json), "bad.json"); },
+                testing_support::ThrowsContentError("bad.json", c.field))
+        << c.json;
   }
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 using production_test::ProductionTest;
 using production_test::RecordingZone;
-using test_support::ScopedRandomSource;
 using test_support::ScriptedRandom;
 
 // Lines and machines made by hand: each line's record lives here, so a test sets stars and
@@ -20,6 +19,7 @@ class ProductManagerTest : public ProductionTest {
  protected:
   void SetUp() override {
     ProductionTest::SetUp();
+    platform::Random::SetSource(random_);  // the fixture's reset puts the default back after
     BindMap("maps/town_0", 1);
     burger_ = &Stats("products/lv1_m1");
     soda_ = &Stats("products/lv2_m1");
@@ -61,7 +61,6 @@ class ProductManagerTest : public ProductionTest {
   }
 
   std::shared_ptr<ScriptedRandom> random_ = std::make_shared<ScriptedRandom>();
-  ScopedRandomSource scopedRandom_{random_};
   RecordingZone zone_;
   const ProductStats* burger_ = nullptr;  // up to 3 a guest
   const ProductStats* soda_ = nullptr;

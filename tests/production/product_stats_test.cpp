@@ -8,12 +8,15 @@
 #include "maps/catalogue_fixture.h"
 #include "production/graph.h"
 #include "production/product_stats.h"
+#include "support/content_error_matcher.h"
 #include "support/engine_fixture.h"
 
 namespace {
 
 using platform::Json;
 using Pointer = Json::json_pointer;
+using testing::HasSubstr;
+using testing_support::ThrowsContentError;
 
 Number Gold(int amount) {
   Number n;
@@ -129,42 +132,26 @@ TEST_F(ProductContentTest, ErrorsNameTheFileAndTheField) {
   for (const Case& c : cases) {
     Json broken = good;
     c.breakIt(broken);
-    try {
-      ProductStats::FromJson(broken, "products/lv1_m1.json");
-      ADD_FAILURE() << "no error for: " << c.what;
-    } catch (const platform::ContentError& e) {
-      EXPECT_EQ(e.file(), "products/lv1_m1.json") << c.what;
-      EXPECT_EQ(e.field(), c.field) << c.what;
-      EXPECT_NE(e.problem().find(c.problemPart), std::string::npos)
-          << c.what << ": " << e.problem();
-    }
+    EXPECT_THAT([&] { ProductStats::FromJson(broken, "products/lv1_m1.json"); },
+                ThrowsContentError("products/lv1_m1.json", c.field, HasSubstr(c.problemPart)))
+        << c.what;
   }
 }
 
 TEST_F(ProductContentTest, AMapNamingAMissingProductFailsAtTheLine) {
   Json layout = Read("maps/town_0.json");
   layout[Pointer("/zoneBaseStats/1/productMachineLevelStats/0/productStats")] = "products/nope";
-  try {
-    MapStats::FromJson(layout, "maps/town_0.json");
-    ADD_FAILURE() << "no error";
-  } catch (const platform::ContentError& e) {
-    EXPECT_EQ(e.file(), "maps/town_0.json");
-    EXPECT_EQ(e.field(), "zoneBaseStats[1].productMachineLevelStats[0].productStats");
-    EXPECT_NE(e.problem().find("products/nope.json"), std::string::npos) << e.problem();
-  }
+  EXPECT_THAT([&] { MapStats::FromJson(layout, "maps/town_0.json"); },
+              ThrowsContentError("maps/town_0.json",
+                                 "zoneBaseStats[1].productMachineLevelStats[0].productStats",
+                                 HasSubstr("products/nope.json")));
 }
 
 TEST_F(ProductContentTest, TheCatalogueNeedsAStarThresholdForEveryStarAProductReaches) {
   Json catalogue = Read("map_manager.json");
   catalogue["productLevels"] = Json::array({Json{{"maxExp", 10}}, Json{{"maxExp", 25}}});
-  try {
-    MapManager::FromJson(catalogue, "map_manager.json");
-    ADD_FAILURE() << "no error";
-  } catch (const platform::ContentError& e) {
-    EXPECT_EQ(e.file(), "products/lv1_m1.json");
-    EXPECT_EQ(e.field(), "productMaxStar");
-    EXPECT_NE(e.problem().find("needs 3"), std::string::npos) << e.problem();
-  }
+  EXPECT_THAT([&] { MapManager::FromJson(catalogue, "map_manager.json"); },
+              ThrowsContentError("products/lv1_m1.json", "productMaxStar", HasSubstr("needs 3")));
 }
 
 }  // namespace

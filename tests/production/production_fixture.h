@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/channel_assets.h"
 #include "core/game_manager.h"
 #include "data/save_store_fixture.h"
 #include "floor/grid.h"
@@ -50,12 +49,9 @@ class ProductionTest : public save_testing::SaveStoreTest {
   void SetUp() override {
     SaveStoreTest::SetUp();
     oldRoot_ = platform::Resources::Root();
-    ChannelAssets::Reset();
     platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "events");
     GameManager::Instance();
     platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "content");
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
     RegisterProductTemplates();
     registry_ = platform::CreateGameObject("ProductManager")->AddComponent<ProductManager>();
     gridPath_ = platform::CreateGameObject("GridPath")->AddComponent<GridPath>();
@@ -64,14 +60,8 @@ class ProductionTest : public save_testing::SaveStoreTest {
   }
 
   void TearDown() override {
-    platform::Engine::Reset();
-    platform::Templates::Clear();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    GameManager::ResetInstance();
-    ChannelAssets::Reset();
-    platform::Resources::SetRoot(oldRoot_);
     SaveStoreTest::TearDown();
+    platform::Resources::SetRoot(oldRoot_);
   }
 
   // Binds the registry to a catalogue map (level id = map index on group 0) and its record.

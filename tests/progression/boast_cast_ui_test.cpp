@@ -9,6 +9,7 @@
 #include "platform/game_object.h"
 #include "platform/localization.h"
 #include "progression/boast_cast_ui.h"
+#include "support/localization_setup.h"
 #include "ui/localize_event.h"
 #include "upgrade_fixture.h"
 
@@ -18,10 +19,7 @@ class BoastCastUITest : public upgrade_test::UpgradeTest {
  protected:
   void SetUp() override {
     UpgradeTest::SetUp();
-    platform::Localization::Instance().SetFolder(
-        (std::filesystem::path(SNACKBAR_TEST_ASSETS) / "localization").string());
-    platform::Localization::Instance().SetSystemLanguage("en");
-    platform::Localization::Instance().InitializeNow();
+    testing_support::SetUpLocalization();
 
     platform::GameObject* root = platform::CreateGameObject("Banner");
     banner_ = root->AddComponent<BoastCastUI>();

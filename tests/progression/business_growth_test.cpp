@@ -72,13 +72,6 @@ class BusinessGrowthTest : public production_test::ProductionTest {
     InterstitialAds::Install(&ads_);
     LevelAnalytics::Install(&analytics_);
   }
-  void TearDown() override {
-    InterstitialAds::Install(nullptr);
-    LevelAnalytics::Install(nullptr);
-    platform::Engine::Reset();
-    platform::Graphics::Reset();
-    ProductionTest::TearDown();
-  }
 
   // The saved theme order, group by group.
   void Order(std::vector<ThemeType> themes) {

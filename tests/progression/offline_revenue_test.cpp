@@ -32,6 +32,7 @@
 #include "production/product_stats.h"
 #include "progression/offline_revenue_ui.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/play_scene_fixture.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_base.h"
 #include "ui/popup_smooth_show.h"
@@ -59,35 +60,18 @@ class LateAds : public RewardedAds {
   AdsCallBack pending;
 };
 
-class OfflineRevenueTest : public save_testing::SaveStoreTest {
+class OfflineRevenueTest : public scene_testing::PlaySceneTest {
  protected:
+  explicit OfflineRevenueTest(Content content = Content::Shipped) : PlaySceneTest(content) {}
   void SetUp() override {
-    SaveStoreTest::SetUp();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
+    PlaySceneTest::SetUp();
     Data().MapGroupThemeData().isSelectTheme = true;
-  }
-  void TearDown() override {
-    RewardedAds::Install(nullptr);
-    platform::Engine::Reset();
-    platform::Graphics::Reset();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    SaveStoreTest::TearDown();
   }
   // A new process: the engine and the play scene.
   void StartProcess() {
     platform::Engine::Reset();
-    platform::Graphics::Reset();
-    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
-    platform::Screen::SetSize(1080, 1920);
-    platform::Graphics::SetViewport({0, 0, 1080, 1920});
-    RegisterGamePlayScene();
-    RegisterContentTemplates();
+    InstallPlayScene();
   }
-  virtual void RegisterContentTemplates() {}
 
   // The save of a player who has played map `levelId` (its first line open with `machines` of
   // its machines unboxed) and left `awayMinutes` ago; none: a save that never played.
@@ -118,12 +102,7 @@ class OfflineRevenueTest : public save_testing::SaveStoreTest {
 
   OfflineRevenueUI* Load() {
     StartProcess();
-    platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
-    StepFrames(2);
-    MapLoadManager* driver = MapLoadManager::Instance();
-    for (int i = 0; i < 3000 && driver && !driver->isGameStart; ++i) StepFrames(1);
-    EXPECT_TRUE(driver && driver->isGameStart && driver->ConfigurationError().empty())
-        << (driver ? driver->ConfigurationError() : "no driver");
+    LoadUntilStarted(3000);
     StepFrames(10);
     return platform::Engine::Instance().activeScene().FindObjectOfType<OfflineRevenueUI>();
   }
@@ -133,14 +112,6 @@ class OfflineRevenueTest : public save_testing::SaveStoreTest {
          platform::Engine::Instance().activeScene().FindObjectsOfType<CustomGuest>()) {
       guest->gameObject()->SetActive(false);
     }
-  }
-  void Tap(const platform::Component* c) {
-    ASSERT_TRUE(c->gameObject()->activeInHierarchy()) << c->gameObject()->name();
-    const platform::Vector3 p = c->transform()->position();
-    platform::Input::PushPointerDown({p.x, p.y});
-    StepFrames(1);
-    platform::Input::PushPointerUp({p.x, p.y});
-    StepFrames(1);
   }
   void StepUntilPaid(const OfflineRevenueUI* offline) {
     for (int i = 0; i < 600 && offline->IsCollecting(); ++i) StepFrames(1);
@@ -153,23 +124,7 @@ class OfflineRevenueTest : public save_testing::SaveStoreTest {
 // The same on the test catalogue, whose sums can be done by hand.
 class OfflineAmountTest : public OfflineRevenueTest {
  protected:
-  void SetUp() override {
-    oldRoot_ = platform::Resources::Root();
-    platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "content");
-    OfflineRevenueTest::SetUp();
-  }
-  void TearDown() override {
-    OfflineRevenueTest::TearDown();
-    platform::Resources::SetRoot(oldRoot_);
-  }
-  void RegisterContentTemplates() override {
-    for (const char* floor : {"FloorTown", "FloorHarbour"}) {
-      platform::Templates::Register(
-          floor, [](platform::GameObject* p) { return platform::CreateGameObject("Floor", p); });
-    }
-  }
-
-  std::filesystem::path oldRoot_;
+  OfflineAmountTest() : OfflineRevenueTest(Content::TestCatalogue) {}
 };
 
 TEST_F(OfflineRevenueTest, WhatIsOfferedOnReturn) {

@@ -30,6 +30,7 @@
 #include "progression/tutorial_guide.h"
 #include "progression/tutorial_manager.h"
 #include "progression/tutorial_stage.h"
+#include "support/localization_setup.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/noti.h"
 #include "ui/un_mask.h"
@@ -183,10 +184,7 @@ class TutorialGuideTest : public TutorialTest {
  protected:
   void SetUp() override {
     TutorialTest::SetUp();
-    platform::Localization::Instance().SetFolder(
-        (fs::path(SNACKBAR_TEST_ASSETS) / "localization").string());
-    platform::Localization::Instance().SetSystemLanguage("en");
-    platform::Localization::Instance().InitializeNow();
+    testing_support::SetUpLocalization();
     GameObject* camObj = platform::CreateGameObject("Main Camera");
     camObj->transform().SetPosition({0, 0, -10});
     camera_ = camObj->AddComponent<platform::Camera>();
@@ -198,11 +196,6 @@ class TutorialGuideTest : public TutorialTest {
     platform::Screen::SetSize(1080, 1920);
     hud_ = platform::ui::ScreenCanvas("Hud");
     guide_ = BuildTutorialGuide();
-  }
-  void TearDown() override {
-    TutorialTest::TearDown();
-    platform::Graphics::Reset();
-    platform::Localization::Reset();
   }
 
   GameObject* HudButton(const std::string& channel, platform::Vector2 at) {

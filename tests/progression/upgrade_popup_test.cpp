@@ -19,6 +19,7 @@
 #include "progression/upgrade_immediately.h"
 #include "progression/upgrade_popup.h"
 #include "progression/upgrade_templates.h"
+#include "support/localization_setup.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
 #include "upgrade_fixture.h"
@@ -31,10 +32,7 @@ class UpgradePopupTest : public upgrade_test::UpgradeTest {
  protected:
   void SetUp() override {
     UpgradeTest::SetUp();
-    platform::Localization::Instance().SetFolder(
-        (std::filesystem::path(SNACKBAR_TEST_ASSETS) / "localization").string());
-    platform::Localization::Instance().SetSystemLanguage("en");
-    platform::Localization::Instance().InitializeNow();
+    testing_support::SetUpLocalization();
     RegisterUpgradeTemplates();
   }
 

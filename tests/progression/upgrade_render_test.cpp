@@ -17,6 +17,7 @@
 #include "progression/upgrade_immediately.h"
 #include "progression/upgrade_popup.h"
 #include "progression/upgrade_templates.h"
+#include "support/localization_setup.h"
 #include "upgrade_fixture.h"
 
 namespace {
@@ -46,10 +47,7 @@ int LightPixels(const platform::PixelImage& frame, int fromY, int toY) {
 TEST_F(UpgradeTest, TheUpgradeWindowDrawsItsRowsAndPiggyBank) {
   std::string error;
   ASSERT_TRUE(platform::sdl::InstallOffscreen(540, 960, &error)) << error;
-  platform::Localization::Instance().SetFolder(
-      (std::filesystem::path(SNACKBAR_TEST_ASSETS) / "localization").string());
-  platform::Localization::Instance().SetSystemLanguage("en");
-  platform::Localization::Instance().InitializeNow();
+  testing_support::SetUpLocalization();
   RegisterUpgradeTemplates();
   BindCatalogue(6, 2);
   Level().gold = Gold(250);
@@ -73,10 +71,7 @@ TEST_F(UpgradeTest, TheUpgradeWindowDrawsItsRowsAndPiggyBank) {
 TEST_F(UpgradeTest, TheGemPromptAndTheBannerDrawOverTheList) {
   std::string error;
   ASSERT_TRUE(platform::sdl::InstallOffscreen(540, 960, &error)) << error;
-  platform::Localization::Instance().SetFolder(
-      (std::filesystem::path(SNACKBAR_TEST_ASSETS) / "localization").string());
-  platform::Localization::Instance().SetSystemLanguage("en");
-  platform::Localization::Instance().InitializeNow();
+  testing_support::SetUpLocalization();
   RegisterUpgradeTemplates();
   BindCatalogue(6, 2);
   platform::GameObject* canvas = platform::ui::ScreenCanvas("Canvas");

@@ -30,6 +30,7 @@
 #include "progression/upgrade_element.h"
 #include "progression/upgrade_popup.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
 #include "ui/magnet_coin_control.h"
 #include "ui/main_ui.h"
@@ -44,62 +45,26 @@ bool Shown(const GameObject* o) {
   return o && o->activeInHierarchy();
 }
 
-class GamePlayHudTest : public save_testing::SaveStoreTest {
+class GamePlayHudTest : public scene_testing::PlaySceneTest {
  protected:
+  GamePlayHudTest() : PlaySceneTest(Content::Shipped) {}
   void SetUp() override {
-    SaveStoreTest::SetUp();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    SetUpScene();
+    PlaySceneTest::SetUp();
     Data().MapGroupThemeData().isSelectTheme = true;  // the theme is chosen: straight to map 0
-  }
-  void SetUpScene() {
-    platform::Graphics::Reset();
-    platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
-    platform::Screen::SetSize(1080, 1920);
-    platform::Graphics::SetViewport({0, 0, 1080, 1920});
-    RegisterGamePlayScene();
-  }
-  void TearDown() override {
-    platform::Engine::Reset();
-    platform::Graphics::Reset();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    SaveStoreTest::TearDown();
   }
 
   MapLoadManager* Load() {
-    platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
-    StepFrames(2);
-    MapLoadManager* driver = MapLoadManager::Instance();
-    EXPECT_NE(driver, nullptr);
-    for (int i = 0; i < 600 && driver && !driver->isGameStart; ++i) StepFrames(1);
-    EXPECT_TRUE(driver && driver->isGameStart);
-    EXPECT_TRUE(driver && driver->ConfigurationError().empty());
+    MapLoadManager* driver = LoadUntilStarted();
     StepFrames(10);  // the camera in place, the start-of-game popups done
     return driver;
   }
 
-  // A tap on the object as a finger would make it: interface objects of the screen canvases
-  // are in screen pixels, those of the map through the camera. Under a tutorial spotlight the
-  // finger waits until the hole has closed in and lets taps through.
+  // Under a tutorial spotlight the finger waits until the hole has closed in and lets taps
+  // through.
   void Tap(const GameObject* object) {
     ASSERT_TRUE(Shown(object)) << object->name() << " is not on screen";
     WaitForSpotlight();
-    platform::Vector3 p = object->transform().position();
-    auto* canvas = object->GetComponentInParent<platform::Canvas>();
-    if (!canvas || canvas->effectiveRenderMode() == platform::RenderMode::WorldSpace) {
-      p = platform::Camera::main()->WorldToScreenPoint(p);
-    }
-    TapAt({p.x, p.y});
-  }
-  void TapAt(platform::Vector2 screen) {
-    platform::Input::PushPointerDown(screen);
-    StepFrames(1);
-    platform::Input::PushPointerUp(screen);
-    StepFrames(1);
+    PlaySceneTest::Tap(object);
   }
   void Tap(const platform::Component* c) { Tap(c->gameObject()); }
   void WaitForSpotlight() {
@@ -209,7 +174,7 @@ TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARest
   const Number gold = Level().gold;
   DataManager::Instance().SaveLocalData();
   Restart();
-  SetUpScene();
+  InstallPlayScene();
   Load();
   line = FirstLine();
   EXPECT_EQ(line->productMachineData->exp, 6);
@@ -323,7 +288,7 @@ class TutorialRestartTest : public GamePlayHudTest,
   void Relaunch() {
     DataManager::Instance().SaveLocalData();
     Restart();
-    SetUpScene();
+    InstallPlayScene();
     Load();
   }
 };

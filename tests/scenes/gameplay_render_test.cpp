@@ -18,6 +18,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
 #include "ui/main_ui.h"
 #include "ui/sound_manager.h"
@@ -45,33 +46,19 @@ float Share(const PixelImage& frame, const platform::GameObject* object, Test te
   return all ? static_cast<float>(hits) / static_cast<float>(all) : 0.f;
 }
 
-class GamePlayRenderTest : public save_testing::SaveStoreTest {
+class GamePlayRenderTest : public scene_testing::PlaySceneTest {
  protected:
-  void TearDown() override {
-    platform::Engine::Reset();
-    platform::Graphics::Reset();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    SaveStoreTest::TearDown();
-  }
+  GamePlayRenderTest() : PlaySceneTest(Content::Shipped) {}
 };
 
 TEST_F(GamePlayRenderTest, TheHudDrawsOverTheLoadedMap) {
   std::string error;
   ASSERT_TRUE(platform::sdl::InstallOffscreen(540, 960, &error)) << error;
-  MapManager::ResetInstance();
-  Grid::ResetInstance();
-  SoundManager::ResetInstance();
   // Past the first map's tutorial: the map upgrades are on the HUD.
   Data().MapGroupThemeData().isSelectTheme = true;
   Data().GetLevelData(0).tutorialStage = 7;
-  RegisterGamePlayScene();
-  platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
-  StepFrames(2);
-  MapLoadManager* driver = MapLoadManager::Instance();
+  MapLoadManager* driver = LoadUntilStarted(1200);
   ASSERT_NE(driver, nullptr);
-  for (int i = 0; i < 1200 && !driver->isGameStart; ++i) StepFrames(1);
   ASSERT_TRUE(driver->isGameStart);
   StepSeconds(1);
 

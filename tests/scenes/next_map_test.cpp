@@ -50,31 +50,6 @@ class NextMapTest : public scene_testing::PlaySceneTest {
     InstallPlayScene();
   }
 
-  // Loads the play scene and plays until its game has started.
-  MapLoadManager* Load() {
-    platform::Engine::Instance().scenes().LoadScene(kGamePlaySceneName);
-    StepFrames(1);
-    return StepUntilStarted();
-  }
-  MapLoadManager* StepUntilStarted() {
-    MapLoadManager* driver = MapLoadManager::Instance();
-    for (int i = 0; i < 600 && !(driver && driver->isGameStart); ++i) {
-      StepFrames(1);
-      driver = MapLoadManager::Instance();
-    }
-    EXPECT_TRUE(driver && driver->ConfigurationError().empty())
-        << (driver ? driver->ConfigurationError() : "no driver");
-    return driver;
-  }
-  // A finger's tap on an interface object of a screen canvas, over two frames.
-  void Tap(const platform::Component* c) {
-    ASSERT_TRUE(c->gameObject()->activeInHierarchy()) << c->gameObject()->name();
-    const platform::Vector3 p = c->transform()->position();
-    platform::Input::PushPointerDown({p.x, p.y});
-    StepFrames(1);
-    platform::Input::PushPointerUp({p.x, p.y});
-    StepFrames(1);
-  }
   static BusinessGrowthUI* Window() {
     return platform::Engine::Instance().activeScene().FindObjectOfType<BusinessGrowthUI>();
   }
@@ -118,7 +93,7 @@ TEST_F(NextMapTest, TheExpansionEntersTheNextMapBehindTheNewMapScreen) {
     left.isFirstStart = false;
     left.tutorialStage = 99;  // its tutorial long done: nothing holds the taps
 
-    MapLoadManager* driver = Load();
+    MapLoadManager* driver = LoadUntilStarted();
     ASSERT_NE(driver, nullptr);
     StepFrames(10);  // the camera in place
     // Every line at its top level (town_0 has lines; the other test maps have none).
@@ -224,7 +199,7 @@ TEST_F(NextMapTest, AMapLoadedFullyUnlockedReportsItAfterTheStartOfGamePopups) {
 TEST_F(NextMapTest, TheHudsTrophyOpensTheWindow) {
   Restart();
   Data().mapCurrentId = 1;
-  Load();
+  LoadUntilStarted();
   BusinessGrowthUI* window = Window();
   ASSERT_NE(window, nullptr);
   ASSERT_NE(MainUI::Instance(), nullptr);
@@ -236,7 +211,7 @@ TEST_F(NextMapTest, TheHudsTrophyOpensTheWindow) {
 
 TEST_F(NextMapTest, TheIntroGreetsForThreeSecondsAndLetsTheQueueGoOnAsItCloses) {
   Restart();
-  Load();
+  LoadUntilStarted();
   auto* intro = platform::Engine::Instance().activeScene().FindObjectOfType<IntroUI>();
   ASSERT_NE(intro, nullptr);
   EXPECT_TRUE(intro->IsEligible());

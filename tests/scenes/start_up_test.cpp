@@ -46,11 +46,6 @@ class StartUpTest : public scene_testing::PlaySceneTest {
     LoadSceneManager::OnSceneReady.Add(Listener<const std::string&>::Bind(
         this, 3, [this](const std::string& s) { ready_.push_back(s); }));
   }
-  void TearDown() override {
-    platform::Engine::Reset();
-    LoadSceneManager::ResetNotifications();
-    PlaySceneTest::TearDown();
-  }
 
   static std::string Active() { return platform::Engine::Instance().scenes().activeSceneName(); }
   void StepUntilScene(const std::string& name, int maxFrames = 600) {
@@ -61,12 +56,6 @@ class StartUpTest : public scene_testing::PlaySceneTest {
         std::string("DDOL/") + LoadSceneManager::kCanvasTemplate + "/" + kCloudTransition +
         "/CloundUI");
     return found ? found->GetComponent<CloundUI>() : nullptr;
-  }
-  void Tap(platform::Vector2 screen) {
-    platform::Input::PushPointerDown(screen);
-    StepFrames(1);
-    platform::Input::PushPointerUp(screen);
-    StepFrames(1);
   }
 
   std::vector<std::string> loaded_, ready_;
@@ -170,11 +159,11 @@ TEST_F(StartUpTest, AFreshSaveChoosesItsThemeByTouchAndThenLoadsTheMap) {
   ASSERT_NE(norway, nullptr);
 
   // The Norway card is the bottom one; its start button sits at its bottom once unfolded.
-  Tap({540, 370});
+  TapAt({540, 370});
   EXPECT_TRUE(norway->isShow);
   StepSeconds(1.5);
   ASSERT_TRUE(norway->startThemeBtn->gameObject()->activeInHierarchy());
-  Tap({540, 234});
+  TapAt({540, 234});
   const MapGroupThemeData& themes = DataManager::Instance().LocalData().mapGroupThemeData;
   EXPECT_TRUE(themes.isSelectTheme);
   EXPECT_EQ(ThemeOrderOf(themes).front(), ThemeType::THEME_NORWAY);

@@ -12,6 +12,7 @@
 #include "platform/ui_builder.h"
 #include "services/piggy_bank_templates.h"
 #include "services/piggy_bank_ui.h"
+#include "support/localization_setup.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/localize_event.h"
 
@@ -21,21 +22,14 @@ class PiggyBankUITest : public save_testing::SaveStoreTest {
  protected:
   void SetUp() override {
     SaveStoreTest::SetUp();
-    ChannelAssets::Reset();
     platform::Resources::SetRoot(std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "events");
     GameManager::Instance();
-    platform::Localization::Instance().SetFolder(
-        (std::filesystem::path(SNACKBAR_TEST_ASSETS) / "localization").string());
-    platform::Localization::Instance().SetSystemLanguage("en");
-    platform::Localization::Instance().InitializeNow();
+    testing_support::SetUpLocalization();
     RegisterPiggyBankTemplates();
   }
   void TearDown() override {
-    platform::Engine::Reset();
-    platform::Templates::Clear();
-    ChannelAssets::Reset();
-    platform::Resources::SetRoot(oldRoot_);
     SaveStoreTest::TearDown();
+    platform::Resources::SetRoot(oldRoot_);
   }
   std::filesystem::path oldRoot_ = platform::Resources::Root();
 };

@@ -1,11 +1,12 @@
 #include "support/engine_fixture.h"
 
 #include "platform/time.h"
+#include "scenes/reset_game_state.h"
 
 namespace testing_support {
 
 void EngineTest::SetUp() {
-  platform::Engine::Reset();
+  ResetGameState();
   log_.clear();
   platform::Log::SetLevel(platform::LogLevel::Debug);
   platform::Log::SetSink([this](platform::LogLevel level, std::string_view text) {
@@ -14,7 +15,8 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
-  platform::Engine::Reset();
+  // Before the sink goes: what the scenes log on their way out belongs to the test.
+  ResetGameState();
   platform::Log::SetSink({});
   platform::Log::SetLevel(platform::LogLevel::Info);
 }

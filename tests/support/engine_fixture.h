@@ -1,5 +1,6 @@
 #pragma once
-// Test base that gives each test a fresh engine, a captured log and fixed 1/60 s frames.
+// Test base that gives each test the game state of a fresh process (ResetGameState before and
+// after), a captured log and fixed 1/60 s frames.
 
 #include <gtest/gtest.h>
 

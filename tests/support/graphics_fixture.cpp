@@ -1,7 +1,5 @@
 #include "support/graphics_fixture.h"
 
-#include "core/channel_assets.h"
-#include "core/game_manager.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -11,20 +9,8 @@ namespace testing_support {
 
 void GraphicsTest::SetUp() {
   EngineTest::SetUp();
-  GameManager::ResetInstance();
-  ChannelAssets::Reset();
-  platform::Graphics::Reset();
   platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
   SetScreen(1080, 1920);
-}
-
-void GraphicsTest::TearDown() {
-  // Scene first: event-aware components reach the registry from OnDestroy.
-  platform::Engine::Reset();
-  platform::Graphics::Reset();
-  GameManager::ResetInstance();
-  ChannelAssets::Reset();
-  EngineTest::TearDown();
 }
 
 void GraphicsTest::SetScreen(int width, int height) {

@@ -14,7 +14,6 @@ namespace testing_support {
 class GraphicsTest : public EngineTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Screen (and device) size for this test; lays out the canvases again.
   void SetScreen(int width, int height);

@@ -15,10 +15,6 @@ using platform::GameObject;
 
 class GemAndFlipBookTest : public testing_support::GraphicsTest {
  protected:
-  void TearDown() override {
-    GraphicsTest::TearDown();
-    SoundManager::ResetInstance();
-  }
   GameObject* canvas() {
     if (!canvas_) canvas_ = ui::ScreenCanvas("Canvas");
     return canvas_;

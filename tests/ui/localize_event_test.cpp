@@ -8,6 +8,7 @@
 #include "platform/templates.h"
 #include "platform/text.h"
 #include "support/engine_fixture.h"
+#include "support/localization_setup.h"
 #include "ui/localize_event.h"
 
 namespace {
@@ -16,16 +17,8 @@ class LocalizeEventTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ChannelAssets::Reset();
-    GameManager::ResetInstance();
-    platform::Localization::Instance().SetFolder(
-        (std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "localization").string());
-    platform::Localization::Instance().SetSystemLanguage("en");
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    GameManager::ResetInstance();
-    ChannelAssets::Reset();
+    testing_support::SetUpLocalization(
+        std::filesystem::path(SNACKBAR_TEST_FIXTURES) / "localization", "en", false);
   }
 
   // A text object as a template would build it: the string is set before Awake.

@@ -34,8 +34,6 @@ class MagnetTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ChannelAssets::Reset();
-    GameManager::ResetInstance();
     platform::Random::Seed(7);
     platform::Templates::Register("Test coin", [](GameObject* parent) {
       GameObject* icon = platform::CreateGameObject("Coin", parent);
@@ -54,13 +52,6 @@ class MagnetTest : public testing_support::EngineTest {
     control->magnetSession = {1.f, 3, {}};
     control->minDistance = 0.2f;  // 20 units
     StepFrames(1);
-  }
-
-  void TearDown() override {
-    EngineTest::TearDown();
-    GameManager::ResetInstance();
-    ChannelAssets::Reset();
-    platform::Random::SetSource(nullptr);
   }
 
   int Spawned() const { return static_cast<int>(spawnTimes.size()); }

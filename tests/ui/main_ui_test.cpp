@@ -60,12 +60,6 @@ class MainUITest : public production_test::ProductionTest {
     platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
     canvas_ = platform::ui::ScreenCanvas("Canvas");
   }
-  void TearDown() override {
-    RewardedAds::Install(nullptr);
-    platform::Engine::Reset();
-    platform::Graphics::Reset();
-    ProductionTest::TearDown();
-  }
 
   // Binds a catalogue map as map index `mapIndex` at tutorial stage `stage` and builds a HUD
   // for it, with the marketing and helper features present unless told otherwise.

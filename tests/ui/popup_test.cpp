@@ -47,10 +47,6 @@ class PopupTest : public testing_support::GraphicsTest {
     canvas = ui::ScreenCanvas("Canvas");
     platform::CreateGameObject("EventSystem")->AddComponent<EventSystemManager>();
   }
-  void TearDown() override {
-    PopupAnalytics::Install(nullptr);
-    GraphicsTest::TearDown();
-  }
 
   // A 400 x 400 popup at the screen centre, hidden.
   PopupAnimationBase* MakePopup(const PopupSpec& spec) {

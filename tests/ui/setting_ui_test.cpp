@@ -35,19 +35,8 @@ class SettingUITest : public save_testing::SaveStoreTest {
  protected:
   void SetUp() override {
     SaveStoreTest::SetUp();
-    ChannelAssets::Reset();
-    platform::Localization::Reset();
     platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
     platform::AudioEngine::Instance().SetBackend(std::make_unique<platform::SilentAudioBackend>(8));
-  }
-  void TearDown() override {
-    platform::Vibration::SetEnabled(true);
-    // The window leaves its channel as the scene goes, so the channels go after it.
-    platform::Engine::Reset();
-    platform::Localization::Reset();
-    ChannelAssets::Reset();
-    platform::Graphics::Reset();
-    SaveStoreTest::TearDown();
   }
 
   // The window as the play scene builds it, through INIT and START_GAME, with the

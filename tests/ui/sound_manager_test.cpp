@@ -3,6 +3,7 @@
 #include "common/audio_player.h"
 #include "core/channel_assets.h"
 #include "platform/audio_silent_backend.h"
+#include "support/content_error_matcher.h"
 #include "support/engine_fixture.h"
 #include "ui/sound_manager.h"
 
@@ -14,8 +15,6 @@ class SoundManagerTest : public testing_support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    ChannelAssets::Reset();
-    SoundManager::ResetInstance();
     auto backend = std::make_unique<platform::SilentAudioBackend>(16);
     backend_ = backend.get();
     platform::AudioEngine::Instance().SetBackend(std::move(backend));
@@ -23,11 +22,6 @@ class SoundManagerTest : public testing_support::EngineTest {
     pcm.samples.assign(22050, 0);
     platform::AudioEngine::Instance().AddClip("test_click", pcm);
     platform::AudioEngine::Instance().AddClip("test_song", pcm);
-  }
-  void TearDown() override {
-    SoundManager::ResetInstance();
-    ChannelAssets::Reset();
-    EngineTest::TearDown();
   }
 
   std::unique_ptr<SoundManager> Make() {
@@ -84,13 +78,13 @@ TEST_F(SoundManagerTest, RemoveInitLeavesChannelsSomeoneElseTookOver) {
 }
 
 TEST_F(SoundManagerTest, AssetProblemsNameTheField) {
-  try {
-    SoundManager::FromJson(platform::Json::parse(R"({"effectChannels": [{"clip": "x"}]})"),
-                           "sound_manager.json");
-    FAIL() << "accepted a channel without a name";
-  } catch (const platform::ContentError& e) {
-    EXPECT_EQ(e.field(), "effectChannels[0].channel");
-  }
+  EXPECT_THAT(
+      [] {
+        SoundManager::FromJson(platform::Json::parse(R"({"effectChannels": [{"clip": "x"}]})"),
+                               "sound_manager.json");
+      },
+      testing_support::ThrowsContentError(testing::_, "effectChannels[0].channel"))
+      << "accepted a channel without a name";
 }
 
 // The shipped table must name clips the game actually has, or a sound is silently missing.

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "scenes/reset_game_state.h"
+
 namespace {
 
 using namespace std::chrono;
@@ -60,11 +62,11 @@ TEST(TimeUtils, DurationTexts) {
   }
 }
 
-// Installs a manual clock for one test and puts the system clock back.
+// Installs a manual clock for one test; the reset puts the system clock back.
 class TimeUtilsClock : public ::testing::Test {
  protected:
   void SetUp() override { Clock::Set(clock); }
-  void TearDown() override { Clock::UseSystem(); }
+  void TearDown() override { ResetGameState(); }
 
   std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
 };
