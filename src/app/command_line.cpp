@@ -161,7 +161,8 @@ Options:
   --screenshot-at T1,T2,...
                      with --screenshot: capture at each game time instead, writing
                      FILE-1.png, FILE-2.png, ... (frames to watch something move)
-  --size WxH         the screenshot's size in pixels (default 1080x1920)
+  --size WxH         the screenshot's size in pixels (default 1080x1920), framed as a window
+                     of that size: wider than 9:16, a centred portrait frame between bars
   --choose-theme N   on a fresh save, pick theme N on the theme choice screen as a player
                      would: 0 Our Town, 1 Japan, 2 Norway
   --map N            start on the map with level id N (7 x group + map; 0 is the first

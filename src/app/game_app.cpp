@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
+#include "platform/letterbox.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/render_device.h"
@@ -56,6 +57,11 @@ int RunScreenshot(const CommandLine& cl, platform::Engine& engine, const std::st
   std::string error;
   if (!platform::sdl::InstallOffscreen(cl.screenshotWidth, cl.screenshotHeight, &error))
     return Fail(error);
+  // Framed as a window of that size would be, bars and all.
+  const platform::RectInt frame =
+      platform::LetterboxViewport(cl.screenshotWidth, cl.screenshotHeight);
+  platform::Screen::SetSize(frame.width, frame.height);
+  platform::Graphics::SetViewport(frame);
   engine.scenes().LoadScene(scene);
   if (!cl.screenshotTimes.empty()) {
     std::string base = cl.screenshot, ext = ".png";

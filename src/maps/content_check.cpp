@@ -13,6 +13,7 @@
 #include "data/upgrade_merchandise_data.h"
 #include "floor/grid_path.h"
 #include "maps/sprite_check.h"
+#include "maps/theme_dishes.h"
 #include "platform/art_catalog.h"
 #include "platform/skeleton_data.h"
 #include "production/product_stats.h"
@@ -524,6 +525,7 @@ void CheckTexts(const MapManager& catalogue, ContentCheckReport& report) {
          report.catalogueProblems);
   }
   std::set<const ProductStats*> products;
+  std::set<const ThemeDishes*> dishTables;
   for (MapCheckResult& m : report.maps) {
     const MapStats* map = nullptr;
     for (const MapGroupStats& group : catalogue.mapGroupStats) {
@@ -535,6 +537,20 @@ void CheckTexts(const MapManager& catalogue, ContentCheckReport& report) {
     }
     if (!map) continue;
     need(map->minimapStats.mapName, m.file, "minimapStats.mapName", m.problems);
+    // A theme's dish table, whole: any of its dishes may be sold on one of the theme's maps.
+    if (map->dishes && dishTables.insert(map->dishes.get()).second) {
+      const std::string file = platform::Resources::FileNameFor(map->dishesName);
+      const auto& emoji = platform::EmojiCatalog();
+      for (size_t i = 0; i < map->dishes->dishes.size(); ++i) {
+        const ThemeDish& dish = map->dishes->dishes[i];
+        need(dish.productName, file, Index("dishes", i) + ".productName", m.problems);
+        if (std::none_of(emoji.begin(), emoji.end(),
+                         [&](const platform::EmojiArt& a) { return dish.productIcon == a.name; })) {
+          m.problems.push_back({file, Index("dishes", i) + ".productIcon",
+                                "'" + dish.productIcon + "' is no emoji of the art catalogue"});
+        }
+      }
+    }
     for (size_t i = 0; i < map->upgradeElmentsList.size(); ++i) {
       if (map->upgradeElmentsList[i]) {
         need(map->upgradeElmentsList[i]->_description, m.file,
@@ -546,7 +562,9 @@ void CheckTexts(const MapManager& catalogue, ContentCheckReport& report) {
           map->zoneBaseStats[z] ? ProductLinesOf(map->zoneBaseStats[z].get()) : nullptr;
       if (!lines) continue;
       for (const ProductMachineLevelStats& line : *lines) {
-        if (!line.productStats || !products.insert(line.productStats.get()).second) continue;
+        // A dressed product's name is its dish's, checked with the table.
+        if (map->dishes || !line.productStats || !products.insert(line.productStats.get()).second)
+          continue;
         need(line.productStats->productName,
              platform::Resources::FileNameFor(line.productStatsName), "productName", m.problems);
       }

@@ -10,6 +10,7 @@
 #include "maps/theme_order.h"
 #include "platform/application.h"
 #include "platform/engine.h"
+#include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/templates.h"
 #include "platform/text.h"
@@ -100,6 +101,7 @@ void MapLoadManager::LoadMap() {
 }
 
 void MapLoadManager::FrameCamera() {
+  DressWindowSides();
   if (!cameraAutoScale) return;
   const ::CameraStats& stats = mapStats->cameraStats;
   cameraAutoScale->boundaryMax = stats.boundaryMax;
@@ -119,6 +121,19 @@ void MapLoadManager::FrameCamera() {
             5));
       },
       2));
+}
+
+void MapLoadManager::DressWindowSides() {
+  // A window wider than the phone shows the map's ground beside it: the lowest of its floor
+  // tiles, the one stretched under the whole view. Dimmed, so the screen's edge reads.
+  const MapEnvironmentStats* ground = nullptr;
+  for (const MapEnvironmentStats& tile : mapStats->floorTiles) {
+    if (!ground || std::pair(tile.sortinglayer, tile.orderLayer) <
+                       std::pair(ground->sortinglayer, ground->orderLayer)) {
+      ground = &tile;
+    }
+  }
+  if (ground) platform::Graphics::SetBackdrop(ground->bodySprite, {0.72f, 0.72f, 0.72f, 1});
 }
 
 float MapLoadManager::LoadProgress() const {

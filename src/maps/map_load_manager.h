@@ -145,6 +145,7 @@ class MapLoadManager : public GameEventBase {
   void InitLoadingPopup();
   void LoadMap();
   void FrameCamera();
+  void DressWindowSides();
   void RegisterGenerators();
   void RegisterTutorials();
   void RegisterZones();

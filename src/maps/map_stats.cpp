@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "maps/content_fields.h"
 #include "maps/map_group_stats.h"
+#include "maps/theme_dishes.h"
 #include "production/product_stats.h"
 
 using map_content::GetBTransform;
@@ -97,17 +98,26 @@ ProductMachineStats ReadMachine(const ContentReader& r, const std::string& fallb
 }
 
 // Products read so far for this map, by resource name: lines selling one product share it.
-using ProductCache = std::map<std::string, std::shared_ptr<const ProductStats>>;
+// Each is dressed as the map's theme serves it.
+struct ProductCache {
+  std::map<std::string, std::shared_ptr<const ProductStats>> byName;
+  const ThemeDishes* dishes = nullptr;
+};
 
 std::shared_ptr<const ProductStats> ResolveProduct(const ContentReader& r, const std::string& name,
                                                    ProductCache& products) {
-  auto& product = products[name];
+  auto& product = products.byName[name];
   if (product) return product;
   if (!platform::Resources::Exists(name)) {
     r.Fail("productStats",
            "no product '" + name + "' (looked for " + platform::Resources::FileNameFor(name) + ")");
   }
-  product = ProductStats::Load(name);
+  std::unique_ptr<ProductStats> loaded = ProductStats::Load(name);
+  if (products.dishes) {
+    product = products.dishes->Dress(*loaded);
+  } else {
+    product = std::move(loaded);
+  }
   return product;
 }
 
@@ -395,8 +405,18 @@ std::unique_ptr<MapStats> MapStats::FromJson(const platform::Json& json, const s
     map->upgradeElmentsList.push_back(ReadUpgrade(upgrades[i], "Upgrade " + std::to_string(i)));
   }
 
+  map->dishesName = GetName(r, "dishes");
+  if (!map->dishesName.empty()) {
+    if (!platform::Resources::Exists(map->dishesName)) {
+      r.Fail("dishes", "no dish table '" + map->dishesName + "' (looked for " +
+                           platform::Resources::FileNameFor(map->dishesName) + ")");
+    }
+    map->dishes = ThemeDishes::Load(map->dishesName);
+  }
+
   std::vector<PendingMachineRef> pending;
   ProductCache products;
+  products.dishes = map->dishes.get();
   auto zones = r.Array("zoneBaseStats", true);
   for (size_t i = 0; i < zones.size(); ++i) {
     if (zones[i].json().is_null()) {

@@ -18,6 +18,7 @@
 #include "platform/resources.h"
 
 struct LevelData;
+struct ThemeDishes;
 class MapGroupStats;
 
 struct BattlePassStats {
@@ -74,6 +75,10 @@ struct MapStats {
   std::string name;  // resource name it was loaded from
   int mapId = 0;
   std::string tileMap;  // floor template
+  // The dishes of the theme that dresses the map (resource name, empty: none): its lines sell
+  // their products under the dishes' names and icons.
+  std::string dishesName;
+  std::shared_ptr<const ThemeDishes> dishes;
   // The floor's tiles (floor, street, walls, ground): drawn at once by the floor generator.
   std::vector<MapEnvironmentStats> floorTiles;
   BattlePassStats battlePassStats;

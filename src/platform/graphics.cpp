@@ -110,6 +110,8 @@ void Graphics::Reset() {
   rasterizer_.reset();
   g_atlas = nullptr;
   viewport_ = {0, 0, 1080, 1920};
+  backdropSprite_.clear();
+  backdropTint_ = {0, 0, 0, 0};
   WarnedSprites().clear();
   Input::Reset();
   GameObject::RemoveDestroyedObserver(&EventSystem::ForgetInCurrent);
@@ -141,6 +143,11 @@ void Graphics::SetViewport(RectInt viewport) {
   viewport_ = viewport;
 }
 
+void Graphics::SetBackdrop(const std::string& sprite, Color tint) {
+  backdropSprite_ = sprite;
+  backdropTint_ = tint;
+}
+
 const std::vector<std::string>& Graphics::inlineSprites() {
   // <sprite=0> gold, 1 gems, 2 a star, 3 an ad (the game's currency icons).
   static const std::vector<std::string> kInline = {"coin", "gem", "star", "icon_ad", "icon_cash"};
@@ -163,6 +170,14 @@ void Graphics::RenderFrame() {
                           static_cast<float>(vp.y + vp.height)};
   Canvas::UpdateAllLayouts();
   Batcher batcher(device);
+  const int dw = device.outputWidth(), dh = device.outputHeight();
+  if (backdropTint_.a > 0 && (vp.width < dw || vp.height < dh)) {
+    DrawContext bars(batcher, {});
+    const Vector2 all[4] = {{0, float(dh)}, {0, 0}, {float(dw), 0}, {float(dw), float(dh)}};
+    const Sprite* s = GetSprite(backdropSprite_);
+    bars.Quad(s ? s->texture : 0, all, s ? s->uvMin : Vector2{}, s ? s->uvMax : Vector2{},
+              backdropTint_);
+  }
   batcher.SetClip(&vp);
 
   Camera* cam = Camera::main();

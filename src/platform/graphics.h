@@ -36,6 +36,10 @@ class Graphics {
   // The colour of the bars and of the screen where nothing is drawn.
   static Color clearColor() { return clearColor_; }
   static void SetClearColor(Color c) { clearColor_ = c; }
+  // What dresses the bars beside the screen: `sprite` stretched over the whole output, tinted
+  // (no sprite: the tint alone). Scenes set it to their ground; Reset() clears it.
+  static void SetBackdrop(const std::string& sprite, Color tint);
+  static const std::string& backdropSprite() { return backdropSprite_; }
 
   // The sprites that `<sprite=N>` in texts shows, by index.
   static const std::vector<std::string>& inlineSprites();
@@ -50,6 +54,8 @@ class Graphics {
   static inline std::unique_ptr<FontCache> fonts_;
   static inline RectInt viewport_{0, 0, 1080, 1920};
   static inline Color clearColor_{0.2f, 0.16f, 0.14f, 1};
+  static inline std::string backdropSprite_;
+  static inline Color backdropTint_{0, 0, 0, 0};
   static inline std::vector<int> systems_;
   static inline int sceneListener_ = 0;
 };

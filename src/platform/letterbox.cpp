@@ -7,15 +7,10 @@ namespace platform {
 
 RectInt LetterboxViewport(int w, int h) {
   if (w <= 0 || h <= 0) return {};
-  int gw = w;
-  int gh = static_cast<int>(
-      std::lround(static_cast<double>(w) * kScreenAspectHeight / kScreenAspectWidth));
-  if (gh > h) {
-    gh = h;
-    gw = static_cast<int>(
-        std::lround(static_cast<double>(h) * kScreenAspectWidth / kScreenAspectHeight));
-  }
-  return {(w - gw) / 2, (h - gh) / 2, gw, gh};
+  const int gw =
+      std::min(w, static_cast<int>(std::lround(static_cast<double>(h) * kScreenAspectWidth /
+                                               kScreenAspectHeight)));
+  return {(w - gw) / 2, 0, gw, h};
 }
 
 Vector2 DeviceToScreenPoint(Vector2 device, RectInt vp, int screenWidth, int screenHeight) {

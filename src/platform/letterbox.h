@@ -1,6 +1,8 @@
 #pragma once
-// Where the phone's 9:16 screen sits in a window of any shape: as large as fits, centred, with
-// bars on the two other sides; and how a point on the window maps to the game screen.
+// Where the game's portrait screen sits in a window of any shape, and how a point on the window
+// maps to it. The game is made for phones: a window at least as tall as 9:16 is all screen (a
+// taller phone shows more of the map), a squarer or landscape one keeps a 9:16 frame as tall as
+// the window, centred, with bars left and right.
 
 #include "platform/math.h"
 #include "platform/pixel_image.h"

@@ -19,6 +19,7 @@
 #include "platform/art_palette.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
@@ -156,6 +157,8 @@ void Build(platform::Scene&) {
   camObj->transform().SetPosition({0, 0, -10});
   auto* cam = camObj->AddComponent<platform::Camera>();
   cam->backgroundColor = P::kTileDark;
+  // Beside the theme choice and the loading screens, their sky; the map dresses its own.
+  platform::Graphics::SetBackdrop("", kThemeSky);
   camObj->AddComponent<platform::TouchInputController>();
   auto* touch = camObj->AddComponent<platform::MobileTouchCamera>();
   touch->SetEnabled(false);  // the load switches panning on once the camera is in place

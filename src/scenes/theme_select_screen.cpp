@@ -1,5 +1,6 @@
 #include "scenes/theme_select_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "maps/map_manager.h"
@@ -7,6 +8,7 @@
 #include "platform/art_palette.h"
 #include "platform/log.h"
 #include "platform/ui_builder.h"
+#include "scenes/map_dishes.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
 #include "ui/ui_style.h"
@@ -23,7 +25,6 @@ namespace ui = platform::ui;
 
 using ui_style::kBottom, ui_style::kCenter, ui_style::kTop, ui_style::kTopRight, ui_style::Stretch;
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kSky = Color::FromBytes(0xBF, 0xE4, 0xFA);
 constexpr float kCardWidth = 960;
 constexpr float kCardGap = 14;
 
@@ -33,27 +34,12 @@ struct ThemeLook {
   const char* about;      // its blurb there
   const char* art;        // the card's picture
   const char* banner;     // the header's button colour
-  const char* dishes[4];  // what the theme's first map serves
 };
 constexpr ThemeLook kThemes[] = {
-    {::ThemeType::THEME_OUR_TOWN,
-     "theme_our_town",
-     "theme_our_town_about",
-     "icon_our_town",
-     "button_orange",
-     {"burger", "fries", "hotdog", "soda"}},
-    {::ThemeType::THEME_JAPAN,
-     "theme_japan",
-     "theme_japan_about",
-     "icon_japan",
-     "button_red",
-     {"sushi", "ramen", "riceball", "bento"}},
-    {::ThemeType::THEME_NORWAY,
-     "theme_norway",
-     "theme_norway_about",
-     "icon_norway",
-     "button_blue",
-     {"waffle", "pancakes", "croissant", "coffee"}},
+    {::ThemeType::THEME_OUR_TOWN, "theme_our_town", "theme_our_town_about", "icon_our_town",
+     "button_orange"},
+    {::ThemeType::THEME_JAPAN, "theme_japan", "theme_japan_about", "icon_japan", "button_red"},
+    {::ThemeType::THEME_NORWAY, "theme_norway", "theme_norway_about", "icon_norway", "button_blue"},
 };
 
 platform::Text* Localized(GameObject* object, const char* table, const std::string& entry,
@@ -100,15 +86,36 @@ std::vector<std::string> MapIcons(::ThemeType type) {
   return icons;
 }
 
+// The first dishes a player of the theme will sell: its maps' menus in play order.
+std::vector<std::string> FirstDishes(::ThemeType type, size_t count) {
+  std::vector<std::string> dishes;
+  try {
+    MapGroupStats* group = MapManager::Instance().GetMapGroupStatsByIndex(0);
+    if (!group) return dishes;
+    const MapGroupTheme& theme = group->mapGroupThemes.at(static_cast<size_t>(type));
+    for (const LevelConfigStats& config : theme.levelConfigs) {
+      for (const std::string& dish : MapDishes(*config.mapStats)) {
+        if (dishes.size() == count) return dishes;
+        if (std::find(dishes.begin(), dishes.end(), dish) == dishes.end()) dishes.push_back(dish);
+      }
+    }
+  } catch (const std::exception& e) {
+    platform::Log::Warning(std::string("theme cards without dishes: ") + e.what());
+  }
+  return dishes;
+}
+
 // A row of the theme's dishes under the map icons; it springs in with them.
 void Menu(GameObject* content, const ThemeLook& look) {
   GameObject* menu = ui::Place(ui::Object("Menu", content), kCenter, {0, -440}, {900, 250});
   ui::AddImage(menu, "panel", P::kCreamDark, platform::ImageType::Sliced);
-  for (int i = 0; i < 4; ++i) {
-    const float x = (static_cast<float>(i) - 1.5f) * 212.f;
+  const std::vector<std::string> dishes = FirstDishes(look.type, 4);
+  const auto count = static_cast<float>(dishes.size());
+  for (size_t i = 0; i < dishes.size(); ++i) {
+    const float x = (static_cast<float>(i) - (count - 1) / 2) * 212.f;
     GameObject* plate = ui::Place(ui::Object("Dish", menu), kCenter, {x, 0}, {190, 190});
     ui::AddImage(plate, "circle", kWhite);
-    ui::AddImage(ui::Place(ui::Object("Food", plate), kCenter, {0, 0}, {140, 140}), look.dishes[i]);
+    ui::AddImage(ui::Place(ui::Object("Food", plate), kCenter, {0, 0}, {140, 140}), dishes[i]);
   }
 }
 
@@ -212,7 +219,7 @@ ThemeElement* Card(GameObject* screen, const ThemeLook& look, int index) {
 }  // namespace
 
 void AddSkyBackdrop(GameObject* parent) {
-  ui::AddImage(Stretch("Sky", parent), "", kSky)->raycastTarget = false;
+  ui::AddImage(Stretch("Sky", parent), "", kThemeSky)->raycastTarget = false;
   struct Puff {
     Vector2 at;
     float width;

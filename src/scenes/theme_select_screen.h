@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/math.h"
+
 class ThemeElement;
 
 namespace platform {
@@ -17,6 +19,9 @@ struct ThemeSelectScreen {
 
 // Builds the screen under `canvas` (inactive).
 ThemeSelectScreen BuildThemeSelectScreen(platform::GameObject* canvas);
+
+// The sky of the theme choice and of the loading screens.
+inline constexpr platform::Color kThemeSky = platform::Color::FromBytes(0xBF, 0xE4, 0xFA);
 
 // A sky with a few clouds, the backdrop of the theme choice and of the loading screens.
 void AddSkyBackdrop(platform::GameObject* parent);

@@ -325,7 +325,7 @@ TEST_F(ShippedContentTest, FirstMapsKeepTheirTilesOutOfTheDecoration) {
 // A machine shows what it makes: every open machine carries its line's product as the item
 // on its hob, and every product has a cooking effect the machine has.
 TEST_F(ShippedContentTest, EveryMachineShowsItsLinesProduct) {
-  std::set<std::string> products;
+  std::set<MachineProductType> products;
   for (const MapGroupStats& group : catalogue_->mapGroupStats)
     for (const MapGroupTheme& theme : group.mapGroupThemes)
       for (const LevelConfigStats& config : theme.levelConfigs)
@@ -334,7 +334,7 @@ TEST_F(ShippedContentTest, EveryMachineShowsItsLinesProduct) {
           if (!lines) continue;
           for (const ProductMachineLevelStats& line : *lines) {
             ASSERT_NE(line.productStats, nullptr) << line.name;
-            products.insert(line.productStats->productIcon);
+            products.insert(line.productStats->productType);
             for (const ProductMachineStats& machine : line.productMachineStats) {
               const std::string where = config.mapStats->name + " " + machine.name;
               EXPECT_TRUE(machine.hasItemMake) << where;

@@ -227,11 +227,13 @@ TEST(LetterboxTest, PhoneScreenFitsEveryWindowWithBars) {
     platform::RectInt viewport;
   };
   const Case cases[] = {
-      {540, 960, {0, 0, 540, 960}},       // exactly 9:16
-      {1080, 1920, {0, 0, 1080, 1920}},   // high-DPI drawable of the same window
-      {1000, 960, {230, 0, 540, 960}},    // too wide: bars left and right
-      {540, 1200, {0, 120, 540, 960}},    // too tall (a modern phone): bars top and bottom
-      {1920, 1080, {656, 0, 608, 1080}},  // landscape monitor
+      {540, 960, {0, 0, 540, 960}},      // exactly 9:16
+      {1080, 1920, {0, 0, 1080, 1920}},  // high-DPI drawable of the same window
+      {1000, 960, {230, 0, 540, 960}},   // too wide: bars left and right
+      {540, 1200, {0, 0, 540, 1200}},    // taller (a modern phone): all screen, more map
+      {1080, 2400, {0, 0, 1080, 2400}},
+      {1920, 1080, {656, 0, 608, 1080}},   // landscape monitor
+      {1536, 2048, {192, 0, 1152, 2048}},  // tablet: squarer than a phone
       {0, 100, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {

@@ -730,6 +730,7 @@ ThemeKit ReadThemeKit(const Json& j, const std::string& file) {
     k.lineBody = art.value("lineBoard", "");
     k.machineBox = art.value("machine", "");
     k.ground = art.value("ground", "");
+    k.dishes = j.value("dishes", Json::object());
     const Json& decor = j.at("decor");
     k.wallDecor = Strings(decor, "wall", file);
     k.cornerDecor = Strings(decor, "corners", file);

@@ -39,6 +39,10 @@ struct ThemeKit {
   std::vector<std::string> guestLooks, waiterLooks, chefLooks;
   std::string helperLook;
   std::string mapIcon, mapBanner, miniIcon;
+  // The theme's own dish for each product type ("LV1_M1": {"name", "item", "icon", "particle"}):
+  // its name and art replace the product's on this theme's maps. Empty: the products as the
+  // economy names them.
+  Json dishes = Json::object();
 };
 
 struct MapIntent {

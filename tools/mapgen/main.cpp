@@ -5,8 +5,9 @@
 //   snackbar_mapgen --check ROOT  exit 1 (listing the files) when the committed files differ
 //
 // It also writes the products (assets/products/) and the star thresholds from the economy
-// description tools/economy/economy.json. Of the catalogue file assets/map_manager.json only
-// the map groups and the economy's fields are written here, every other field is kept as it is.
+// description tools/economy/economy.json, and the dish tables of the themes that have their own
+// dishes (assets/dishes/). Of the catalogue file assets/map_manager.json only the map groups and
+// the economy's fields are written here, every other field is kept as it is.
 
 #include <algorithm>
 #include <cstdio>
@@ -86,13 +87,27 @@ Outputs Generate(const fs::path& root) {
     if (theme.kit.themeType != static_cast<int>(themes.size())) {
       throw std::runtime_error(file.string() + ": themes must be listed in ThemeType order");
     }
+    // A theme with its own dishes cooks them on its machines and names them in its upgrades;
+    // the product files (economy) stay shared.
+    Json art = catalogue.value("productArt", Json::object());
+    const std::string dishTable = "dishes/" + theme.kit.theme;
+    const bool ownDishes = !theme.kit.dishes.empty();
+    if (ownDishes) {
+      out.push_back(
+          {"assets/" + dishTable + ".json",
+           mapgen::FormatJson(mapgen::GenerateDishes(theme.kit.dishes, economy, file.string()))});
+      for (const auto& [type, dish] : theme.kit.dishes.items()) {
+        Json look{{"item", dish.at("item")}, {"particle", dish.value("particle", 0)}};
+        if (dish.contains("icon")) look["icon"] = dish.at("icon");
+        art[type] = std::move(look);
+      }
+    }
     for (const Json& m : description.at("maps")) {
       const mapgen::MapIntent intent = mapgen::ReadMapIntent(m, file.string());
       if (intent.mapId != static_cast<int>(theme.maps.size())) {
         throw std::runtime_error(file.string() + ": maps must be listed by mapId from 0");
       }
-      mapgen::GeneratedMap map = mapgen::GenerateMap(
-          theme.kit, intent, catalogue.value("productArt", Json::object()), cellSize);
+      mapgen::GeneratedMap map = mapgen::GenerateMap(theme.kit, intent, art, cellSize);
       const Json& colliders = map.json["colliderStats"];
       int top = 0, right = 0;
       for (const Json& c : colliders) {
@@ -104,7 +119,9 @@ Outputs Generate(const fs::path& root) {
                                  std::to_string(top + 1) + " cells; assets/grid.json has " +
                                  std::to_string(gridWidth) + " x " + std::to_string(gridHeight));
       }
-      map.json["upgradeElmentsList"] = mapgen::GenerateUpgrades(map.json, economy);
+      if (ownDishes) map.json["dishes"] = dishTable;
+      map.json["upgradeElmentsList"] =
+          mapgen::GenerateUpgrades(map.json, economy, theme.kit.dishes);
       out.push_back({"assets/" + map.resourceName + ".json", mapgen::FormatJson(map.json)});
       theme.maps.push_back(std::move(map));
     }

@@ -62,6 +62,18 @@ std::pair<double, double> Range(const Json& level, const char* key, const std::s
   return {r[0].get<double>(), r[1].get<double>()};
 }
 
+// "LV1_M1" from "assets/products/LV1_M1.json".
+std::string TypeName(const GeneratedProduct& product) {
+  const size_t slash = product.file.rfind('/') + 1;
+  return product.file.substr(slash, product.file.size() - slash - 5);
+}
+
+// The text keys of a dish's upgrades follow its name: "product_ramen" gives "ramen".
+std::string DishStem(const std::string& name) {
+  const std::string prefix = "product_";
+  return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
+}
+
 }  // namespace
 
 GeneratedEconomy GenerateEconomy(const Json& description, const std::string& file) {
@@ -166,7 +178,7 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
   return out;
 }
 
-Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy) {
+Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Json& dishes) {
   const Json& rules = economy.upgrades;
   // What the layout holds locked, in the order the upgrades open them.
   int lockedSeats = 0, lockedWaiters = 0, lockedChefs = 0;
@@ -257,14 +269,19 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy) {
     for (; f < share; ++f) slots.push_back({std::move(floor[f]), k});
     const int type = products[k];
     const auto& product = economy.products.at(static_cast<size_t>(type));
-    const std::string icon = product.json.at("productIcon");
-    const std::string typeName = product.file.substr(
-        product.file.rfind('/') + 1, product.file.size() - product.file.rfind('/') - 6);
-    Json c = simple("UpgradeProductCooldown", icon, "upgrade_cooldown_" + typeName);
+    const std::string typeName = TypeName(product);
+    std::string icon = product.json.at("productIcon");
+    std::string what = typeName;
+    if (dishes.contains(typeName)) {
+      const Json& dish = dishes.at(typeName);
+      icon = dish.at("item").get<std::string>();
+      what = DishStem(dish.at("name").get<std::string>());
+    }
+    Json c = simple("UpgradeProductCooldown", icon, "upgrade_cooldown_" + what);
     c["productType"] = type;
     c["rateReducedTime"] = rules.at("cooldown");
     slots.push_back({std::move(c), k});
-    Json r = simple("UpgradeProductReward", icon, "upgrade_reward_" + typeName);
+    Json r = simple("UpgradeProductReward", icon, "upgrade_reward_" + what);
     r["productType"] = type;
     r["rateReward"] = rules.at("reward");
     slots.push_back({std::move(r), k});
@@ -294,6 +311,29 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy) {
     list.push_back(std::move(entry));
   }
   return list;
+}
+
+Json GenerateDishes(const Json& dishes, const GeneratedEconomy& economy, const std::string& file) {
+  Json list = Json::array();
+  for (size_t type = 0; type < economy.products.size(); ++type) {
+    const std::string typeName = TypeName(economy.products[type]);
+    const std::string field = "dishes." + typeName;
+    if (!dishes.contains(typeName)) Fail(file, field, "missing: every product type needs a dish");
+    const Json& dish = dishes.at(typeName);
+    for (const char* key : {"name", "item"}) {
+      if (!dish.contains(key) || !dish.at(key).is_string() ||
+          dish.at(key).get<std::string>().empty())
+        Fail(file, field + "." + key, "expected a name");
+    }
+    list.push_back(Json{
+        {"productType", type}, {"productName", dish.at("name")}, {"productIcon", dish.at("item")}});
+  }
+  if (dishes.size() != economy.products.size()) {
+    Fail(file, "dishes",
+         "expected one dish per product type (" + std::to_string(economy.products.size()) +
+             "), found " + std::to_string(dishes.size()));
+  }
+  return Json{{"dishes", std::move(list)}};
 }
 
 }  // namespace mapgen

@@ -30,6 +30,13 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
 // seats, tables, waiters, chefs) and the products it sells: each opens one of them or speeds up
 // or enriches the floor, priced like a level-up of one of the map's lines at a point of the map's
 // progress, so they come on offer between the levels.
-Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy);
+// `dishes` is the theme's dish table (ThemeKit::dishes): product upgrades show and name the
+// theme's dish ("upgrade_cooldown_ramen"), else the product ("upgrade_cooldown_LV1_M1").
+Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Json& dishes);
+
+// The theme's dish table as the game reads it (assets/dishes/<theme>.json): one entry per product
+// type, in type order. Throws naming `file` when a type has no dish or a dish lacks its name or
+// art.
+Json GenerateDishes(const Json& dishes, const GeneratedEconomy& economy, const std::string& file);
 
 }  // namespace mapgen
