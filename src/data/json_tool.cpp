@@ -24,13 +24,13 @@ class ShapeCheck : public nlohmann::json_sax<SaveJsonValue> {
   bool number_float(number_float_t, const string_t&) override { return Value(); }
   bool string(string_t&) override { return Value(); }
   bool binary(binary_t&) override { return Value(); }
-  bool start_object(std::size_t) override { return Open(true); }
+  bool start_object(std::size_t) override { return Open(); }
   bool key(string_t&) override {
     if (++members_.back() <= kMaxMembers) return true;
     return Refuse("a record has more than " + std::to_string(kMaxMembers) + " fields");
   }
   bool end_object() override { return Close(); }
-  bool start_array(std::size_t) override { return Open(false); }
+  bool start_array(std::size_t) override { return Open(); }
   bool end_array() override { return Close(); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
     return false;  // the tree parse reports it with its position
@@ -41,13 +41,14 @@ class ShapeCheck : public nlohmann::json_sax<SaveJsonValue> {
     if (++values_ <= kMaxValues) return true;
     return Refuse("the text holds more than " + std::to_string(kMaxValues) + " values");
   }
-  bool Open(bool object) {
+  // Each open record or list with the number of fields seen in it.
+  bool Open() {
     if (!Value()) return false;
     if (members_.size() >= kMaxDepth) {
       return Refuse("records and lists are nested more than " + std::to_string(kMaxDepth) +
                     " deep");
     }
-    members_.push_back(object ? 0 : kNotObject);
+    members_.push_back(0);
     return true;
   }
   bool Close() {
@@ -59,7 +60,6 @@ class ShapeCheck : public nlohmann::json_sax<SaveJsonValue> {
     return false;
   }
 
-  static constexpr size_t kNotObject = 0;
   size_t values_ = 0;
   std::vector<size_t> members_;
 };
