@@ -1,8 +1,14 @@
-// Save and load of a late-game save: 21 maps, every record filled.
+// Save and load of a late-game save: 21 maps, every record filled; and the load of the worst
+// files a reader accepts, at the size cap.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "data/binary_data_manager.h"
 #include "data/local_data_custom.h"
@@ -87,5 +93,70 @@ void BM_SaveReadAndParse(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveReadAndParse)->Unit(benchmark::kMicrosecond);
+
+// Files as large as the reader accepts, shaped to make the parsed tree or the records as
+// large as they can be: the most values (within the value cap) or the most bytes (within the
+// size cap) of each kind.
+struct Shape {
+  const char* name;
+  std::string text;
+};
+
+std::string Repeat(const std::string& head, const std::string& item, const std::string& tail,
+                   size_t count, size_t maxBytes) {
+  std::string s = head;
+  for (size_t i = 0; i < count && s.size() + item.size() + tail.size() + 1 < maxBytes; ++i) {
+    if (i) s += ',';
+    s += item;
+  }
+  return s + tail;
+}
+
+std::vector<Shape> WorstShapes() {
+  // The envelope takes a few hundred bytes of the cap.
+  const size_t text = BinaryDataManager::kMaxFileBytes - 512;
+  const size_t values = 499'990;
+  std::string ids = "{\"levelDatas\":[";
+  for (int i = 0; ids.size() + 24 < text && i < static_cast<int>(values / 2); ++i) {
+    ids += (i ? ",{\"levelId\":" : "{\"levelId\":") + std::to_string(i) + "}";
+  }
+  ids += "]}";
+  std::string lines = "{\"levelDatas\":[";
+  for (int i = 0; i < 480; ++i) {
+    lines += (i ? ",{\"levelId\":" : "{\"levelId\":") + std::to_string(i) +
+             Repeat(",\"staffUnboxs\":[", "0", "]}", 1000, 100'000);
+  }
+  lines += "]}";
+  return {
+      {"EmptyLevelRecords", Repeat("{\"levelDatas\":[", "{}", "]}", values, text)},
+      {"DistinctLevelRecords", ids},
+      {"LongLevelLists", lines},
+      {"EmptyLists", Repeat("{\"extra\":[", "[]", "]}", values, text)},
+      {"EmptyRecords", Repeat("{\"extra\":[", "{}", "]}", values, text)},
+      {"Numbers", Repeat("{\"extra\":[", "0", "]}", values, text)},
+      {"OneLongText", "{\"extra\":\"" + std::string(text - 16, 'a') + "\"}"},
+  };
+}
+
+// One load of each worst file; peak_rss_MB is the process's peak so far (run one case alone
+// with --benchmark_filter to read it for that case).
+void BM_SaveLoadWorstFileAtTheCap(benchmark::State& state) {
+  const Shape shape = std::move(WorstShapes()[static_cast<size_t>(state.range(0))]);
+  state.SetLabel(shape.name);
+  Folder folder;
+  std::filesystem::path file = folder.path / "data.kvr";
+  std::ofstream(file, std::ios::binary) << BinaryDataManager::Encode({shape.text});
+  for (auto _ : state) {
+    LocalDataCustom data;
+    std::string problem = BinaryDataManager::TryReadData(file, data);
+    if (!problem.empty()) state.SkipWithError(problem.c_str());
+    benchmark::DoNotOptimize(data.levelDatas.size());
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_SaveLoadWorstFileAtTheCap)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 }  // namespace

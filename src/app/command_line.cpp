@@ -183,5 +183,8 @@ Commands:
                      and its model time
   save dump [FILE]   print the JSON inside a save file (default: the current save)
   save check FILE    tell whether a save file loads, and if not, why
+  save reset         start over: move the save and its backup aside (renamed
+                     data.kvr.reset-DATE-TIME, never deleted); the next start is
+                     a new game. A missing save beside its backup loads the backup
 )";
 }

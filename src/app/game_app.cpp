@@ -12,6 +12,7 @@
 #include "autoplay/autoplayer.h"
 #include "core/version.h"
 #include "data/data_manager.h"
+#include "maps/catalogue_level_bounds.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -46,6 +47,9 @@ constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 
 void Finish(platform::Engine& engine) {
+  if (int signal = platform::Application::stopSignal()) {
+    platform::Log::Info("stop signal " + std::to_string(signal) + ": saving and quitting");
+  }
   engine.BroadcastQuit();
   platform::Log::Info("ran " + std::to_string(platform::Time::frameCount()) + " frames, " +
                       std::to_string(platform::Time::time()) + " s of game time");
@@ -144,6 +148,9 @@ int RunGame(const CommandLine& cl) {
     return Fail("unknown command '" + cl.command[0] + "' (see --help)");
   }
   platform::Log::Info(std::string("Snackbar Tycoon ") + GameVersion());
+  platform::Application::HandleStopSignals();
+  // The save is trimmed to what the catalogue's maps can hold when it loads.
+  LocalDataCustom::SetLevelBounds(CatalogueLevelBounds);
   if (cl.seed) platform::Random::Seed(*cl.seed);
   platform::Time::SetTimeScale(cl.speed);
 

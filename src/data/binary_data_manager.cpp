@@ -71,48 +71,96 @@ BinaryDataManager::Decoded BinaryDataManager::ReadFile(const fs::path& file) {
   return Decode(read.bytes);
 }
 
-std::string BinaryDataManager::TryReadWith(const fs::path& file, const Parse& parse) {
-  Decoded decoded = ReadFile(file);
+std::string BinaryDataManager::TryReadWith(const fs::path& file, const Parse& parse,
+                                           std::string* bytes) {
+  Storage::ReadResult read = Storage::Read(file, kMaxFileBytes);
+  if (!read.ok) return read.error;
+  Decoded decoded = Decode(read.bytes);
   if (!decoded.ok) return decoded.error;
+  SaveJson::TakeNotes();
   try {
     parse(decoded.data.St);
   } catch (const std::exception& e) {
+    SaveJson::TakeNotes();
     return std::string("the saved text does not load: ") + e.what();
   }
+  for (const std::string& note : SaveJson::TakeNotes()) {
+    Log::Warning("save " + file.string() + ": " + note);
+  }
+  if (bytes) *bytes = std::move(read.bytes);
   return "";
 }
 
 bool BinaryDataManager::LoadWithRecovery(const fs::path& file, const Parse& parse) {
-  if (!Storage::Exists(file)) return false;
-  std::string problem = TryReadWith(file, parse);
-  if (problem.empty()) return true;
-  Log::Error("save file " + file.string() + " cannot be read: " + problem + "; " + KeepAside(file));
+  const bool hasFile = Storage::Exists(file);
+  if (hasFile) {
+    std::string problem = TryReadWith(file, parse);
+    if (problem.empty()) return true;
+    Log::Error("save file " + file.string() + " cannot be read: " + problem + "; " +
+               KeepAside(file));
+  }
 
   fs::path backup = Storage::BackupPathFor(file);
   if (!Storage::Exists(backup)) {
-    Log::Warning("no backup save at " + backup.string() + "; starting a new game");
+    if (hasFile) Log::Warning("no backup save at " + backup.string() + "; starting a new game");
     return false;
   }
-  problem = TryReadWith(backup, parse);
-  if (problem.empty()) {
-    Log::Warning("loaded the previous save from the backup " + backup.string());
-    return true;
+  std::string bytes;
+  std::string problem = TryReadWith(backup, parse, &bytes);
+  if (!problem.empty()) {
+    Log::Error("the backup save " + backup.string() + " cannot be read either: " + problem + "; " +
+               KeepAside(backup) + "; starting a new game");
+    return false;
   }
-  Log::Error("the backup save " + backup.string() + " cannot be read either: " + problem + "; " +
-             KeepAside(backup) + "; starting a new game");
-  return false;
-}
-
-std::string BinaryDataManager::WriteText(const fs::path& file, const std::string& st) {
+  // The backup goes back in place before play goes on: a crash before the first autosave must
+  // not leave a folder whose only good save is the backup, and the backup itself stays as it is.
+  Log::Warning((hasFile ? "loaded the previous save from the backup "
+                        : "no save at " + file.string() + ", loaded its backup ") +
+               backup.string());
   std::string error;
   if (ProtectedFiles().count(file)) {
     error = "it holds a damaged save that could not be kept elsewhere";
   } else {
+    error = Storage::WriteAtomic(file, bytes, /*keepBackup=*/false);
+  }
+  if (error.empty()) {
+    Log::Info("restored " + file.string() + " from the backup");
+  } else {
+    Log::Error("cannot restore the save " + file.string() + " from the backup: " + error +
+               "; the backup stays the save the next start loads");
+  }
+  return true;
+}
+
+std::string BinaryDataManager::WriteText(const fs::path& file, const std::string& st) {
+  std::string error;
+  std::string bytes = Encode({st});
+  if (ProtectedFiles().count(file)) {
+    error = "it holds a damaged save that could not be kept elsewhere";
+  } else if (bytes.size() > kMaxFileBytes) {
+    // The reader would refuse it: the last good file stays.
+    error = "it would be " + std::to_string(bytes.size()) + " bytes, more than a save can be (" +
+            std::to_string(kMaxFileBytes) + "); the last good file is kept";
+  } else if (std::string shape = JsonTool::CheckShape(st); !shape.empty()) {
+    error = shape + ", more than a save can hold; the last good file is kept";
+  } else {
     error = Storage::WriteAtomic(
-        file, Encode({st}), /*keepBackup=*/!ProtectedFiles().count(Storage::BackupPathFor(file)));
+        file, bytes, /*keepBackup=*/!ProtectedFiles().count(Storage::BackupPathFor(file)));
   }
   if (!error.empty()) Log::Error("cannot write the save " + file.string() + ": " + error);
   return error;
+}
+
+std::string BinaryDataManager::StartOver(const fs::path& file, std::vector<fs::path>* kept) {
+  for (const fs::path& f : {file, Storage::BackupPathFor(file)}) {
+    if (!Storage::Exists(f)) continue;
+    std::string error;
+    fs::path moved = Storage::MoveAside(f, "reset", &error);
+    if (moved.empty()) return error;
+    Log::Warning("starting over: moved " + f.string() + " to " + moved.string());
+    if (kept) kept->push_back(moved);
+  }
+  return "";
 }
 
 void BinaryDataManager::Reset() {

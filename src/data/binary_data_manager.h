@@ -6,14 +6,16 @@
 // What happens to a file that cannot be read (cut short, damaged, another format, JSON that
 // does not parse or holds the wrong types): it is never overwritten or deleted but moved aside
 // to `<name>.damaged-<date>-<time>`; the previous good save (`<name>.bak`, kept by every write)
-// is loaded when it reads, otherwise a new game starts. The log says which file, what was
-// wrong and where the damaged copy went.
+// is loaded when it reads and written back as the save at once, otherwise a new game starts. A
+// missing save beside a good backup loads the backup the same way. The log says which file,
+// what was wrong and where the damaged copy went.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/binary_data.h"
 #include "data/json_tool.h"
@@ -28,8 +30,10 @@ class BinaryDataManager {
 
   static constexpr std::string_view kClassName = "KVR.BinaryData.BinaryDataManager+StringData";
   static constexpr std::string_view kMemberName = "St";
-  // Larger files are refused unread: no save comes near it, and reading one could exhaust memory.
-  static constexpr uint64_t kMaxFileBytes = 64ull << 20;
+  // Larger files are refused unread, and no larger file is written. A late game with every
+  // map's record filled is about 95 KB; at this size the worst file's load stays within about
+  // 100 MB and well under a second.
+  static constexpr uint64_t kMaxFileBytes = 4ull << 20;
 
   // "<library>, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"; the library name is a
   // build setting (SNACKBAR_SAVE_LIBRARY_NAME).
@@ -84,14 +88,23 @@ class BinaryDataManager {
 
   static std::string WriteText(const std::filesystem::path& file, const std::string& st);
 
+  // Starting over: the save and its backup are moved aside to `<name>.reset-<date>-<time>`
+  // (never deleted), so the next start is a new game. Returns "" or what could not be moved;
+  // `kept` lists where the files went.
+  static std::string StartOver(const std::filesystem::path& file,
+                               std::vector<std::filesystem::path>* kept);
+
   // Forgets files it refused to write over (tests).
   static void Reset();
 
  private:
   using Parse = std::function<void(std::string_view st)>;
-  static std::string TryReadWith(const std::filesystem::path& file, const Parse& parse);
-  // True when the file or its backup was read; false means a new game. A missing file is not
-  // recovered from the backup: that is a player starting over.
+  // With `bytes`, the file's bytes are handed back when it reads.
+  static std::string TryReadWith(const std::filesystem::path& file, const Parse& parse,
+                                 std::string* bytes = nullptr);
+  // True when the file or its backup was read; false means a new game. A backup that reads is
+  // loaded whether the file is damaged or missing, and is written back as the file at once.
+  // Starting over is the explicit `save reset`, never an absent file.
   static bool LoadWithRecovery(const std::filesystem::path& file, const Parse& parse);
 };
 

@@ -75,7 +75,15 @@ void DataManager::SaveIfLoaded() {
 
 void DataManager::Setup() {
   localData = KVR::BinaryData::BinaryDataManager::LoadData<LocalDataCustom>(dataFileName);
+  std::vector<std::string> notes = localData.Normalise();
+  for (const std::string& note : notes) {
+    platform::Log::Warning("save " +
+                           KVR::BinaryData::BinaryDataManager::PathFile(dataFileName).string() +
+                           ": " + note);
+  }
   localData.InitData();
+  // What was left out goes from the file too at the next autosave.
+  if (!notes.empty()) isDataChange = true;
   AttachToHost();
 }
 

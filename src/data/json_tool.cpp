@@ -1,6 +1,68 @@
 #include "data/json_tool.h"
 
+#include <vector>
+
 namespace {
+
+// Far beyond what any save holds (a late game has about ten thousand values, no record more
+// than sixteen fields, nesting six deep), small enough that the parsed tree of any file stays
+// within a few tens of megabytes and a second of work.
+constexpr size_t kMaxValues = 500'000;
+constexpr size_t kMaxMembers = 256;
+constexpr size_t kMaxDepth = 64;
+
+// Walks the text once without building anything, so a file that would make the tree too large
+// (or, with many keys in one record, too slow to build) is refused before any of it is made.
+class ShapeCheck : public nlohmann::json_sax<SaveJsonValue> {
+ public:
+  std::string problem;
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(std::size_t) override { return Open(); }
+  bool key(string_t&) override {
+    if (++members_.back() <= kMaxMembers) return true;
+    return Refuse("a record has more than " + std::to_string(kMaxMembers) + " fields");
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;  // the tree parse reports it with its position
+  }
+
+ private:
+  bool Value() {
+    if (++values_ <= kMaxValues) return true;
+    return Refuse("the text holds more than " + std::to_string(kMaxValues) + " values");
+  }
+  // Each open record or list with the number of fields seen in it.
+  bool Open() {
+    if (!Value()) return false;
+    if (members_.size() >= kMaxDepth) {
+      return Refuse("records and lists are nested more than " + std::to_string(kMaxDepth) +
+                    " deep");
+    }
+    members_.push_back(0);
+    return true;
+  }
+  bool Close() {
+    members_.pop_back();
+    return true;
+  }
+  bool Refuse(std::string why) {
+    problem = std::move(why);
+    return false;
+  }
+
+  size_t values_ = 0;
+  std::vector<size_t> members_;
+};
 
 void NewLine(std::string& out, int level) {
   out.push_back('\n');
@@ -52,7 +114,14 @@ std::string JsonTool::FormatJson(std::string_view str) {
   return out;
 }
 
+std::string JsonTool::CheckShape(std::string_view st) {
+  ShapeCheck shape;
+  SaveJsonValue::sax_parse(st.begin(), st.end(), &shape);
+  return shape.problem;
+}
+
 SaveJsonValue JsonTool::Parse(std::string_view st) {
+  if (std::string problem = CheckShape(st); !problem.empty()) throw SaveDataError("", problem);
   try {
     return SaveJsonValue::parse(st.begin(), st.end());
   } catch (const nlohmann::json::parse_error& e) {

@@ -37,6 +37,9 @@ class JsonTool {
   // in-string state unless an odd number of backslashes comes right before it.
   static std::string FormatJson(std::string_view str);
 
-  // Parses save text; throws SaveDataError saying where the text stops being JSON.
+  // Parses save text; throws SaveDataError saying where the text stops being JSON, or what
+  // makes it larger than a save can hold (too many values, fields or levels of nesting).
   static SaveJsonValue Parse(std::string_view st);
+  // "" when text of this shape would be parsed, else why not; builds nothing.
+  static std::string CheckShape(std::string_view st);
 };

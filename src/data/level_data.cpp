@@ -148,7 +148,8 @@ void from_json(const SaveJsonValue& j, LevelData& v) {
   SaveJson::Read(j, "staffUnboxs", v.staffUnboxs);
   SaveJson::Read(j, "upgradeUnlocks", v.upgradeUnlocks);
   SaveJson::Read(j, "orderPosGroupUnboxs", v.orderPosGroupUnboxs);
-  SaveJson::Read(j, "productMachineDatas", v.productMachineDatas);
+  SaveJson::ReadKeyed(j, "productMachineDatas", "productType", &ProductMachineData::productType,
+                      v.productMachineDatas);
   ReadGold(j, v.gold);
 }
 

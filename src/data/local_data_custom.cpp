@@ -1,5 +1,6 @@
 #include "data/local_data_custom.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "data/data_events.h"
@@ -15,6 +16,56 @@ LocalDataCustom::MerchandiseRate& RateSource() {
 
 constexpr double kAdBoosterMinutes = 5;
 
+LevelBoundsSource& BoundsSource() {
+  static LevelBoundsSource source;
+  return source;
+}
+
+bool Contains(const std::vector<int>& list, int value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Keeps the entries `allowed` accepts, each once, in their order; returns how many went.
+template <class Allowed>
+size_t KeepWithin(std::vector<int>& list, Allowed allowed) {
+  std::vector<int> kept;
+  for (int v : list) {
+    if (allowed(v) && !Contains(kept, v)) kept.push_back(v);
+  }
+  size_t dropped = list.size() - kept.size();
+  list = std::move(kept);
+  return dropped;
+}
+
+// One map's record trimmed to its layout; "" when nothing changed.
+std::string NormaliseLevel(LevelData& level, const LevelBounds& bounds) {
+  std::string changes;
+  auto note = [&](size_t n, const char* what) {
+    if (n) changes += (changes.empty() ? "" : ", ") + std::to_string(n) + " " + what;
+  };
+  size_t lines = 0, machines = 0;
+  std::deque<ProductMachineData> keptLines;
+  for (ProductMachineData& line : level.productMachineDatas) {
+    if (!Contains(bounds.productTypes, line.productType)) {
+      ++lines;
+      continue;
+    }
+    machines += KeepWithin(line.machineUnboxs, [](int) { return true; });
+    keptLines.push_back(std::move(line));
+  }
+  if (lines) level.productMachineDatas = std::move(keptLines);
+  note(lines, "product lines the layout does not have");
+  note(machines, "repeated machine boxes");
+  note(KeepWithin(level.staffUnboxs, [&](int id) { return Contains(bounds.staffIds, id); }),
+       "staff entries outside the layout or repeated");
+  note(
+      KeepWithin(level.orderPosGroupUnboxs, [&](int i) { return i >= 0 && i < bounds.seatGroups; }),
+      "seat group entries outside the layout or repeated");
+  note(KeepWithin(level.upgradeUnlocks, [&](int i) { return i >= 0 && i < bounds.upgrades; }),
+       "upgrade entries outside the layout or repeated");
+  return changes;
+}
+
 }  // namespace
 
 void LocalDataCustom::SetMerchandiseRate(MerchandiseRate rate) {
@@ -23,6 +74,42 @@ void LocalDataCustom::SetMerchandiseRate(MerchandiseRate rate) {
 
 float LocalDataCustom::GetMerchandiseRate(UpgradeMerchandiseType type) {
   return RateSource() ? RateSource()(type) : 1.f;
+}
+
+void LocalDataCustom::SetLevelBounds(LevelBoundsSource source) {
+  BoundsSource() = std::move(source);
+}
+
+std::vector<std::string> LocalDataCustom::Normalise() {
+  std::vector<std::string> notes;
+  std::optional<std::map<int, LevelBounds>> maps;
+  if (BoundsSource()) maps = BoundsSource()();
+  if (!maps) return notes;
+  std::deque<LevelData> kept;
+  std::vector<int> dropped;
+  for (LevelData& level : levelDatas) {
+    auto bounds = maps->find(level.levelId);
+    if (bounds == maps->end()) {
+      dropped.push_back(level.levelId);
+      continue;
+    }
+    std::string changes = NormaliseLevel(level, bounds->second);
+    if (!changes.empty()) {
+      notes.push_back("map " + std::to_string(level.levelId) + ": left out " + changes);
+    }
+    kept.push_back(std::move(level));
+  }
+  if (!dropped.empty()) {
+    std::string ids;
+    for (size_t i = 0; i < dropped.size() && i < 10; ++i) {
+      ids += (i ? ", " : "") + std::to_string(dropped[i]);
+    }
+    if (dropped.size() > 10) ids += ", ...";
+    notes.push_back("left out " + std::to_string(dropped.size()) +
+                    " records of level ids the catalogue has no map for (" + ids + ")");
+  }
+  levelDatas = std::move(kept);
+  return notes;
 }
 
 void LocalDataCustom::SetupDefault() {
@@ -176,7 +263,7 @@ void to_json(SaveJsonValue& j, const LocalDataCustom& v) {
 }
 
 void from_json(const SaveJsonValue& j, LocalDataCustom& v) {
-  SaveJson::Read(j, "levelDatas", v.levelDatas);
+  SaveJson::ReadKeyed(j, "levelDatas", "levelId", &LevelData::levelId, v.levelDatas);
   SaveJson::Read(j, "upgradeMerchandiseDatas", v.upgradeMerchandiseDatas);
   SaveJson::Read(j, "settingData", v.settingData);
   SaveJson::Read(j, "logData", v.logData);

@@ -13,6 +13,7 @@
 #include "data/custom_part_time_data.h"
 #include "data/daily_reward_data.h"
 #include "data/fire_base_data.h"
+#include "data/level_bounds.h"
 #include "data/level_data.h"
 #include "data/log_data.h"
 #include "data/map_group_theme_data.h"
@@ -51,7 +52,14 @@ class LocalDataCustom : public KVR::BinaryData::BinaryData {
   static void SetMerchandiseRate(MerchandiseRate rate);
   static float GetMerchandiseRate(UpgradeMerchandiseType type);
 
+  // Where the catalogue's bounds come from (the game sets it at start; tools and tests run
+  // without one).
+  static void SetLevelBounds(LevelBoundsSource source);
+
   void SetupDefault() override;
+  // After every load, before InitData: one record per map of the catalogue, each record's lists
+  // within its layout. Returns what it changed, for the log.
+  std::vector<std::string> Normalise();
   // After every load: completes lists and records missing from older files, then the day
   // change and the one-time recounts.
   void InitData();

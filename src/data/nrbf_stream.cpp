@@ -505,7 +505,7 @@ class Parser {
         Fail("member " + member + " refers to a missing object " + std::to_string(id));
       if (target->second.kind != Object::kStringObject)
         Fail("member " + member + " is not a string");
-      result.value = target->second.text;
+      result.value = std::move(target->second.text);
       return;
     }
     Fail("member " + member + " is null");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 SaveDataError::SaveDataError(std::string field, std::string problem)
     : std::runtime_error(field.empty() ? problem : "field '" + field + "': " + problem),
@@ -17,6 +18,23 @@ SaveDataError SaveDataError::Within(const std::string& key) const {
 }
 
 namespace SaveJson {
+
+namespace {
+
+std::vector<std::string>& Notes() {
+  static std::vector<std::string> notes;
+  return notes;
+}
+
+}  // namespace
+
+void Note(std::string what) {
+  Notes().push_back(std::move(what));
+}
+
+std::vector<std::string> TakeNotes() {
+  return std::exchange(Notes(), {});
+}
 
 double Float(float value) {
   if (!std::isfinite(value)) return 0.0;

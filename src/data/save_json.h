@@ -11,6 +11,7 @@
 // Floats are written as the shortest decimal that reads back as the same float (0.1f is "0.1",
 // not "0.10000000149011612"); doubles as the shortest that reads back the same double.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -18,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -45,8 +47,24 @@ double Double(double value);
 
 const char* TypeName(const SaveJsonValue& value);
 
+// Far longer than any list the game writes (the longest real ones hold a few dozen entries):
+// a read keeps the first this many entries of a list, so a damaged file cannot grow the data
+// without bound.
+inline constexpr size_t kMaxListLength = 1024;
+
+// What reading left out to keep within bounds, for the store to log; taken once per read.
+void Note(std::string what);
+std::vector<std::string> TakeNotes();
+
 template <class T>
 void ReadValue(const SaveJsonValue& j, T& out);
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T, class A>
+struct IsList<std::vector<T, A>> : std::true_type {};
+template <class T, class A>
+struct IsList<std::deque<T, A>> : std::true_type {};
 
 // Reads j[key] into out when present; out is untouched when the key is absent.
 template <class T>
@@ -58,14 +76,66 @@ void Read(const SaveJsonValue& j, const char* key, T& out) {
   } catch (const SaveDataError& e) {
     throw e.Within(key);
   }
+  if constexpr (IsList<T>::value) {
+    if (it->is_array() && it->size() > kMaxListLength) {
+      Note(std::string(key) + ": kept the first " + std::to_string(kMaxListLength) + " of " +
+           std::to_string(it->size()) + " entries");
+    }
+  }
 }
 
-template <class T>
-struct IsList : std::false_type {};
-template <class T, class A>
-struct IsList<std::vector<T, A>> : std::true_type {};
-template <class T, class A>
-struct IsList<std::deque<T, A>> : std::true_type {};
+// A list of records keyed by an integer field (a map's record by level id, a line's by product
+// type). Lookups take the first record of a key, so later ones were never read by the game:
+// they are left out, which keeps what the player has seen.
+template <class T, class Record>
+void ReadKeyed(const SaveJsonValue& j, const char* key, const char* keyField, int Record::*keyOf,
+               T& out) {
+  auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return;
+  if (!it->is_array()) {
+    throw SaveDataError(key, std::string("expected a list, found ") + TypeName(*it));
+  }
+  T list;
+  std::unordered_set<int> seen;
+  size_t duplicates = 0, over = 0;
+  for (size_t i = 0; i < it->size(); ++i) {
+    const SaveJsonValue& e = (*it)[i];
+    Record element{};
+    try {
+      if (e.is_object()) {
+        if (auto k = e.find(keyField); k != e.end()) {
+          try {
+            ReadValue(*k, element.*keyOf);
+          } catch (const SaveDataError& err) {
+            throw err.Within(keyField);
+          }
+        }
+      }
+      if (seen.count(element.*keyOf)) {
+        ++duplicates;
+        continue;
+      }
+      if (list.size() >= kMaxListLength) {
+        ++over;
+        continue;
+      }
+      seen.insert(element.*keyOf);
+      ReadValue(e, element);
+    } catch (const SaveDataError& err) {
+      throw err.Within("[" + std::to_string(i) + "]").Within(key);
+    }
+    list.push_back(std::move(element));
+  }
+  if (duplicates) {
+    Note(std::string(key) + ": left out " + std::to_string(duplicates) + " records whose " +
+         keyField + " an earlier record has");
+  }
+  if (over) {
+    Note(std::string(key) + ": kept " + std::to_string(kMaxListLength) + " records, left out " +
+         std::to_string(over));
+  }
+  out = std::move(list);
+}
 
 template <class T>
 void ReadValue(const SaveJsonValue& j, T& out) {
@@ -106,7 +176,7 @@ void ReadValue(const SaveJsonValue& j, T& out) {
     if (!j.is_array())
       throw SaveDataError("", std::string("expected a list, found ") + TypeName(j));
     T list;
-    for (size_t i = 0; i < j.size(); ++i) {
+    for (size_t i = 0; i < std::min(j.size(), kMaxListLength); ++i) {
       typename T::value_type element{};
       try {
         ReadValue(j[i], element);

@@ -9,6 +9,7 @@
 #include "data/nrbf_stream.h"
 #include "data/save_store_fixture.h"
 #include "platform/application.h"
+#include "platform/engine.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ TEST_F(SaveStoreTest, GemChangesAreWrittenAtOnceAndListenersSeeTheNewBalance) {
   EXPECT_EQ(store.WriteCount(), 2);
   EXPECT_EQ(OnDisk().diamond, 4.5f);
   EXPECT_EQ(seen, (std::vector<float>{7.f, 4.5f}));
+  // The channel outlives the test; a listener left on it would call into this finished frame.
+  GameManager::Instance().RemoveEvent(EventNameType::GOLD_CHANGE, listener);
 }
 
 TEST_F(SaveStoreTest, PauseAndQuitAlwaysWrite) {
@@ -195,6 +198,26 @@ std::vector<Damage> Damages() {
          return KVR::BinaryData::NrbfStream::WriteStringObject("Other", "Other.Record", "St", "{}");
        },
        "not a save record"},
+      // Shapes whose parsed tree would be far larger (or slower to build) than any save's.
+      {"more values than a save holds",
+       [](const std::string&) {
+         std::string list;
+         for (int i = 0; i < 600'000; ++i) list += i ? ",0" : "0";
+         return Envelope("{\"extra\": [" + list + "]}");
+       },
+       "more than 500000 values"},
+      {"nested too deep",
+       [](const std::string&) {
+         return Envelope("{\"extra\": " + std::string(100, '[') + std::string(100, ']') + "}");
+       },
+       "nested more than 64 deep"},
+      {"a record with too many fields",
+       [](const std::string&) {
+         std::string fields;
+         for (int i = 0; i < 300; ++i) fields += (i ? ",\"f" : "\"f") + std::to_string(i) + "\":0";
+         return Envelope("{\"extra\": {" + fields + "}}");
+       },
+       "more than 256 fields"},
   };
 }
 
@@ -236,6 +259,78 @@ TEST_F(SaveStoreTest, DamagedFilesAreKeptAndTheBackupOrANewGameLoads) {
       DataManager::ResetInstance();
     }
   }
+}
+
+// The window between loading a recovered save and its first write: a crash there must not
+// leave a folder whose next start loses the recovered save.
+TEST_F(SaveStoreTest, ARecoveredSaveIsOnDiskBeforePlayGoesOnAndSurvivesAKill) {
+  LocalDataCustom fiveMaps;
+  fiveMaps.InitData();
+  for (int id = 0; id < 5; ++id) fiveMaps.GetLevelData(id).gold.SetupData(100 * (id + 1));
+  fiveMaps.mapCurrentId = 4;
+  const std::string goodBytes = Envelope(JsonTool::SerializeObject(fiveMaps));
+
+  struct Case {
+    const char* name;
+    bool damagedMain;  // else the save is missing
+    const char* logged;
+  };
+  for (const Case& c : {Case{"damaged save", true, "loaded the previous save from the backup"},
+                        Case{"missing save", false, "loaded its backup"}}) {
+    SCOPED_TRACE(c.name);
+    save_testing::TempFolder folder;
+    UseFolder(folder.path());
+    log_.clear();
+    const std::filesystem::path backup = platform::Storage::BackupPathFor(SavePath());
+    if (c.damagedMain) WriteBytes(SavePath(), "junk");
+    WriteBytes(backup, goodBytes);
+
+    EXPECT_EQ(Data().levelDatas.size(), 5u);
+    EXPECT_TRUE(LogContains(c.logged));
+    // Before any write by the store, the recovered save is the save, and the backup is intact.
+    EXPECT_EQ(DataManager::Instance().WriteCount(), 0);
+    EXPECT_EQ(ReadBytes(SavePath()), goodBytes);
+    EXPECT_EQ(ReadBytes(backup), goodBytes);
+
+    // Killed before the first autosave, then started twice more.
+    for (int start = 0; start < 2; ++start) {
+      DataManager::ResetInstance();
+      platform::Engine::Reset();
+      EXPECT_EQ(Data().levelDatas.size(), 5u);
+      EXPECT_EQ(Data().mapCurrentId, 4);
+      EXPECT_EQ(Data().GetLevelData(4).gold, Number().SetupData(500));
+    }
+    if (c.damagedMain) {
+      EXPECT_EQ(ReadBytes(folder.path() / "data.kvr.damaged-20240301-120000"), "junk");
+    }
+    DataManager::ResetInstance();
+  }
+}
+
+TEST_F(SaveStoreTest, StartingOverMovesTheSaveAndItsBackupAsideAndTheNextStartIsANewGame) {
+  Data().diamond = 7;
+  DataManager::Instance().SaveLocalData();
+  Data().diamond = 8;
+  DataManager::Instance().SaveLocalData();  // the first write is now the backup
+  const std::string save = ReadBytes(SavePath());
+  const std::string backup = ReadBytes(platform::Storage::BackupPathFor(SavePath()));
+  DataManager::ResetInstance();
+
+  std::vector<std::filesystem::path> kept;
+  EXPECT_EQ(BinaryDataManager::StartOver(SavePath(), &kept), "");
+  EXPECT_EQ(folder_.Files(), (std::vector<std::string>{"data.kvr.bak.reset-20240301-120000",
+                                                       "data.kvr.reset-20240301-120000"}));
+  EXPECT_EQ(ReadBytes(folder_.path() / "data.kvr.reset-20240301-120000"), save);
+  EXPECT_EQ(ReadBytes(folder_.path() / "data.kvr.bak.reset-20240301-120000"), backup);
+  EXPECT_EQ(kept.size(), 2u);
+  EXPECT_EQ(Data().diamond, 0.f);
+
+  // Again within the same second: new names, nothing replaced; with no save, nothing to do.
+  DataManager::ResetInstance();
+  EXPECT_EQ(BinaryDataManager::StartOver(SavePath(), nullptr), "");
+  EXPECT_EQ(ReadBytes(folder_.path() / "data.kvr.reset-20240301-120000"), save);
+  EXPECT_TRUE(std::filesystem::exists(folder_.path() / "data.kvr.reset-20240301-120000-2"));
+  EXPECT_EQ(BinaryDataManager::StartOver(SavePath(), nullptr), "");
 }
 
 TEST_F(SaveStoreTest, AnOversizedFileIsKeptUnread) {
