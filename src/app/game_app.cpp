@@ -12,6 +12,7 @@
 #include "autoplay/autoplayer.h"
 #include "core/version.h"
 #include "data/data_manager.h"
+#include "hud/main_ui_template.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -27,7 +28,6 @@
 #include "scenes/demo_ui_scene.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/start_scenes.h"
-#include "ui/main_ui_template.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/sdl_backend.h"

@@ -6,7 +6,7 @@
 #include "data/data_manager.h"
 #include "maps/content_fields.h"
 #include "maps/map_group_stats.h"
-#include "production/product_stats.h"
+#include "maps/product_stats.h"
 
 using map_content::GetBTransform;
 using map_content::GetEnum;

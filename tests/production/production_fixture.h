@@ -11,9 +11,10 @@
 #include "core/channel_assets.h"
 #include "core/game_manager.h"
 #include "data/save_store_fixture.h"
-#include "floor/grid.h"
-#include "floor/grid_path.h"
+#include "grid/grid.h"
+#include "grid/grid_path.h"
 #include "maps/map_manager.h"
+#include "maps/product_stats.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/templates.h"
@@ -22,7 +23,6 @@
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
-#include "production/product_stats.h"
 #include "production/product_templates.h"
 
 namespace production_test {

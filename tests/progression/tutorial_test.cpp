@@ -30,9 +30,9 @@
 #include "progression/tutorial_guide.h"
 #include "progression/tutorial_manager.h"
 #include "progression/tutorial_stage.h"
+#include "progression/un_mask.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/noti.h"
-#include "ui/un_mask.h"
 
 namespace {
 

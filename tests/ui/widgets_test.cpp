@@ -7,12 +7,12 @@
 #include "platform/graphics.h"
 #include "platform/touch_camera.h"
 #include "platform/ui_builder.h"
+#include "progression/un_mask.h"
 #include "support/graphics_fixture.h"
 #include "ui/noti.h"
 #include "ui/object_animation_base.h"
 #include "ui/pro_drop_down.h"
 #include "ui/two_state_helpers.h"
-#include "ui/un_mask.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/init_scene_manager.h"
+#include "common/init_scene_manager.h"
 
 #include "common/load_scene_manager.h"
 

@@ -6,14 +6,14 @@
 #include <set>
 #include <string>
 
-#include "catalogue_fixture.h"
-#include "floor/grid.h"
-#include "maps/content_check.h"
+#include "content/content_check.h"
+#include "content/sprite_check.h"
+#include "grid/grid.h"
+#include "hud/hud_columns.h"
+#include "maps/catalogue_fixture.h"
 #include "maps/map_stats.h"
-#include "maps/sprite_check.h"
+#include "maps/product_stats.h"
 #include "maps/zone_stats.h"
-#include "production/product_stats.h"
-#include "ui/hud_columns.h"
 
 namespace {
 

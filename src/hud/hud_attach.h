@@ -6,15 +6,12 @@
 
 #include <string>
 
-#include "production/reward_fly.h"
+#include "ui/reward_fly.h"
 
 namespace platform {
 class GameObject;
 }
 class MainUI;
-
-// Raised by the HUD's settings button; the settings window listens once it exists.
-inline constexpr const char* kOpenSettingsChannel = "Open settings";
 
 // Builds and wires the HUD under `canvas` (a screen canvas), inside a build scope.
 MainUI* AttachHud(platform::GameObject* canvas);

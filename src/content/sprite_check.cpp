@@ -1,14 +1,14 @@
-#include "maps/sprite_check.h"
+#include "content/sprite_check.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "maps/product_stats.h"
 #include "maps/zone_stats.h"
 #include "platform/graphics.h"
 #include "platform/resources.h"
 #include "platform/skeleton_data.h"
-#include "production/product_stats.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // on a figure is drawn blank. Part of the content check: the layout pass names the field of a
 // layout, the catalogue pass the field of the catalogue; an empty name means none and is fine.
 
-#include "maps/content_check.h"
+#include "content/content_check.h"
 
 // Decoration, the minimap's icons, upgrade icons, tables and their benches, line boards,
 // machines, the products the lines sell and every sprite of every look the layout's

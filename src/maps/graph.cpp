@@ -1,4 +1,4 @@
-#include "production/graph.h"
+#include "maps/graph.h"
 
 #include <cmath>
 #include <string>

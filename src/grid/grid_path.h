@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "platform/component.h"
 #include "platform/math.h"
 

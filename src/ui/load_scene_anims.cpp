@@ -1,4 +1,4 @@
-#include "common/load_scene_anims.h"
+#include "ui/load_scene_anims.h"
 
 #include "common/dotween_manager.h"
 #include "common/timer_utils.h"

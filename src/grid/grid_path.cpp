@@ -1,4 +1,4 @@
-#include "floor/grid_path.h"
+#include "grid/grid_path.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,4 +1,4 @@
-#include "production/product_stats.h"
+#include "maps/product_stats.h"
 
 #include "maps/content_fields.h"
 

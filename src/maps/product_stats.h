@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "maps/graph.h"
+#include "maps/machine_product_type.h"
 #include "platform/resources.h"
-#include "production/graph.h"
-#include "production/machine_product_type.h"
 #include "values/number.h"
 
 struct ProductStats {

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "floor/grid.h"
-#include "maps/economy_estimate.h"
+#include "content/economy_estimate.h"
+#include "grid/grid.h"
 #include "maps/map_manager.h"
 
 struct ContentProblem {

@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "catalogue_fixture.h"
+#include "content/content_check.h"
+#include "content/economy_estimate.h"
 #include "data/upgrade_merchandise_data.h"
-#include "maps/content_check.h"
-#include "maps/economy_estimate.h"
+#include "maps/catalogue_fixture.h"
 #include "maps/map_stats.h"
-#include "production/product_stats.h"
+#include "maps/product_stats.h"
 
 namespace {
 

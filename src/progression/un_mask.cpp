@@ -1,4 +1,4 @@
-#include "ui/un_mask.h"
+#include "progression/un_mask.h"
 
 #include <algorithm>
 

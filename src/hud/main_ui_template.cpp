@@ -1,15 +1,15 @@
-#include "ui/main_ui_template.h"
+#include "hud/main_ui_template.h"
 
 #include "core/set_lock_drag.h"
+#include "hud/hud_columns.h"
+#include "hud/main_ui.h"
 #include "platform/art_palette.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/templates.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_kinds.h"
-#include "ui/hud_columns.h"
 #include "ui/localize_event.h"
-#include "ui/main_ui.h"
 #include "ui/ui_style.h"
 #include "ui/vertical_stack.h"
 

@@ -1,4 +1,4 @@
-#include "maps/content_check.h"
+#include "content/content_check.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +10,12 @@
 #include <set>
 #include <utility>
 
+#include "content/sprite_check.h"
 #include "data/upgrade_merchandise_data.h"
-#include "floor/grid_path.h"
-#include "maps/sprite_check.h"
+#include "grid/grid_path.h"
+#include "maps/product_stats.h"
 #include "platform/art_catalog.h"
 #include "platform/skeleton_data.h"
-#include "production/product_stats.h"
 
 namespace {
 

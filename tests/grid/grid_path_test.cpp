@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "floor/grid_path.h"
 #include "floor_test_util.h"
+#include "grid/grid_path.h"
 #include "platform/application.h"
 #include "platform/game_object.h"
 #include "support/engine_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "floor/grid_object.h"
+#include "grid/grid_object.h"
 #include "platform/math.h"
 #include "platform/resources.h"
 

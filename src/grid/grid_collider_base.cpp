@@ -1,8 +1,8 @@
-#include "floor/grid_collider_base.h"
+#include "grid/grid_collider_base.h"
 
 #include <cmath>
 
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "platform/transform.h"
 
 void GridColliderBase::OnRegisterEvent() {

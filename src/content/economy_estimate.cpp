@@ -1,11 +1,11 @@
-#include "maps/economy_estimate.h"
+#include "content/economy_estimate.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "data/upgrade_merchandise_data.h"
-#include "production/product_stats.h"
+#include "maps/product_stats.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "platform/resources.h"
 
 TEST(GridTest, CellsKnowTheirCoordinatesAndWorldPosition) {

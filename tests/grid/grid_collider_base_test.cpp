@@ -6,8 +6,8 @@
 
 #include "core/channel_assets.h"
 #include "core/game_manager.h"
-#include "floor/grid.h"
-#include "floor/grid_collider_base.h"
+#include "grid/grid.h"
+#include "grid/grid_collider_base.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/resources.h"

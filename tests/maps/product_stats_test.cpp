@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "maps/catalogue_fixture.h"
-#include "production/graph.h"
-#include "production/product_stats.h"
+#include "maps/graph.h"
+#include "maps/product_stats.h"
 #include "support/engine_fixture.h"
 
 namespace {

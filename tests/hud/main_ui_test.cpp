@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/rewarded_ads.h"
+#include "hud/main_ui.h"
+#include "hud/main_ui_template.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/render_device.h"
@@ -22,8 +24,6 @@
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
-#include "ui/main_ui.h"
-#include "ui/main_ui_template.h"
 #include "values/time_utils.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "floor/grid.h"
+#include "grid/grid.h"
 
 #include <cmath>
 #include <memory>

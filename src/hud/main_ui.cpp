@@ -1,4 +1,4 @@
-#include "ui/main_ui.h"
+#include "hud/main_ui.h"
 
 #include <charconv>
 #include <limits>
@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "maps/map_manager.h"
 #include "maps/map_stats.h"
+#include "maps/product_stats.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/text.h"
@@ -15,7 +16,6 @@
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
-#include "production/product_stats.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"

@@ -1,9 +1,11 @@
-#include "ui/hud_attach.h"
+#include "hud/hud_attach.h"
 
 #include <utility>
 
 #include "core/channel_assets.h"
 #include "floor/table_info_base.h"
+#include "hud/main_ui.h"
+#include "hud/main_ui_template.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -16,9 +18,8 @@
 #include "progression/upgrade_templates.h"
 #include "ui/all_magnet_control.h"
 #include "ui/button_animation_base.h"
-#include "ui/main_ui.h"
-#include "ui/main_ui_template.h"
 #include "ui/particle_effects.h"
+#include "ui/setting_templates.h"
 #include "ui/ui_style.h"
 
 namespace {
