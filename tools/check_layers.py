@@ -30,14 +30,6 @@ LAYERS = [
     ["scenes", "app"],
 ]
 
-# Wrong-way includes still waiting for their file moves; each move group removes its own.
-NOT_YET_MOVED = {
-    ("src/maps/map_load_manager.h", "production/product_generators.h"),
-    ("src/maps/map_spawners.cpp", "floor/floor_spawners.h"),
-    ("src/maps/map_spawners.cpp", "production/production_spawners.h"),
-    ("src/maps/map_spawners.cpp", "progression/tutorial_manager.h"),
-}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -111,8 +103,6 @@ def check(src):
                         problems.append(f"{where}: <{target}> outside src/platform/sdl")
                         continue
                     if quote != '"' or "/" not in target:
-                        continue
-                    if (shown, target) in NOT_YET_MOVED:
                         continue
                     included = target.split("/", 1)[0]
                     if included == folder or included not in folders:

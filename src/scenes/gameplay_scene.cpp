@@ -32,6 +32,7 @@
 #include "progression/tutorial_manager.h"
 #include "progression/upgrade_attach.h"
 #include "scenes/next_map_scene.h"
+#include "scenes/play_scene_spawners.h"
 #include "scenes/theme_select_screen.h"
 #include "ui/localize_event.h"
 #include "ui/setting_templates.h"
@@ -239,6 +240,7 @@ void Build(platform::Scene&) {
 }  // namespace
 
 void RegisterGamePlayScene() {
+  MapSpawners::Installed() = PlaySceneSpawners();
   RegisterMapTemplates();
   platform::Engine::Instance().scenes().Register(kGamePlaySceneName, Build);
 }

@@ -18,6 +18,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
 #include "platform/time.h"
+#include "scenes/play_scene_spawners.h"
 #include "ui/sound_manager.h"
 
 namespace maps_test {
@@ -31,6 +32,8 @@ class LoaderTest : public save_testing::SaveStoreTest {
     MapManager::ResetInstance();
     Grid::ResetInstance();
     SoundManager::ResetInstance();
+    // Drivers start from the play scene's table, as in the game.
+    MapSpawners::Installed() = PlaySceneSpawners();
     // The floors of the town and harbour layouts; the summit's stays missing (error cases).
     for (const char* floor : {"FloorTown", "FloorHarbour"}) {
       platform::Templates::Register(floor, [floor](platform::GameObject* parent) {
