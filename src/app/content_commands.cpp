@@ -12,6 +12,7 @@
 
 #include "content/content_check.h"
 #include "content/economy_estimate.h"
+#include "content/economy_replay.h"
 
 namespace {
 

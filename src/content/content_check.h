@@ -10,11 +10,14 @@
 //    map load blocks it and searched with GridPath;
 //  - references: every character look a spawned character names loads;
 //  - sprites: every sprite the layout names, and every sprite of its characters' looks, is in
-//    the art atlas (maps/sprite_check.h).
+//    the art atlas (content/sprite_check.h).
 // A map's layout checks are passes over its layout (MapCheckPass). With the catalogue at hand,
 // CheckContent adds the economy (products agree with the star thresholds, upgrades make sense,
 // the greedy player's estimate held to the pacing targets) and the texts content names.
+// Each part has its file: floor_survey (reachability), economy_check, text_check, pacing_check;
+// content_check.cpp is the driver.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,9 +93,6 @@ void CheckPacing(ContentCheckReport& report, const PacingTargets& targets = {});
 // Load failures are reported, not thrown.
 ContentCheckReport CheckContent();
 
-// Loads the content as CheckContent does and replays `steps` on the estimate's model of the
-// layout `layout` ("maps/our_town_4"), walking its floor's paths; none with `error` set when the
-// content does not load or names no such layout.
-std::optional<std::vector<ReplayPoint>> ReplayLayout(const std::string& layout,
-                                                     const std::vector<ReplayStep>& steps,
-                                                     std::string& error);
+// The catalogue and grid of the current resource root; false with the problem when either
+// fails to load.
+bool LoadContent(std::unique_ptr<MapManager>& catalogue, Grid& grid, ContentProblem& problem);
