@@ -13,7 +13,8 @@
 #include "core/channel_assets.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
-#include "floor/grid.h"
+#include "grid/grid.h"
+#include "hud/main_ui_template.h"
 #include "maps/map_manager.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -26,7 +27,6 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/reset_game_state.h"
 #include "scenes/start_scenes.h"
-#include "ui/main_ui_template.h"
 #include "ui/sound_manager.h"
 
 namespace {

@@ -10,16 +10,16 @@
 #include "core/channel_assets.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/storage.h"
+#include "progression/un_mask.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/reset_game_state.h"
-#include "ui/un_mask.h"
 #include "ui/sound_manager.h"
 
 namespace {

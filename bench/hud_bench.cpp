@@ -10,13 +10,13 @@
 #include "core/channel_assets.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
+#include "hud/main_ui.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/storage.h"
 #include "scenes/demo_hud_scene.h"
 #include "scenes/reset_game_state.h"
-#include "ui/main_ui.h"
 
 namespace {
 

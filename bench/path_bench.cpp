@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "floor/grid.h"
-#include "floor/grid_path.h"
+#include "grid/grid.h"
+#include "grid/grid_path.h"
 #include "reference_path_finder.h"
 
 namespace {

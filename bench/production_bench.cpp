@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "data/product_machine_data.h"
+#include "maps/product_stats.h"
 #include "platform/engine.h"
 #include "production/make_task_zone.h"
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
-#include "production/product_stats.h"
 
 namespace {
 

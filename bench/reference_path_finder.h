@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "platform/math.h"
 
 class ReferencePathFinder {

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "maps/content_check.h"
-#include "maps/economy_estimate.h"
+#include "content/content_check.h"
+#include "content/economy_estimate.h"
+#include "content/economy_replay.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "autoplay/autoplayer.h"
 #include "core/version.h"
 #include "data/data_manager.h"
+#include "hud/main_ui_template.h"
 #include "maps/catalogue_level_bounds.h"
 #include "platform/application.h"
 #include "platform/clock.h"
@@ -30,7 +31,6 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/reset_game_state.h"
 #include "scenes/start_scenes.h"
-#include "ui/main_ui_template.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/sdl_backend.h"

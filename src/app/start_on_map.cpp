@@ -4,9 +4,9 @@
 
 #include "data/data_manager.h"
 #include "maps/map_manager.h"
+#include "maps/product_stats.h"
 #include "maps/theme_order.h"
 #include "platform/resources.h"
-#include "production/product_stats.h"
 
 std::string StartOnMap(int levelId, bool fullLines) {
   LocalDataCustom& data = DataManager::Instance().LocalData();

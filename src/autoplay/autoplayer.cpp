@@ -12,6 +12,8 @@
 #include "data/level_data.h"
 #include "data/product_machine_data.h"
 #include "floor/table_info_base.h"
+#include "hud/main_ui.h"
+#include "maps/product_stats.h"
 #include "maps/theme_element.h"
 #include "platform/engine.h"
 #include "platform/event_system.h"
@@ -22,13 +24,11 @@
 #include "production/box.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
-#include "production/product_stats.h"
 #include "production/upgrade_machine_btn.h"
 #include "progression/business_growth_ui.h"
 #include "progression/upgrade_element.h"
 #include "progression/upgrade_popup.h"
 #include "ui/button_animation_base.h"
-#include "ui/main_ui.h"
 #include "ui/popup_smooth_show.h"
 
 namespace {

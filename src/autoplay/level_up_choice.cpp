@@ -5,8 +5,8 @@
 
 #include "data/product_machine_data.h"
 #include "maps/map_manager.h"
+#include "maps/product_stats.h"
 #include "production/product_machine_level.h"
-#include "production/product_stats.h"
 
 namespace {
 

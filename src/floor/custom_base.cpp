@@ -4,8 +4,8 @@
 
 #include "common/animation_spine_controller.h"
 #include "common/dotween_manager.h"
-#include "floor/grid.h"
-#include "floor/grid_path.h"
+#include "grid/grid.h"
+#include "grid/grid_path.h"
 #include "maps/game_layer_update.h"
 #include "platform/game_object.h"
 #include "platform/log.h"

@@ -14,7 +14,7 @@
 #include "core/game_event_base.h"
 #include "floor/animation_type.h"
 #include "floor/face_direction.h"
-#include "floor/grid_object.h"
+#include "grid/grid_object.h"
 #include "platform/math.h"
 #include "platform/tween.h"
 

@@ -7,11 +7,11 @@
 #include "floor/order_task.h"
 #include "floor/zone_order.h"
 #include "maps/map_manager.h"
+#include "maps/product_stats.h"
 #include "platform/game_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "production/product_order_infor.h"
-#include "production/product_stats.h"
 
 void CustomGuest::StartBase() {
   CustomBase::StartBase();

@@ -7,6 +7,7 @@
 #include "floor/zone_make_indir.h"
 #include "maps/map_manager.h"
 #include "maps/map_stats.h"
+#include "maps/product_stats.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/skeleton_animation.h"
@@ -14,7 +15,6 @@
 #include "platform/text.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
-#include "production/product_stats.h"
 
 void CustomStaffBase::InitBase() {
   RegisterEvent(EventNameType::UPGRADE_MAP_UNLOCK, &CustomStaffBase::CallBack_UpgradeUnlock);

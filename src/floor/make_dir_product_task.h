@@ -8,6 +8,8 @@
 
 class CustomGuest;
 class OrderPos;
+class ProductMachine;
+class ProductOrderInfor;
 
 class MakeDirProductTask : public TaskBase {
  public:
@@ -21,9 +23,3 @@ class MakeDirProductTask : public TaskBase {
 
   void DoTask(CustomBase* custombase) override;
 };
-
-// The hand-over at the guest's position shared by the serving tasks: one unit received (the
-// order completes on the last), the carrier is free, the sale is paid at `seller`'s rate and
-// PRODUCT_SELL is raised. `walkHome` sends the carrier home first (pass-table service).
-void HandOverProduct(CustomStaffBase* carrier, const CustomStaffBase* seller,
-                     ProductOrderInfor& order, const ProductMachine* machine, bool walkHome);

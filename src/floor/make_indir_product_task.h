@@ -7,6 +7,8 @@
 
 #include "floor/task_base.h"
 
+class ProductMachine;
+class ProductOrderInfor;
 class ZoneMake;
 
 class MakeIndirProductTask : public TaskBase {

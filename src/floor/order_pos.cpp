@@ -1,6 +1,6 @@
 #include "floor/order_pos.h"
 
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "platform/game_object.h"
 
 GridObject* StandingCell(const platform::GameObject* point) {

@@ -2,11 +2,11 @@
 
 #include "floor/order_pos.h"
 #include "maps/game_layer_update.h"
+#include "maps/product_stats.h"
 #include "platform/game_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "production/product_machine_level.h"
-#include "production/product_stats.h"
 
 void OrderTablePos::StartBase() {
   SetupDefaultPos();

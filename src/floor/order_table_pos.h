@@ -3,8 +3,8 @@
 // Free -> product waiting -> picked up. A chef who finds every table taken still puts the
 // product on one; its icon then shows the newer product.
 
-#include "floor/grid_collider_base.h"
-#include "floor/grid_object.h"
+#include "grid/grid_collider_base.h"
+#include "grid/grid_object.h"
 
 class ProductMachineLevel;
 

@@ -4,8 +4,8 @@
 // player collects the pile by touching it. Tips are not saved.
 
 #include "core/listener_list.h"
-#include "floor/grid_collider_base.h"
-#include "floor/grid_object.h"
+#include "grid/grid_collider_base.h"
+#include "grid/grid_object.h"
 #include "platform/math.h"
 #include "platform/tween.h"
 #include "values/number.h"

@@ -1,9 +1,9 @@
 #include "floor/take_complete_product_task.h"
 
 #include "floor/custom_staff_base.h"
-#include "floor/make_dir_product_task.h"
 #include "floor/order_pos.h"
 #include "floor/order_table_pos.h"
+#include "floor/product_hand_over.h"
 #include "production/product_machine.h"
 #include "production/product_order_infor.h"
 

@@ -6,8 +6,11 @@
 
 #include "floor/task_base.h"
 
+class CustomStaffBase;
 class OrderPos;
 class OrderTablePos;
+class ProductMachine;
+class ProductOrderInfor;
 
 class TakeCompleteProductTask : public TaskBase {
  public:

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "maps/map_manager.h"
+#include "maps/product_stats.h"
 #include "maps/zone_stats.h"
 #include "platform/log.h"
-#include "production/product_stats.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "data/data_manager.h"
-#include "floor/grid_path.h"
+#include "grid/grid_path.h"
 #include "maps/camera_auto_scale.h"
 #include "maps/map_manager.h"
 #include "maps/theme_order.h"

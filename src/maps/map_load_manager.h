@@ -27,7 +27,6 @@
 #include "maps/popup_show_join_game.h"
 #include "platform/resources.h"
 #include "platform/routine.h"
-#include "production/product_generators.h"
 
 class CameraAutoScale;
 class ConveyorManager;

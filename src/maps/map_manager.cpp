@@ -1,7 +1,7 @@
 #include "maps/map_manager.h"
 
 #include "maps/content_fields.h"
-#include "production/product_stats.h"
+#include "maps/product_stats.h"
 
 using map_content::GetEnum;
 using map_content::GetName;

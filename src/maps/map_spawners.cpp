@@ -1,6 +1,5 @@
 #include "maps/map_spawners.h"
 
-#include "floor/floor_spawners.h"
 #include "maps/map_load_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -8,8 +7,6 @@
 #include "platform/sorting_layers.h"
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
-#include "production/production_spawners.h"
-#include "progression/tutorial_manager.h"
 
 namespace {
 
@@ -30,14 +27,7 @@ void PlaceSprite(platform::GameObject& o, const MapEnvironmentStats& e) {
 }  // namespace
 
 MapSpawners& MapSpawners::Installed() {
-  static MapSpawners installed = [] {
-    MapSpawners s;
-    InstallMapKinds(s);
-    InstallProductionKinds(s);
-    InstallFloorKinds(s);
-    InstallTutorialKinds(s);
-    return s;
-  }();
+  static MapSpawners installed;
   return installed;
 }
 

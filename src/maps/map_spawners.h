@@ -5,8 +5,9 @@
 // function that builds and wires one object. A kind whose slot is empty still takes its place
 // in the schedule, so the timing of INIT does not depend on which subsystems are built.
 //
-// The process-wide table (Installed) is copied into each MapLoadManager when it is created;
-// tests give a driver its own table.
+// The process-wide table (Installed) is filled by the play scene's registration, the one place
+// that knows every subsystem, and copied into each MapLoadManager when it is created; tests give
+// a driver its own table.
 
 #include <functional>
 #include <string>
@@ -20,6 +21,14 @@
 
 class IMakeTaskZone;
 class MapLoadManager;
+class ProductMachine;
+
+// One spawned machine with the configuration it was made from; conveyor staff find their
+// machine through these.
+struct ProductMachineTemp {
+  const ProductMachineStats* machineStats = nullptr;
+  ProductMachine* productMachine = nullptr;
+};
 
 // Where one spawn happens: the driver, the zone being loaded (null outside the zones) and the
 // element's index in its own list.
@@ -68,7 +77,8 @@ struct MapSpawners {
   // Points each conveyor cook at its spawned machine, once every object exists.
   std::function<void(MapLoadManager&)> updateConveyor;
 
-  // The table new drivers start from. Filled by each subsystem's installer at start-up.
+  // The table new drivers start from; empty until the play scene's registration fills it with
+  // each subsystem's installer.
   static MapSpawners& Installed();
   // The kinds the map package can build on its own: floor, decoration and interface panels.
   static void InstallMapKinds(MapSpawners& spawners);

@@ -6,8 +6,8 @@
 #include "data/data_manager.h"
 #include "maps/content_fields.h"
 #include "maps/map_group_stats.h"
+#include "maps/product_stats.h"
 #include "maps/theme_dishes.h"
-#include "production/product_stats.h"
 
 using map_content::GetBTransform;
 using map_content::GetEnum;

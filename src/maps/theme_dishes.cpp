@@ -1,7 +1,7 @@
 #include "maps/theme_dishes.h"
 
 #include "maps/content_fields.h"
-#include "production/product_stats.h"
+#include "maps/product_stats.h"
 
 using platform::ContentReader;
 

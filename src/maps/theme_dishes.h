@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "maps/machine_product_type.h"
 #include "platform/resources.h"
-#include "production/machine_product_type.h"
 
 struct ProductStats;
 

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "floor/grid_path.h"
+#include "grid/grid_path.h"
 #include "maps/map_manager.h"
+#include "maps/product_stats.h"
 #include "maps/spawn_body.h"
 #include "platform/image.h"
 #include "platform/sprite_renderer.h"
@@ -12,7 +13,6 @@
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
-#include "production/product_stats.h"
 #include "ui/button_animation_base.h"
 
 namespace {

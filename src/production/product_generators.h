@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "maps/map_spawners.h"
 #include "maps/product_machine_stats.h"
 
 class GridPath;
@@ -12,13 +13,6 @@ class IMakeTaskZone;
 class ProductMachine;
 class ProductMachineLevel;
 class ProductManager;
-
-// One spawned machine with the configuration it was made from; conveyor staff find their
-// machine through these.
-struct ProductMachineTemp {
-  const ProductMachineStats* machineStats = nullptr;
-  ProductMachine* productMachine = nullptr;
-};
 
 struct ProductSpawnContext {
   ProductManager* productManager = nullptr;  // parent of the spawned objects and their registry

@@ -3,7 +3,7 @@
 #include "common/dotween_animation.h"
 #include "core/audio_play_event_channel.h"
 #include "data/product_machine_data.h"
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "maps/game_layer_update.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "floor/grid_collider_base.h"
-#include "floor/grid_object.h"
+#include "grid/grid_collider_base.h"
+#include "grid/grid_object.h"
 #include "maps/product_machine_stats.h"
 
 class Box;

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "floor/grid_collider_base.h"
+#include "grid/grid_collider_base.h"
 #include "maps/game_config_stats.h"
 #include "maps/product_machine_stats.h"
 #include "maps/upgrade_element_stats.h"
 #include "platform/localization.h"
-#include "production/reward_fly.h"
 #include "production/star_group.h"
+#include "ui/reward_fly.h"
 #include "values/number.h"
 
 class AudioPlayEventChannel;

@@ -5,11 +5,11 @@
 #include "common/random_master.h"
 #include "data/level_data.h"
 #include "maps/map_stats.h"
+#include "maps/product_stats.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
-#include "production/product_stats.h"
 #include "values/time_utils.h"
 
 namespace {

@@ -17,9 +17,9 @@
 #include "platform/touch_camera.h"
 #include "platform/tween.h"
 #include "platform/ui_builder.h"
+#include "progression/un_mask.h"
 #include "ui/localize_event.h"
 #include "ui/noti.h"
-#include "ui/un_mask.h"
 
 namespace ui = platform::ui;
 using KVR::Animation::AnimationSpineController;

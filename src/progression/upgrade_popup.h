@@ -11,10 +11,10 @@
 
 #include "core/audio_play_event_channel.h"
 #include "core/list_event_channel.h"
-#include "production/reward_fly.h"
 #include "progression/upgrade_catalogue.h"
 #include "services/piggy_bank_panel.h"
 #include "ui/popup_smooth_show.h"
+#include "ui/reward_fly.h"
 
 class GridControlSize;
 class UpgradeElement;

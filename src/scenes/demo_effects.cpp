@@ -19,10 +19,10 @@
 #include "platform/time.h"
 #include "platform/ui_builder.h"
 #include "platform/ui_particle.h"
+#include "progression/un_mask.h"
 #include "ui/all_magnet_control.h"
 #include "ui/magnet_coin_control.h"
 #include "ui/particle_effects.h"
-#include "ui/un_mask.h"
 #include "values/number.h"
 
 namespace {

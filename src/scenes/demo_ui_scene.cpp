@@ -19,6 +19,7 @@
 #include "platform/sprite_renderer.h"
 #include "platform/touch_camera.h"
 #include "platform/ui_builder.h"
+#include "progression/un_mask.h"
 #include "ui/bar_image_animation.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_kinds.h"
@@ -26,7 +27,6 @@
 #include "ui/popup_window.h"
 #include "ui/pro_drop_down.h"
 #include "ui/two_state_helpers.h"
-#include "ui/un_mask.h"
 
 namespace {
 

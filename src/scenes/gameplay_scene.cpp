@@ -7,11 +7,12 @@
 #include "data/data_manager.h"
 #include "data/local_data_custom.h"
 #include "floor/floor_templates.h"
-#include "floor/grid.h"
-#include "floor/grid_path.h"
 #include "floor/zone_make.h"
 #include "floor/zone_make_indir.h"
 #include "floor/zone_order.h"
+#include "grid/grid.h"
+#include "grid/grid_path.h"
+#include "hud/hud_attach.h"
 #include "maps/camera_auto_scale.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
@@ -32,8 +33,8 @@
 #include "progression/tutorial_manager.h"
 #include "progression/upgrade_attach.h"
 #include "scenes/next_map_scene.h"
+#include "scenes/play_scene_spawners.h"
 #include "scenes/theme_select_screen.h"
-#include "ui/hud_attach.h"
 #include "ui/localize_event.h"
 #include "ui/setting_templates.h"
 #include "ui/ui_style.h"
@@ -230,6 +231,7 @@ void Build(platform::Scene&) {
 }  // namespace
 
 void RegisterGamePlayScene() {
+  MapSpawners::Installed() = PlaySceneSpawners();
   RegisterMapTemplates();
   platform::Engine::Instance().scenes().Register(kGamePlaySceneName, Build);
 }

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "common/load_scene_anims.h"
 #include "common/load_scene_manager.h"
 #include "platform/art_palette.h"
 #include "platform/templates.h"
 #include "platform/ui_builder.h"
 #include "ui/clound_ui.h"
+#include "ui/load_scene_anims.h"
 #include "ui/ui_style.h"
 
 namespace {

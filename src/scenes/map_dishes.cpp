@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "maps/map_stats.h"
+#include "maps/product_stats.h"
 #include "maps/zone_stats.h"
 #include "platform/image.h"
 #include "platform/rect_transform.h"
 #include "platform/ui_builder.h"
-#include "production/product_stats.h"
 #include "ui/ui_style.h"
 
 namespace {

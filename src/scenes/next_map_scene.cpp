@@ -4,6 +4,7 @@
 
 #include "core/channel_assets.h"
 #include "core/game_event_base.h"
+#include "hud/main_ui.h"
 #include "maps/intro_ui.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_stats.h"
@@ -17,7 +18,6 @@
 #include "scenes/map_dishes.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
-#include "ui/main_ui.h"
 #include "ui/particle_effects.h"
 #include "ui/ui_style.h"
 

@@ -9,7 +9,7 @@
 #include "data/binary_data_manager.h"
 #include "data/data_manager.h"
 #include "data/local_data_custom.h"
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "maps/map_manager.h"
 #include "platform/clock.h"
 #include "platform/engine.h"

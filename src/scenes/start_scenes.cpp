@@ -1,8 +1,8 @@
 #include "scenes/start_scenes.h"
 
+#include "common/init_scene_manager.h"
 #include "common/load_scene_settings.h"
 #include "core/first_scene_init.h"
-#include "core/init_scene_manager.h"
 #include "data/data_manager.h"
 #include "platform/art_palette.h"
 #include "platform/camera.h"

@@ -8,7 +8,6 @@
 #include "platform/templates.h"
 #include "platform/ui_builder.h"
 #include "ui/button_animation_kinds.h"
-#include "ui/hud_attach.h"
 #include "ui/localize_event.h"
 #include "ui/popup_window.h"
 #include "ui/pro_drop_down.h"

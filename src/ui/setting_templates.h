@@ -7,6 +7,8 @@ class GameObject;
 class SettingUI;
 
 inline constexpr const char* kSettingUITemplate = "Setting UI";
+// Raised by the HUD's settings button; the settings window listens once it exists.
+inline constexpr const char* kOpenSettingsChannel = "Open settings";
 
 void RegisterSettingTemplate();
 // Builds the window under `canvas` (a screen canvas), listening to the HUD's settings channel.

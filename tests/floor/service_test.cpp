@@ -12,6 +12,7 @@
 #include "floor/floor_fixture.h"
 #include "floor/make_dir_product_task.h"
 #include "floor/make_indir_product_task.h"
+#include "floor/product_hand_over.h"
 #include "floor/take_complete_product_task.h"
 #include "platform/skeleton_animation.h"
 #include "platform/text.h"
@@ -285,7 +286,7 @@ class TipTest : public ServiceTest {
   void Sell(OrderPos* seat) {
     auto order = registry_->AddOrderProduct(burgers_, nullptr, seat, 1);
     registry_->productOrderInfors.clear();
-    TaskBase::SettleSale(Staff("Waiter 1"), *order, burgers_->productMachines[0]);
+    SettleSale(Staff("Waiter 1"), *order, burgers_->productMachines[0]);
   }
   // Plain revenue x 1.5 x the tip factor (base 9 at level 0).
   Number OneTip() const { return Times(Times(burgers_->GetGoldReward(), 1.5f), 9.f); }

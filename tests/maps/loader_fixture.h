@@ -10,14 +10,15 @@
 #include "catalogue_fixture.h"
 #include "core/game_manager.h"
 #include "data/save_store_fixture.h"
-#include "floor/grid.h"
-#include "floor/grid_path.h"
+#include "grid/grid.h"
+#include "grid/grid_path.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/engine.h"
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
 #include "platform/time.h"
+#include "scenes/play_scene_spawners.h"
 
 namespace maps_test {
 
@@ -27,6 +28,8 @@ class LoaderTest : public save_testing::SaveStoreTest {
     SaveStoreTest::SetUp();
     oldRoot_ = platform::Resources::Root();
     platform::Resources::SetRoot(ContentRoot());
+    // Drivers start from the play scene's table, as in the game.
+    MapSpawners::Installed() = PlaySceneSpawners();
     // The floors of the town and harbour layouts; the summit's stays missing (error cases).
     for (const char* floor : {"FloorTown", "FloorHarbour"}) {
       platform::Templates::Register(floor, [floor](platform::GameObject* parent) {

@@ -9,10 +9,10 @@
 
 #include "maps/map_manager.h"
 #include "maps/map_stats.h"
+#include "maps/product_stats.h"
 #include "maps/theme_dishes.h"
 #include "maps/zone_stats.h"
 #include "platform/localization.h"
-#include "production/product_stats.h"
 #include "support/engine_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "platform/sprite_renderer.h"
 #include "production/box.h"
 #include "production/cooking_effect.h"

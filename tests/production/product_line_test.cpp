@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/level_data.h"
+#include "maps/product_stats.h"
 #include "platform/time.h"
 #include "production/box.h"
-#include "production/product_stats.h"
 #include "production/upgrade_machine_btn.h"
 #include "production_fixture.h"
 #include "ui/button_animation_base.h"

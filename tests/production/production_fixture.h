@@ -10,9 +10,10 @@
 
 #include "core/game_manager.h"
 #include "data/save_store_fixture.h"
-#include "floor/grid.h"
-#include "floor/grid_path.h"
+#include "grid/grid.h"
+#include "grid/grid_path.h"
 #include "maps/map_manager.h"
+#include "maps/product_stats.h"
 #include "platform/engine.h"
 #include "platform/resources.h"
 #include "platform/templates.h"
@@ -21,7 +22,6 @@
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
-#include "production/product_stats.h"
 #include "production/product_templates.h"
 
 namespace production_test {

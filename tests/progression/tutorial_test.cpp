@@ -30,10 +30,10 @@
 #include "progression/tutorial_guide.h"
 #include "progression/tutorial_manager.h"
 #include "progression/tutorial_stage.h"
+#include "progression/un_mask.h"
 #include "support/localization_setup.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/noti.h"
-#include "ui/un_mask.h"
 
 namespace {
 

@@ -5,14 +5,13 @@
 
 #include <memory>
 
-#include "scenes/play_scene_fixture.h"
 #include "floor/custom_guest.h"
 #include "floor/custom_staff_normal.h"
 #include "floor/floor_templates.h"
-#include "floor/grid.h"
 #include "floor/zone_make.h"
 #include "floor/zone_make_indir.h"
 #include "floor/zone_order.h"
+#include "grid/grid.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/graphics.h"
@@ -23,6 +22,7 @@
 #include "production/product_manager.h"
 #include "production/product_templates.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/play_scene_fixture.h"
 #include "ui/sound_manager.h"
 
 namespace {

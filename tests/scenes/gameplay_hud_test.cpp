@@ -9,9 +9,10 @@
 #include <memory>
 
 #include "data/save_store_fixture.h"
-#include "floor/grid.h"
 #include "floor/order_pos.h"
 #include "floor/zone_order.h"
+#include "grid/grid.h"
+#include "hud/main_ui.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/camera.h"
@@ -27,15 +28,14 @@
 #include "production/product_manager.h"
 #include "production/upgrade_machine_btn.h"
 #include "progression/tutorial_guide.h"
+#include "progression/un_mask.h"
 #include "progression/upgrade_element.h"
 #include "progression/upgrade_popup.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
 #include "ui/magnet_coin_control.h"
-#include "ui/main_ui.h"
 #include "ui/sound_manager.h"
-#include "ui/un_mask.h"
 
 namespace {
 

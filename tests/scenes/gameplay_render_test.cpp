@@ -8,7 +8,8 @@
 #include <string>
 
 #include "data/save_store_fixture.h"
-#include "floor/grid.h"
+#include "grid/grid.h"
+#include "hud/main_ui.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/canvas.h"
@@ -20,7 +21,6 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
-#include "ui/main_ui.h"
 #include "ui/sound_manager.h"
 
 namespace {

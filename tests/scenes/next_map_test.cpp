@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "core/channel_assets.h"
-#include "scenes/play_scene_fixture.h"
-#include "floor/grid.h"
+#include "grid/grid.h"
+#include "hud/main_ui.h"
 #include "maps/intro_ui.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
+#include "maps/product_stats.h"
 #include "maps/theme_order.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
@@ -25,12 +26,11 @@
 #include "platform/templates.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
-#include "production/product_stats.h"
 #include "progression/business_growth_templates.h"
 #include "progression/business_growth_ui.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
-#include "ui/main_ui.h"
 #include "ui/popup_smooth_show.h"
 #include "ui/sound_manager.h"
 

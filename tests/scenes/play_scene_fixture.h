@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "data/save_store_fixture.h"
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/camera.h"

@@ -22,7 +22,7 @@
 #include "data/data_manager.h"
 #include "data/local_data_custom.h"
 #include "data/save_test_support.h"
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "maps/map_manager.h"
 #include "platform/application.h"
 #include "platform/audio.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/save_store_fixture.h"
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/engine.h"

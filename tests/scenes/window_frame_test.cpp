@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "data/save_store_fixture.h"
-#include "floor/grid.h"
+#include "grid/grid.h"
+#include "hud/main_ui.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/engine.h"
@@ -21,13 +22,12 @@
 #include "platform/render_device.h"
 #include "platform/screen.h"
 #include "platform/text.h"
+#include "progression/un_mask.h"
 #include "progression/upgrade_popup.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/map_dishes.h"
 #include "ui/button_animation_base.h"
-#include "ui/main_ui.h"
 #include "ui/sound_manager.h"
-#include "ui/un_mask.h"
 
 namespace {
 

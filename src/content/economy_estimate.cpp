@@ -1,0 +1,536 @@
+#include "content/economy_estimate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "data/upgrade_merchandise_data.h"
+#include "maps/product_stats.h"
+
+namespace {
+
+using platform::Vector2;
+
+// Walks bend around tables, counters and machines.
+constexpr double kDetour = 1.25;
+// The waiter's pause while taking an order.
+constexpr double kOrderSeconds = 0.5;
+// Guests leave home at most one per second.
+constexpr double kDispatchSeconds = 1.0;
+// The ad booster's length before the merchandise line stretches it.
+constexpr double kAdBoosterSeconds = 300;
+
+// Prices are read rounded, revenue unrounded before the stars double it (as the line does).
+double Value(const Graph& graph, int level, bool rounding = false) {
+  const auto v = graph.Calculator(level, rounding);
+  return v ? v->ToDouble() : 0;
+}
+
+Vector2 Placed(float cs, Vector2 cell, Vector2 offset) {
+  return {std::trunc(cell.x) * cs + offset.x, std::trunc(cell.y) * cs + offset.y};
+}
+
+double Straight(Vector2 a, Vector2 b) {
+  return kDetour * std::hypot(static_cast<double>(a.x - b.x), static_cast<double>(a.y - b.y));
+}
+
+// Mean walk over every pair of the two point sets.
+double MeanDistance(const std::vector<Vector2>& from, const std::vector<Vector2>& to,
+                    const WalkDistance& walk) {
+  if (from.empty() || to.empty()) return 0;
+  double sum = 0;
+  for (Vector2 a : from) {
+    for (Vector2 b : to) {
+      const double d = walk ? walk(a, b) : -1;
+      sum += d >= 0 ? d : Straight(a, b);
+    }
+  }
+  return sum / static_cast<double>(from.size() * to.size());
+}
+
+struct Line {
+  const ProductStats* product = nullptr;
+  std::vector<int> machineUnlocks;  // star level each machine opens at
+  int star = -1;                    // -1 locked
+  int exp = 1;
+  double cooldownRate = 1, rewardRate = 1;
+
+  int MaxLevel() const { return product->MaxLevel(); }
+  bool Full() const { return star >= 0 && exp >= MaxLevel() && star >= product->productMaxStar; }
+  int Machines() const {
+    int n = 0;
+    for (int u : machineUnlocks) n += u <= star ? 1 : 0;
+    return n;
+  }
+  // Mean units per order: 1 ... productMaxRandomOrder, never more than the open machines.
+  double OrderSize() const {
+    const int most = std::max(1, product->productMaxRandomOrder);
+    const int machines = std::max(1, Machines());
+    double sum = 0;
+    for (int b = 1; b <= most; ++b) sum += std::min(b, machines);
+    return sum / most;
+  }
+};
+
+struct Upgrade {
+  const UpgradeElementStats* stats;
+  double price;
+  bool bought = false;
+};
+
+class Run {
+ public:
+  Run(const MapStats& map, const MapManager& catalogue, float cellSize, const WalkDistance& walk);
+  EconomyEstimate Play(bool freeBooster);
+  std::vector<ReplayPoint> Replay(const std::vector<ReplayStep>& steps);
+
+ private:
+  // `limit`, when given, names what holds the sales back.
+  double IncomePerSecond(const char** limit = nullptr) const;
+  double OfflinePerTwoHours() const;
+  double VisitorGift() const;
+  // Gold per minute every open machine would make cooking without a break, each product
+  // weighted by one of its reward factors.
+  double MachineGoldPerMinute(float ProductStats::*alpha) const;
+  void Apply(const UpgradeElementStats& u);
+  // The ad booster at the merchandise lines' base values, from `t` on.
+  void StartBooster(double t);
+  // Seconds until `need` more gold is earned at `income` per second from time `t` on.
+  double Wait(double need, double income, double t) const;
+  // One level more; a star when the level reaches the next threshold.
+  void LevelUp(Line& line) const;
+
+  const MapManager& catalogue_;
+  std::vector<Line> lines_;
+  std::vector<Upgrade> upgrades_;
+  bool indirect_ = false;
+  int waiters_ = 0, waitersLocked_ = 0, chefs_ = 0, chefsLocked_ = 0;
+  int seats_ = 0, guests_ = 0;
+  // Every seat's mean walks, so the means follow the seats that are open.
+  struct Seat {
+    double toMachine = 0, toPass = 0, walkIn = 0, walkOut = 0;
+    bool open = false;
+  };
+  std::vector<Seat> seatList_;
+  std::vector<std::vector<double>> seatToSeat_;
+  std::vector<size_t> lockedCounter_;  // counter seats, in the order upgrades open them
+  struct Table {
+    std::vector<size_t> seats;
+    bool open = false;
+  };
+  std::vector<Table> tables_;
+  void SeatWalks();
+  double boostUntil_ = -1, boost_ = 1;
+  double waiterSpeedRate_ = 1, chefSpeedRate_ = 1, allRewardRate_ = 1;
+  // Mean walks, world units.
+  double orderToMachine_ = 0, machineToPass_ = 0, passToOrder_ = 0, guestWalk_ = 0;
+  double guestWalkOut_ = 0, orderToOrder_ = 0;
+};
+
+Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkDistance& walk)
+    : catalogue_(catalogue) {
+  std::vector<Vector2> staffPoints, machinePoints, passPlace, passPick, guestHomes, guestExits,
+      guestPoints;
+  for (const auto& zonePtr : map.zoneBaseStats) {
+    const ZoneBaseStats* zone = zonePtr.get();
+    if (!zone) continue;
+    const bool indirZone = dynamic_cast<const ZoneMakeIndirStats*>(zone) != nullptr;
+    if (auto* order = dynamic_cast<const ZoneOrderStats*>(zone)) {
+      auto seat = [&](const OrderPosStats& p, bool open) {
+        const Vector2 at = Placed(cs, p.defaultPosition, p.editDefaultPos);
+        staffPoints.push_back({at.x + p.posRequestOrder.x, at.y + p.posRequestOrder.y});
+        guestPoints.push_back({at.x + p.posOrder.x, at.y + p.posOrder.y});
+        seatList_.push_back({0, 0, 0, 0, open});
+        seats_ += open ? 1 : 0;
+        return seatList_.size() - 1;
+      };
+      for (const OrderPosStats& p : order->orderPosStats) {
+        const size_t i = seat(p, p.isUnlock);
+        if (!p.isUnlock) lockedCounter_.push_back(i);
+      }
+      for (const OrderPosGroupStats& g : order->orderPosGroupStats) {
+        Table table;
+        table.open = g.isUnlock;
+        for (const OrderPosStats& p : g.orderPosStats) table.seats.push_back(seat(p, g.isUnlock));
+        tables_.push_back(std::move(table));
+      }
+      for (const auto& c : order->customBaseStats) {
+        if (dynamic_cast<const CustomGuestStats*>(c.get())) {
+          ++guests_;
+          guestHomes.push_back(Placed(cs, c->defaultPosition, {}));
+          guestExits.push_back(Placed(cs, static_cast<const CustomGuestStats*>(c.get())->outPos, {}));
+        }
+      }
+    }
+    if (const auto* list = ProductLinesOf(zone)) {
+      for (const ProductMachineLevelStats& l : *list) {
+        Line line;
+        line.product = l.productStats.get();
+        for (const ProductMachineStats& m : l.productMachineStats) {
+          line.machineUnlocks.push_back(m.levelUnlock);
+          const Vector2 at = Placed(cs, m.defaultPosition, m.editDefaultPos);
+          machinePoints.push_back({at.x + m.makeProductPos.x * m.localScale.x,
+                                   at.y + m.makeProductPos.y * m.localScale.y});
+        }
+        if (line.product) lines_.push_back(line);
+      }
+      for (const auto& c : zone->customBaseStats) {
+        const auto* staff = dynamic_cast<const CustomStaffStats*>(c.get());
+        if (!staff) continue;
+        int& working = indirZone ? chefs_ : waiters_;
+        int& locked = indirZone ? chefsLocked_ : waitersLocked_;
+        ++(staff->isUnlock ? working : locked);
+      }
+    }
+    if (auto* indir = dynamic_cast<const ZoneMakeIndirStats*>(zone)) {
+      indirect_ = true;
+      for (const OrderTablePosStats& t : indir->orderTablePosStats) {
+        const Vector2 at = Placed(cs, t.defaultPosition, t.editDefaultPos);
+        passPlace.push_back({at.x + t.posOrder.x, at.y + t.posOrder.y});
+        passPick.push_back({at.x + t.posRequestOrder.x, at.y + t.posRequestOrder.y});
+      }
+    }
+  }
+  machineToPass_ = MeanDistance(machinePoints, passPlace, walk);
+  for (size_t i = 0; i < seatList_.size(); ++i) {
+    const std::vector<Vector2> staff{staffPoints[i]}, guest{guestPoints[i]};
+    seatList_[i].toMachine = MeanDistance(staff, machinePoints, walk);
+    seatList_[i].toPass = MeanDistance(passPick, staff, walk);
+    seatList_[i].walkIn = MeanDistance(guestHomes, guest, walk);
+    seatList_[i].walkOut = MeanDistance(guest, guestExits, walk);
+  }
+  seatToSeat_.assign(seatList_.size(), std::vector<double>(seatList_.size(), 0.0));
+  for (size_t i = 0; i < seatList_.size(); ++i) {
+    for (size_t j = i + 1; j < seatList_.size(); ++j) {
+      seatToSeat_[i][j] = seatToSeat_[j][i] =
+          MeanDistance({staffPoints[i]}, {staffPoints[j]}, walk);
+    }
+  }
+  SeatWalks();
+  for (const auto& u : map.upgradeElmentsList) {
+    if (u) upgrades_.push_back({u.get(), u->_goldCost.ToDouble()});
+  }
+}
+
+void Run::StartBooster(double t) {
+  boost_ = catalogue_.GetRateUpgradeMerchandiseStats(UpgradeMerchandiseType::AD_BOOSTER_EFFECT,
+                                                      true, 0);
+  boostUntil_ = t + kAdBoosterSeconds * catalogue_.GetRateUpgradeMerchandiseStats(
+                                            UpgradeMerchandiseType::AD_BOOSTER_DURATION, true, 0);
+}
+
+double Run::Wait(double need, double income, double t) const {
+  double waited = 0;
+  if (t < boostUntil_ && boost_ > 0) {
+    const double boosted = std::min(boostUntil_ - t, need / (income * boost_));
+    need -= boosted * income * boost_;
+    waited += boosted;
+  }
+  return need > 0 ? waited + need / income : waited;
+}
+
+void Run::LevelUp(Line& line) const {
+  ++line.exp;
+  const int stars = static_cast<int>(catalogue_.productLevels.size());
+  if (line.star < stars &&
+      line.exp >= catalogue_.productLevels[static_cast<size_t>(line.star)].maxExp &&
+      line.star < line.product->productMaxStar) {
+    ++line.star;
+  }
+}
+
+void Run::SeatWalks() {
+  double toMachine = 0, toPass = 0, in = 0, out = 0, between = 0;
+  int open = 0;
+  for (size_t i = 0; i < seatList_.size(); ++i) {
+    const Seat& seat = seatList_[i];
+    if (!seat.open) continue;
+    ++open;
+    toMachine += seat.toMachine, toPass += seat.toPass, in += seat.walkIn, out += seat.walkOut;
+    for (size_t j = 0; j < seatList_.size(); ++j) {
+      if (seatList_[j].open) between += seatToSeat_[i][j];
+    }
+  }
+  if (open == 0) return;
+  orderToMachine_ = toMachine / open, passToOrder_ = toPass / open;
+  guestWalk_ = in / open, guestWalkOut_ = out / open;
+  orderToOrder_ = between / (static_cast<double>(open) * open);
+}
+
+void Run::Apply(const UpgradeElementStats& u) {
+  if (auto* w = dynamic_cast<const UpgradeWaiter*>(&u)) {
+    const int n = std::min(w->numberCustomer, waitersLocked_);
+    waiters_ += n, waitersLocked_ -= n;
+  } else if (auto* c = dynamic_cast<const UpgradeChef*>(&u)) {
+    const int n = std::min(c->numberCustomer, chefsLocked_);
+    chefs_ += n, chefsLocked_ -= n;
+  } else if (auto* ws = dynamic_cast<const UpgradeWaiterSpeed*>(&u)) {
+    waiterSpeedRate_ *= ws->rateIncreaseSpeed;
+  } else if (auto* cs = dynamic_cast<const UpgradeChefSpeed*>(&u)) {
+    chefSpeedRate_ *= cs->rateIncreaseSpeed;
+  } else if (auto* g = dynamic_cast<const UpgradeGuest*>(&u)) {
+    // The next locked counter seats in list order, as the floor opens them.
+    for (int left = g->numberCustomer; left > 0 && !lockedCounter_.empty(); --left) {
+      seatList_[lockedCounter_.front()].open = true;
+      lockedCounter_.erase(lockedCounter_.begin());
+      ++seats_;
+    }
+    SeatWalks();
+  } else if (auto* t = dynamic_cast<const UpgradeTableGroup*>(&u)) {
+    int left = t->numberTableGroup;
+    for (Table& table : tables_) {
+      if (left <= 0) break;
+      if (table.open || static_cast<int>(table.seats.size()) != t->numberTableGroupGuest) continue;
+      table.open = true;
+      for (size_t i : table.seats) seatList_[i].open = true;
+      seats_ += static_cast<int>(table.seats.size());
+      --left;
+    }
+    SeatWalks();
+  } else if (auto* pc = dynamic_cast<const UpgradeProductCooldown*>(&u)) {
+    for (Line& l : lines_) {
+      if (l.product->ProductType() == pc->productType) l.cooldownRate *= pc->rateReducedTime;
+    }
+  } else if (auto* pr = dynamic_cast<const UpgradeProductReward*>(&u)) {
+    for (Line& l : lines_) {
+      if (l.product->ProductType() == pr->productType) l.rewardRate *= pr->rateReward;
+    }
+  } else if (auto* all = dynamic_cast<const UpgradeAllProductReward*>(&u)) {
+    allRewardRate_ *= all->rateReward;
+  }
+}
+
+double Run::IncomePerSecond(const char** limit) const {
+  double units = 0, cookSum = 0, revenueSum = 0, machineCap = 0, orderSum = 0;
+  int open = 0;
+  for (const Line& l : lines_) {
+    if (l.star < 0) continue;
+    const double q = l.OrderSize();
+    const double cook = l.product->cooldownMake * l.cooldownRate;
+    const double revenue = Value(l.product->productCostGraph, l.exp) * std::pow(2.0, l.star) *
+                           l.rewardRate * allRewardRate_;
+    // Each order picks a line evenly, so a line's share of the units is its order size.
+    units += q;
+    cookSum += q * cook;
+    revenueSum += q * revenue;
+    machineCap += l.Machines() / cook;
+    orderSum += q;
+    ++open;
+  }
+  if (open == 0 || units <= 0) return 0;
+  const double cook = cookSum / units, revenue = revenueSum / units, order = orderSum / open;
+  const double staffSpeed = catalogue_.staffStats.speed;
+  const double waiterSpeed = staffSpeed * waiterSpeedRate_, chefSpeed = staffSpeed * chefSpeedRate_;
+  const double guestSpeed = catalogue_.guestStats.speed *
+                            catalogue_.GetRateUpgradeMerchandiseStats(
+                                UpgradeMerchandiseType::CUSTOMER_MOVE_SPEED_INCREASES, true, 0);
+  double staffCap = 0, unitLatency = 0, takeOrder = 0;
+  if (!indirect_) {
+    // A waiter who just served walks on to the next seat that asks.
+    takeOrder = orderToOrder_ / waiterSpeed + kOrderSeconds;
+    const double perUnit = cook + 2 * orderToMachine_ / waiterSpeed;
+    staffCap = waiters_ / (perUnit + takeOrder / order);
+    unitLatency = perUnit;
+  } else {
+    takeOrder = orderToOrder_ / waiterSpeed + kOrderSeconds;
+    const double chefUnit = cook + 2 * machineToPass_ / chefSpeed;
+    const double waiterUnit = 2 * passToOrder_ / waiterSpeed;
+    staffCap = std::min(chefs_ / chefUnit, waiters_ / (waiterUnit + takeOrder / order));
+    unitLatency = cook + machineToPass_ / chefSpeed + passToOrder_ / waiterSpeed;
+  }
+  // A seat is taken from the guest's walk in until the walk out; units of one order are cooked
+  // side by side when the machines allow.
+  // The seat is free again as the last unit arrives; the guest walks out and home after.
+  const double seatCycle = kDispatchSeconds + guestWalk_ / guestSpeed + takeOrder +
+                           unitLatency * std::max(1.0, order / 2);
+  const double guestCycle = seatCycle + guestWalkOut_ / guestSpeed;
+  const double seatCap = std::min(seats_ / seatCycle, guests_ / guestCycle) * order;
+  const double salesPerSecond = std::min({staffCap, machineCap, seatCap});
+  if (limit) {
+    *limit = salesPerSecond == staffCap ? "staff" : salesPerSecond == machineCap ? "machines" : "seats";
+  }
+  return std::max(0.0, salesPerSecond) * revenue;
+}
+
+double Run::MachineGoldPerMinute(float ProductStats::*alpha) const {
+  double perMinute = 0;
+  for (const Line& l : lines_) {
+    if (l.star < 0) continue;
+    const double revenue = Value(l.product->productCostGraph, l.exp) * std::pow(2.0, l.star) *
+                           l.rewardRate * allRewardRate_;
+    perMinute += l.Machines() * revenue / (l.product->cooldownMake * l.cooldownRate) * 60 *
+                 (*l.product).*alpha;
+  }
+  return perMinute;
+}
+
+double Run::OfflinePerTwoHours() const {
+  // Away time counts up to the cap; every open machine is paid as if it cooked without a break.
+  const double capMinutes = catalogue_.GetRateUpgradeMerchandiseStats(
+                                UpgradeMerchandiseType::OFFLINE_REAWRD_TIME, true, 0) *
+                            catalogue_.offlineRevenueStats.maxOfflineMinute / 60.0;
+  const double minutes = std::min(120.0, capMinutes);
+  return MachineGoldPerMinute(&ProductStats::alphaOfflineReward) * minutes *
+         catalogue_.GetRateUpgradeMerchandiseStats(UpgradeMerchandiseType::OFFLINE_REVENUE, true,
+                                                   0);
+}
+
+double Run::VisitorGift() const {
+  return MachineGoldPerMinute(&ProductStats::alphaRandomReward) *
+         catalogue_.GetRateUpgradeMerchandiseStats(
+             UpgradeMerchandiseType::AD_REWARD_REVENUE_INCREASES, true, 0);
+}
+
+EconomyEstimate Run::Play(bool freeBooster) {
+  EconomyEstimate e;
+  if (freeBooster) StartBooster(0);
+  e.lines = static_cast<int>(lines_.size());
+  for (const Line& l : lines_) e.maxStar = std::max(e.maxStar, l.product->productMaxStar);
+  e.incomeAtStar.assign(static_cast<size_t>(e.maxStar) + 1, 0.0);
+  for (const Line& l : lines_) {
+    e.costToFull += l.product->goldNewOpen.ToDouble();
+    for (int level = 1; level < l.MaxLevel(); ++level)
+      e.costToFull += Value(l.product->upgradeCostGraph, level, true);
+  }
+  for (const Upgrade& u : upgrades_) e.costToFull += u.price;
+  if (lines_.empty()) {
+    e.stuck = "the map has no product line";
+    return e;
+  }
+
+  double gold = 0, t = 0, lastMoment = 0, offlineWeighted = 0, giftWeighted = 0;
+  int moments = 0;
+  // Enough for every level of every line and every upgrade.
+  const int limit = 100000;
+  for (int step = 0; step < limit; ++step) {
+    const bool done =
+        std::all_of(lines_.begin(), lines_.end(), [](const Line& l) { return l.Full(); });
+    if (done) {
+      e.finished = true;
+      break;
+    }
+    // The cheapest thing on offer.
+    double price = std::numeric_limits<double>::infinity();
+    Line* levelLine = nullptr;
+    Line* unlockLine = nullptr;
+    Upgrade* upgrade = nullptr;
+    for (Line& l : lines_) {
+      if (l.star < 0) {
+        const double p = l.product->goldNewOpen.ToDouble();
+        if (p < price) price = p, unlockLine = &l, levelLine = nullptr, upgrade = nullptr;
+      } else if (!l.Full() && l.exp < l.MaxLevel()) {
+        const double p = Value(l.product->upgradeCostGraph, l.exp, true);
+        if (p < price) price = p, levelLine = &l, unlockLine = nullptr, upgrade = nullptr;
+      }
+    }
+    for (Upgrade& u : upgrades_) {
+      if (!u.bought && u.price < price)
+        price = u.price, upgrade = &u, levelLine = unlockLine = nullptr;
+    }
+    if (!levelLine && !unlockLine && !upgrade) {
+      e.stuck = "a line cannot reach its top level (star thresholds and top level disagree)";
+      break;
+    }
+    if (gold < price) {
+      const double income = IncomePerSecond();
+      if (income <= 0) {
+        e.stuck = "nothing earns gold before the next purchase";
+        break;
+      }
+      const double wait = Wait(price - gold, income, t);
+      offlineWeighted += wait * OfflinePerTwoHours() / (income * 60);
+      giftWeighted += wait * VisitorGift() / (income * 60);
+      t += wait;
+      gold = price;
+    }
+    gold -= price;
+    ++e.purchases;
+    if (t > lastMoment || moments == 0) {
+      e.longestWait = std::max(e.longestWait, t - lastMoment);
+      lastMoment = t;
+      ++moments;
+    }
+    if (unlockLine) {
+      const double before = IncomePerSecond();
+      unlockLine->star = 0;
+      if (before > 0) e.unlockGain = std::min(e.unlockGain, IncomePerSecond() / before);
+    } else if (levelLine) {
+      LevelUp(*levelLine);
+    } else {
+      upgrade->bought = true;
+      Apply(*upgrade->stats);
+    }
+    // Income once every line is open and has its stars.
+    int least = std::numeric_limits<int>::max();
+    for (const Line& l : lines_) least = std::min(least, l.star);
+    for (int s = 0; s <= least && s <= e.maxStar; ++s) {
+      if (e.incomeAtStar[static_cast<size_t>(s)] == 0)
+        e.incomeAtStar[static_cast<size_t>(s)] = IncomePerSecond() * 60;
+    }
+  }
+  e.minutes = t / 60;
+  e.meanWait = moments > 0 ? t / moments : 0;
+  e.offlineMinutes = t > 0 ? offlineWeighted / t : 0;
+  e.giftMinutes = t > 0 ? giftWeighted / t : 0;
+  return e;
+}
+
+std::vector<ReplayPoint> Run::Replay(const std::vector<ReplayStep>& steps) {
+  std::vector<ReplayPoint> out;
+  double gold = 0, t = 0;
+  for (const ReplayStep& s : steps) {
+    if (s.kind == ReplayStep::BOOSTER) {
+      StartBooster(t);
+      continue;
+    }
+    Line* line = nullptr;
+    for (Line& l : lines_) {
+      if (l.product->ProductType() == s.product) line = &l;
+    }
+    double price = 0;
+    const bool known = s.kind == ReplayStep::UPGRADE
+                           ? s.entry >= 0 && s.entry < static_cast<int>(upgrades_.size())
+                           : line != nullptr;
+    if (!known) {
+      out.push_back({t, 0, 0, kNotOnThisMap});
+      continue;
+    }
+    if (s.kind == ReplayStep::UPGRADE) {
+      price = upgrades_[static_cast<size_t>(s.entry)].price;
+    } else if (s.kind == ReplayStep::UNLOCK) {
+      price = line->product->goldNewOpen.ToDouble();
+    } else {
+      price = Value(line->product->upgradeCostGraph, line->exp, true);
+    }
+    const char* limit = "";
+    const double income = IncomePerSecond(&limit);
+    if (gold < price && income > 0) {
+      t += Wait(price - gold, income, t);
+      gold = price;
+    }
+    gold -= price;
+    out.push_back({t, income, price, limit});
+    if (s.kind == ReplayStep::UPGRADE) {
+      upgrades_[static_cast<size_t>(s.entry)].bought = true;
+      Apply(*upgrades_[static_cast<size_t>(s.entry)].stats);
+    } else if (s.kind == ReplayStep::UNLOCK) {
+      line->star = 0;
+    } else {
+      LevelUp(*line);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<ReplayPoint> ReplayEconomy(const MapStats& map, const MapManager& catalogue,
+                                       float cellSize, const std::vector<ReplayStep>& steps,
+                                       const WalkDistance& walk) {
+  return Run(map, catalogue, cellSize, walk).Replay(steps);
+}
+
+EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize,
+                                const WalkDistance& walk, bool freeBooster) {
+  return Run(map, catalogue, cellSize, walk).Play(freeBooster);
+}

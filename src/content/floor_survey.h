@@ -1,0 +1,82 @@
+#pragma once
+// The floor of one map as the map load sets it up, and the points walkers are sent to: the
+// reachability check searches it, the economy estimate and its replay walk it.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/content_check.h"
+#include "grid/grid.h"
+#include "grid/grid_path.h"
+#include "maps/map_stats.h"
+#include "platform/math.h"
+
+// Where the map load puts a grid-placed object: its truncated cell, then the world offset.
+platform::Vector2 PlacedAt(const Grid& grid, platform::Vector2 defaultPosition,
+                           platform::Vector2 editDefaultPos);
+
+// The floor of one map as the load sets it up, and the points walkers are sent to.
+class FloorSurvey {
+ public:
+  FloorSurvey(const MapStats& map, Grid& grid, MapCheckResult& result)
+      : map_(map), grid_(grid), result_(result) {}
+
+  void Run();
+  // Blocks the floor as the load does and gathers the points, without searching.
+  void Build();
+  // World distance a walker covers from `a` to `b` along the game's path; negative when no
+  // path joins them.
+  double Walk(platform::Vector2 a, platform::Vector2 b);
+
+ private:
+  struct Point {
+    std::string field;
+    GridObject* cell;  // null: off the floor
+  };
+
+  void Block(platform::Vector2 cellPos, const std::string& field);
+  void Stand(platform::Vector3 world, const std::string& field) {
+    targets_.push_back({field, grid_.GetGridObjectWorld(world)});
+    Extend(world.x / grid_.CellSize(), world.y / grid_.CellSize());
+  }
+  void Home(platform::Vector2 cellPos, const std::string& field, bool alsoTarget = true) {
+    GridObject* cell = grid_.GetGridObjectXY(static_cast<int>(std::trunc(cellPos.x)),
+                                             static_cast<int>(std::trunc(cellPos.y)));
+    sources_.push_back({field, cell});
+    if (alsoTarget) targets_.push_back({field, cell});
+    Extend(cellPos.x, cellPos.y);
+  }
+  // A standing point `offset` away (local, scaled like its object) from an object at `at`.
+  void StandFrom(platform::Vector2 at, platform::Vector2 offset, platform::Vector2 scale,
+                 const std::string& field) {
+    Stand({at.x + offset.x * scale.x, at.y + offset.y * scale.y, 0.f}, field);
+  }
+  void OrderPosition(const OrderPosStats& p, const std::string& field) {
+    Block(p.defaultPosition, field + ".defaultPosition");
+    const platform::Vector2 at = PlacedAt(grid_, p.defaultPosition, p.editDefaultPos);
+    StandFrom(at, p.posOrder, {1, 1}, field + ".posOrder");
+    StandFrom(at, p.posRequestOrder, {1, 1}, field + ".posRequestOrder");
+  }
+  void Lines(const std::vector<ProductMachineLevelStats>& lines, const std::string& zone);
+  void Extend(float x, float y) {
+    maxX_ = std::max(maxX_, static_cast<int>(std::lround(x)));
+    maxY_ = std::max(maxY_, static_cast<int>(std::lround(y)));
+  }
+  void Problem(const std::string& field, const std::string& problem) {
+    result_.problems.push_back({result_.file, field, problem});
+  }
+
+  const MapStats& map_;
+  Grid& grid_;
+  MapCheckResult& result_;
+  void CheckPaths();
+
+  GridPath path_;
+  std::vector<GridObject*> walk_;
+  std::map<const GridObject*, std::string> blockedBy_;
+  std::vector<Point> sources_, targets_;
+  int maxX_ = 0, maxY_ = 0;
+};
