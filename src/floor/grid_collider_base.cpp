@@ -1,7 +1,5 @@
 #include "floor/grid_collider_base.h"
 
-#include <cmath>
-
 #include "floor/grid.h"
 #include "platform/transform.h"
 
@@ -12,7 +10,7 @@ void GridColliderBase::OnRegisterEvent() {
 }
 
 void GridColliderBase::SetupDefaultPos() {
-  const float cellSize = Grid::Instance().CellSize();
-  transform()->SetPosition({std::trunc(defaultPos.x) * cellSize + editDefaultPos.x,
-                            std::trunc(defaultPos.y) * cellSize + editDefaultPos.y, 0.f});
+  const platform::Vector2 at =
+      PlacedPosition(defaultPos, editDefaultPos, Grid::Instance().CellSize());
+  transform()->SetPosition({at.x, at.y, 0.f});
 }

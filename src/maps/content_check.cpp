@@ -30,13 +30,6 @@ std::string CellText(int x, int y) {
   return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
-// Where the map load puts a grid-placed object: its truncated cell, then the world offset.
-Vector2 PlacedAt(const Grid& grid, Vector2 defaultPosition, Vector2 editDefaultPos) {
-  const float cs = grid.CellSize();
-  return {std::trunc(defaultPosition.x) * cs + editDefaultPos.x,
-          std::trunc(defaultPosition.y) * cs + editDefaultPos.y};
-}
-
 struct Point {
   std::string field;
   GridObject* cell;  // null: off the floor
@@ -62,8 +55,8 @@ class FloorSurvey {
     Extend(world.x / grid_.CellSize(), world.y / grid_.CellSize());
   }
   void Home(Vector2 cellPos, const std::string& field, bool alsoTarget = true) {
-    GridObject* cell = grid_.GetGridObjectXY(static_cast<int>(std::trunc(cellPos.x)),
-                                             static_cast<int>(std::trunc(cellPos.y)));
+    const CellCoords at = CellOf(cellPos);
+    GridObject* cell = grid_.GetGridObjectXY(at.x, at.y);
     sources_.push_back({field, cell});
     if (alsoTarget) targets_.push_back({field, cell});
     Extend(cellPos.x, cellPos.y);
@@ -74,7 +67,7 @@ class FloorSurvey {
   }
   void OrderPosition(const OrderPosStats& p, const std::string& field) {
     Block(p.defaultPosition, field + ".defaultPosition");
-    const Vector2 at = PlacedAt(grid_, p.defaultPosition, p.editDefaultPos);
+    const Vector2 at = PlacedPosition(p.defaultPosition, p.editDefaultPos, grid_.CellSize());
     StandFrom(at, p.posOrder, {1, 1}, field + ".posOrder");
     StandFrom(at, p.posRequestOrder, {1, 1}, field + ".posRequestOrder");
   }
@@ -100,11 +93,10 @@ class FloorSurvey {
 };
 
 void FloorSurvey::Block(Vector2 cellPos, const std::string& field) {
-  const int x = static_cast<int>(std::trunc(cellPos.x));
-  const int y = static_cast<int>(std::trunc(cellPos.y));
-  GridObject* cell = grid_.GetGridObjectXY(x, y);
+  const CellCoords at = CellOf(cellPos);
+  GridObject* cell = grid_.GetGridObjectXY(at.x, at.y);
   if (!cell) {
-    Problem(field, CellText(x, y) + " is off the " + std::to_string(grid_.Width()) + " x " +
+    Problem(field, CellText(at.x, at.y) + " is off the " + std::to_string(grid_.Width()) + " x " +
                        std::to_string(grid_.Height()) + " floor, so it blocks nothing");
     return;
   }
@@ -125,7 +117,7 @@ void FloorSurvey::Lines(const std::vector<ProductMachineLevelStats>& lines,
       Block(machine.defaultPosition, field + ".defaultPosition");
       // The standing point is a child of the machine, so the machine's scale (a mirrored
       // machine has -1 on x) applies to it.
-      StandFrom(PlacedAt(grid_, machine.defaultPosition, machine.editDefaultPos),
+      StandFrom(PlacedPosition(machine.defaultPosition, machine.editDefaultPos, grid_.CellSize()),
                 machine.makeProductPos, {machine.localScale.x, machine.localScale.y},
                 field + ".makeProductPos");
     }
@@ -201,7 +193,8 @@ void FloorSurvey::Build() {
         const OrderTablePosStats& table = indir->orderTablePosStats[t];
         const std::string field = zf + "." + Index("orderTablePosStats", t);
         Block(table.defaultPosition, field + ".defaultPosition");
-        const Vector2 at = PlacedAt(grid_, table.defaultPosition, table.editDefaultPos);
+        const Vector2 at =
+            PlacedPosition(table.defaultPosition, table.editDefaultPos, grid_.CellSize());
         StandFrom(at, table.posOrder, {1, 1}, field + ".posOrder");
         StandFrom(at, table.posRequestOrder, {1, 1}, field + ".posRequestOrder");
       }
@@ -210,7 +203,7 @@ void FloorSurvey::Build() {
       // Cashiers block nothing.
       for (size_t c = 0; c < conveyor->cashierPosStats.size(); ++c) {
         const CashierPosStats& cashier = conveyor->cashierPosStats[c];
-        StandFrom(PlacedAt(grid_, cashier.defaultPosition, cashier.editDefaultPos),
+        StandFrom(PlacedPosition(cashier.defaultPosition, cashier.editDefaultPos, grid_.CellSize()),
                   cashier.posRequest, {1, 1},
                   zf + "." + Index("cashierPosStats", c) + ".posRequest");
       }
