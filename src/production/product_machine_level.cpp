@@ -180,11 +180,11 @@ void ProductMachineLevel::CheckExpLevelUp() {
 void ProductMachineLevel::LevelUpBoardCast() {
   SetShown(popupRevenue, true);
   if (UpdateMachine()) SetShown(popupWorktop, true);
-  StartRoutine(HideBoardCast());
+  StartRoutine(HideStarNotices());
 }
 
-platform::Routine ProductMachineLevel::HideBoardCast() {
-  co_await platform::WaitForSecondsRealtime(BOARD_CAST_SECONDS);
+platform::Routine ProductMachineLevel::HideStarNotices() {
+  co_await platform::WaitForSecondsRealtime(STAR_NOTICE_SECONDS);
   if (IsShown(popupWorktop)) SetShown(popupWorktop, false);
   SetShown(popupRevenue, false);
 }
