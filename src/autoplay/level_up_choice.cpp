@@ -6,6 +6,7 @@
 #include "data/product_machine_data.h"
 #include "maps/map_manager.h"
 #include "maps/product_stats.h"
+#include "production/line_economy.h"
 #include "production/product_machine_level.h"
 
 namespace {
@@ -17,9 +18,9 @@ double Return(const LevelUpOffer& offer) {
 
 // Revenue of one sale at product level `exp` and star level `star`, with the line's rates.
 double RevenueAt(const ProductMachineLevel& line, int exp, int star) {
-  std::optional<Number> base = line.productStats->productCostGraph.CalculatorStepPow(exp, star);
-  if (!base) return 0;
-  return base->ToDouble() * line.upgradeGoldRewardRate * line.upgradeAllGoldRewardRate;
+  return SaleRevenue(*line.productStats, exp, star, line.upgradeGoldRewardRate,
+                     line.upgradeAllGoldRewardRate)
+      .ToDouble();
 }
 
 }  // namespace
@@ -41,12 +42,8 @@ std::optional<LevelUpOffer> OfferOf(const ProductMachineLevel& line) {
   std::optional<Number> price = line.GetUpgradePrice();
   if (!price) return std::nullopt;
   const int nextExp = record->exp + 1;
-  int nextStar = record->level;
-  const auto& thresholds = MapManager::Instance().productLevels;
-  if (static_cast<size_t>(nextStar) < thresholds.size() &&
-      nextExp >= thresholds[static_cast<size_t>(nextStar)].MaxExp()) {
-    ++nextStar;
-  }
+  const int nextStar =
+      StarsAfterLevel(stats, MapManager::Instance().productLevels, nextExp, record->level);
   const double cooking = std::max(0.01, static_cast<double>(line.GetCooldownMake()));
   const double gain =
       RevenueAt(line, nextExp, nextStar) - RevenueAt(line, record->exp, record->level);

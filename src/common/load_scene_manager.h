@@ -26,6 +26,7 @@ class LoadSceneManager : public platform::Component {
 
   enum class LoadType : int { Default = 0, LoadSceneAnim = 1 };
 
+  // Made on first use; lives until its reset.
   static LoadSceneManager& Instance();
   static bool HasInstance() { return instance != nullptr; }
   static void Preload() { Instance(); }

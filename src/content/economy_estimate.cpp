@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "data/upgrade_merchandise_data.h"
+#include "grid/grid_object.h"
 #include "maps/product_stats.h"
+#include "production/line_economy.h"
 
 namespace {
 
@@ -20,14 +22,10 @@ constexpr double kDispatchSeconds = 1.0;
 // The ad booster's length before the merchandise line stretches it.
 constexpr double kAdBoosterSeconds = 300;
 
-// Prices are read rounded, revenue unrounded before the stars double it (as the line does).
-double Value(const Graph& graph, int level, bool rounding = false) {
-  const auto v = graph.Calculator(level, rounding);
+// The price of the next level, rounded as the line reads it.
+double Price(const Graph& graph, int level) {
+  const auto v = graph.Calculator(level, true);
   return v ? v->ToDouble() : 0;
-}
-
-Vector2 Placed(float cs, Vector2 cell, Vector2 offset) {
-  return {std::trunc(cell.x) * cs + offset.x, std::trunc(cell.y) * cs + offset.y};
 }
 
 double Straight(Vector2 a, Vector2 b) {
@@ -53,7 +51,13 @@ struct Line {
   std::vector<int> machineUnlocks;  // star level each machine opens at
   int star = -1;                    // -1 locked
   int exp = 1;
-  double cooldownRate = 1, rewardRate = 1;
+  double cooldownRate = 1;
+  float rewardRate = 1;  // float, as the line multiplies its rates
+
+  // One sale, exactly as the line pays it.
+  double Revenue(float allRewardRate) const {
+    return SaleRevenue(*product, exp, star, rewardRate, allRewardRate).ToDouble();
+  }
 
   int MaxLevel() const { return product->MaxLevel(); }
   bool Full() const { return star >= 0 && exp >= MaxLevel() && star >= product->productMaxStar; }
@@ -121,7 +125,8 @@ class Run {
   std::vector<Table> tables_;
   void SeatWalks();
   double boostUntil_ = -1, boost_ = 1;
-  double waiterSpeedRate_ = 1, chefSpeedRate_ = 1, allRewardRate_ = 1;
+  double waiterSpeedRate_ = 1, chefSpeedRate_ = 1;
+  float allRewardRate_ = 1;
   // Mean walks, world units.
   double orderToMachine_ = 0, machineToPass_ = 0, passToOrder_ = 0, guestWalk_ = 0;
   double guestWalkOut_ = 0, orderToOrder_ = 0;
@@ -137,7 +142,7 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkD
     const bool indirZone = dynamic_cast<const ZoneMakeIndirStats*>(zone) != nullptr;
     if (auto* order = dynamic_cast<const ZoneOrderStats*>(zone)) {
       auto seat = [&](const OrderPosStats& p, bool open) {
-        const Vector2 at = Placed(cs, p.defaultPosition, p.editDefaultPos);
+        const Vector2 at = PlacedPosition(p.defaultPosition, p.editDefaultPos, cs);
         staffPoints.push_back({at.x + p.posRequestOrder.x, at.y + p.posRequestOrder.y});
         guestPoints.push_back({at.x + p.posOrder.x, at.y + p.posOrder.y});
         seatList_.push_back({0, 0, 0, 0, open});
@@ -157,8 +162,9 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkD
       for (const auto& c : order->customBaseStats) {
         if (dynamic_cast<const CustomGuestStats*>(c.get())) {
           ++guests_;
-          guestHomes.push_back(Placed(cs, c->defaultPosition, {}));
-          guestExits.push_back(Placed(cs, static_cast<const CustomGuestStats*>(c.get())->outPos, {}));
+          guestHomes.push_back(PlacedPosition(c->defaultPosition, {}, cs));
+          guestExits.push_back(
+              PlacedPosition(static_cast<const CustomGuestStats*>(c.get())->outPos, {}, cs));
         }
       }
     }
@@ -168,7 +174,7 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkD
         line.product = l.productStats.get();
         for (const ProductMachineStats& m : l.productMachineStats) {
           line.machineUnlocks.push_back(m.levelUnlock);
-          const Vector2 at = Placed(cs, m.defaultPosition, m.editDefaultPos);
+          const Vector2 at = PlacedPosition(m.defaultPosition, m.editDefaultPos, cs);
           machinePoints.push_back({at.x + m.makeProductPos.x * m.localScale.x,
                                    at.y + m.makeProductPos.y * m.localScale.y});
         }
@@ -185,7 +191,7 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkD
     if (auto* indir = dynamic_cast<const ZoneMakeIndirStats*>(zone)) {
       indirect_ = true;
       for (const OrderTablePosStats& t : indir->orderTablePosStats) {
-        const Vector2 at = Placed(cs, t.defaultPosition, t.editDefaultPos);
+        const Vector2 at = PlacedPosition(t.defaultPosition, t.editDefaultPos, cs);
         passPlace.push_back({at.x + t.posOrder.x, at.y + t.posOrder.y});
         passPick.push_back({at.x + t.posRequestOrder.x, at.y + t.posRequestOrder.y});
       }
@@ -231,12 +237,7 @@ double Run::Wait(double need, double income, double t) const {
 
 void Run::LevelUp(Line& line) const {
   ++line.exp;
-  const int stars = static_cast<int>(catalogue_.productLevels.size());
-  if (line.star < stars &&
-      line.exp >= catalogue_.productLevels[static_cast<size_t>(line.star)].maxExp &&
-      line.star < line.product->productMaxStar) {
-    ++line.star;
-  }
+  line.star = StarsAfterLevel(*line.product, catalogue_.productLevels, line.exp, line.star);
 }
 
 void Run::SeatWalks() {
@@ -307,8 +308,7 @@ double Run::IncomePerSecond(const char** limit) const {
     if (l.star < 0) continue;
     const double q = l.OrderSize();
     const double cook = l.product->cooldownMake * l.cooldownRate;
-    const double revenue = Value(l.product->productCostGraph, l.exp) * std::pow(2.0, l.star) *
-                           l.rewardRate * allRewardRate_;
+    const double revenue = l.Revenue(allRewardRate_);
     // Each order picks a line evenly, so a line's share of the units is its order size.
     units += q;
     cookSum += q * cook;
@@ -356,8 +356,7 @@ double Run::MachineGoldPerMinute(float ProductStats::*alpha) const {
   double perMinute = 0;
   for (const Line& l : lines_) {
     if (l.star < 0) continue;
-    const double revenue = Value(l.product->productCostGraph, l.exp) * std::pow(2.0, l.star) *
-                           l.rewardRate * allRewardRate_;
+    const double revenue = l.Revenue(allRewardRate_);
     perMinute += l.Machines() * revenue / (l.product->cooldownMake * l.cooldownRate) * 60 *
                  (*l.product).*alpha;
   }
@@ -390,7 +389,7 @@ EconomyEstimate Run::Play(bool freeBooster) {
   for (const Line& l : lines_) {
     e.costToFull += l.product->goldNewOpen.ToDouble();
     for (int level = 1; level < l.MaxLevel(); ++level)
-      e.costToFull += Value(l.product->upgradeCostGraph, level, true);
+      e.costToFull += Price(l.product->upgradeCostGraph, level);
   }
   for (const Upgrade& u : upgrades_) e.costToFull += u.price;
   if (lines_.empty()) {
@@ -419,7 +418,7 @@ EconomyEstimate Run::Play(bool freeBooster) {
         const double p = l.product->goldNewOpen.ToDouble();
         if (p < price) price = p, unlockLine = &l, levelLine = nullptr, upgrade = nullptr;
       } else if (!l.Full() && l.exp < l.MaxLevel()) {
-        const double p = Value(l.product->upgradeCostGraph, l.exp, true);
+        const double p = Price(l.product->upgradeCostGraph, l.exp);
         if (p < price) price = p, levelLine = &l, unlockLine = nullptr, upgrade = nullptr;
       }
     }
@@ -500,7 +499,7 @@ std::vector<ReplayPoint> Run::Replay(const std::vector<ReplayStep>& steps) {
     } else if (s.kind == ReplayStep::UNLOCK) {
       price = line->product->goldNewOpen.ToDouble();
     } else {
-      price = Value(line->product->upgradeCostGraph, line->exp, true);
+      price = Price(line->product->upgradeCostGraph, line->exp);
     }
     const char* limit = "";
     const double income = IncomePerSecond(&limit);

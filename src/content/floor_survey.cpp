@@ -18,19 +18,11 @@ std::string CellText(int x, int y) {
 
 }  // namespace
 
-// Where the map load puts a grid-placed object: its truncated cell, then the world offset.
-Vector2 PlacedAt(const Grid& grid, Vector2 defaultPosition, Vector2 editDefaultPos) {
-  const float cs = grid.CellSize();
-  return {std::trunc(defaultPosition.x) * cs + editDefaultPos.x,
-          std::trunc(defaultPosition.y) * cs + editDefaultPos.y};
-}
-
 void FloorSurvey::Block(Vector2 cellPos, const std::string& field) {
-  const int x = static_cast<int>(std::trunc(cellPos.x));
-  const int y = static_cast<int>(std::trunc(cellPos.y));
-  GridObject* cell = grid_.GetGridObjectXY(x, y);
+  const CellCoords at = CellOf(cellPos);
+  GridObject* cell = grid_.GetGridObjectXY(at.x, at.y);
   if (!cell) {
-    Problem(field, CellText(x, y) + " is off the " + std::to_string(grid_.Width()) + " x " +
+    Problem(field, CellText(at.x, at.y) + " is off the " + std::to_string(grid_.Width()) + " x " +
                        std::to_string(grid_.Height()) + " floor, so it blocks nothing");
     return;
   }
@@ -51,7 +43,7 @@ void FloorSurvey::Lines(const std::vector<ProductMachineLevelStats>& lines,
       Block(machine.defaultPosition, field + ".defaultPosition");
       // The standing point is a child of the machine, so the machine's scale (a mirrored
       // machine has -1 on x) applies to it.
-      StandFrom(PlacedAt(grid_, machine.defaultPosition, machine.editDefaultPos),
+      StandFrom(PlacedPosition(machine.defaultPosition, machine.editDefaultPos, grid_.CellSize()),
                 machine.makeProductPos, {machine.localScale.x, machine.localScale.y},
                 field + ".makeProductPos");
     }
@@ -127,7 +119,8 @@ void FloorSurvey::Build() {
         const OrderTablePosStats& table = indir->orderTablePosStats[t];
         const std::string field = zf + "." + Index("orderTablePosStats", t);
         Block(table.defaultPosition, field + ".defaultPosition");
-        const Vector2 at = PlacedAt(grid_, table.defaultPosition, table.editDefaultPos);
+        const Vector2 at =
+            PlacedPosition(table.defaultPosition, table.editDefaultPos, grid_.CellSize());
         StandFrom(at, table.posOrder, {1, 1}, field + ".posOrder");
         StandFrom(at, table.posRequestOrder, {1, 1}, field + ".posRequestOrder");
       }
@@ -136,7 +129,7 @@ void FloorSurvey::Build() {
       // Cashiers block nothing.
       for (size_t c = 0; c < conveyor->cashierPosStats.size(); ++c) {
         const CashierPosStats& cashier = conveyor->cashierPosStats[c];
-        StandFrom(PlacedAt(grid_, cashier.defaultPosition, cashier.editDefaultPos),
+        StandFrom(PlacedPosition(cashier.defaultPosition, cashier.editDefaultPos, grid_.CellSize()),
                   cashier.posRequest, {1, 1},
                   zf + "." + Index("cashierPosStats", c) + ".posRequest");
       }

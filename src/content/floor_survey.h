@@ -10,13 +10,10 @@
 
 #include "content/content_check.h"
 #include "grid/grid.h"
+#include "grid/grid_object.h"
 #include "grid/grid_path.h"
 #include "maps/map_stats.h"
 #include "platform/math.h"
-
-// Where the map load puts a grid-placed object: its truncated cell, then the world offset.
-platform::Vector2 PlacedAt(const Grid& grid, platform::Vector2 defaultPosition,
-                           platform::Vector2 editDefaultPos);
 
 // The floor of one map as the load sets it up, and the points walkers are sent to.
 class FloorSurvey {
@@ -43,8 +40,8 @@ class FloorSurvey {
     Extend(world.x / grid_.CellSize(), world.y / grid_.CellSize());
   }
   void Home(platform::Vector2 cellPos, const std::string& field, bool alsoTarget = true) {
-    GridObject* cell = grid_.GetGridObjectXY(static_cast<int>(std::trunc(cellPos.x)),
-                                             static_cast<int>(std::trunc(cellPos.y)));
+    const CellCoords at = CellOf(cellPos);
+    GridObject* cell = grid_.GetGridObjectXY(at.x, at.y);
     sources_.push_back({field, cell});
     if (alsoTarget) targets_.push_back({field, cell});
     Extend(cellPos.x, cellPos.y);
@@ -56,7 +53,8 @@ class FloorSurvey {
   }
   void OrderPosition(const OrderPosStats& p, const std::string& field) {
     Block(p.defaultPosition, field + ".defaultPosition");
-    const platform::Vector2 at = PlacedAt(grid_, p.defaultPosition, p.editDefaultPos);
+    const platform::Vector2 at =
+        PlacedPosition(p.defaultPosition, p.editDefaultPos, grid_.CellSize());
     StandFrom(at, p.posOrder, {1, 1}, field + ".posOrder");
     StandFrom(at, p.posRequestOrder, {1, 1}, field + ".posRequestOrder");
   }

@@ -40,12 +40,16 @@ void ReadGold(const SaveJsonValue& j, Number& gold) {
 }  // namespace
 
 Number& LevelData::AddGold(Number& goldAdd) {
-  LocalDataCustom& localData = DataManager::Instance().LocalData();
-  if (localData.IsBooster()) goldAdd.MultiplySelf(localData.GetBoosterEffect());
-  const BuffData& x5 = localData.buffGlobalData.GetBuff(BuffType::GOLD_BOOSTER_X5);
-  if (x5.HasBuff()) goldAdd.MultiplySelf(x5.buffRate);
-  const BuffData& x2 = localData.buffGlobalData.GetBuff(BuffType::GOLD_BOOSTER_X2);
-  if (x2.HasBuff()) goldAdd.MultiplySelf(x2.buffRate);
+  // The boosters live in the player's save: without a store (a record used on its own, in a
+  // tool or a test) none runs, and asking for one would load or create the save.
+  if (DataManager::HasInstance()) {
+    LocalDataCustom& localData = DataManager::Instance().LocalData();
+    if (localData.IsBooster()) goldAdd.MultiplySelf(localData.GetBoosterEffect());
+    const BuffData& x5 = localData.buffGlobalData.GetBuff(BuffType::GOLD_BOOSTER_X5);
+    if (x5.HasBuff()) goldAdd.MultiplySelf(x5.buffRate);
+    const BuffData& x2 = localData.buffGlobalData.GetBuff(BuffType::GOLD_BOOSTER_X2);
+    if (x2.HasBuff()) goldAdd.MultiplySelf(x2.buffRate);
+  }
   gold.AddNumberSelf(goldAdd);
   DataEvents::RaiseGoldChange();
   DataManager::MarkDataChange();

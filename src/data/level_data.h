@@ -92,7 +92,8 @@ struct LevelData {
 
   // Scales goldAdd in place by the running revenue boosters (ad booster, then x5, then x2), adds
   // it to the map's gold, raises GOLD_CHANGE and marks the data changed. Returns goldAdd, so
-  // callers that show the amount afterwards show the boosted value.
+  // callers that show the amount afterwards show the boosted value. Without a save store no
+  // booster runs and none is loaded.
   Number& AddGold(Number& goldAdd);
   // Never below zero; callers check the balance first.
   void SubtractGold(const Number& goldSubtract);

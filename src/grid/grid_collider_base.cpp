@@ -1,8 +1,7 @@
 #include "grid/grid_collider_base.h"
 
-#include <cmath>
-
 #include "grid/grid.h"
+#include <cmath>
 #include "platform/transform.h"
 
 void GridColliderBase::OnRegisterEvent() {
@@ -12,7 +11,7 @@ void GridColliderBase::OnRegisterEvent() {
 }
 
 void GridColliderBase::SetupDefaultPos() {
-  const float cellSize = Grid::Instance().CellSize();
-  transform()->SetPosition({std::trunc(defaultPos.x) * cellSize + editDefaultPos.x,
-                            std::trunc(defaultPos.y) * cellSize + editDefaultPos.y, 0.f});
+  const platform::Vector2 at =
+      PlacedPosition(defaultPos, editDefaultPos, Grid::Instance().CellSize());
+  transform()->SetPosition({at.x, at.y, 0.f});
 }

@@ -24,7 +24,27 @@ struct GridObject {
   // Cells are records of one grid: equal means the same record.
   bool operator==(const GridObject& other) const { return this == &other; }
   // A configured point stands for the cell of its truncated coordinates.
-  bool operator==(platform::Vector2 point) const {
-    return x == static_cast<int>(std::trunc(point.x)) && y == static_cast<int>(std::trunc(point.y));
-  }
+  bool operator==(platform::Vector2 point) const;
 };
+
+// Where content puts an object on the floor. A configured position is a pair of floats that
+// stands for one cell, its coordinates truncated toward zero: the cell the object blocks. The
+// object stands at that cell's corner plus its world offset. The floor load, the content
+// check and the economy estimate all place objects through these two.
+struct CellCoords {
+  int x = 0;
+  int y = 0;
+};
+inline CellCoords CellOf(platform::Vector2 position) {
+  return {static_cast<int>(std::trunc(position.x)), static_cast<int>(std::trunc(position.y))};
+}
+inline platform::Vector2 PlacedPosition(platform::Vector2 position, platform::Vector2 offset,
+                                        float cellSize) {
+  return {std::trunc(position.x) * cellSize + offset.x,
+          std::trunc(position.y) * cellSize + offset.y};
+}
+
+inline bool GridObject::operator==(platform::Vector2 point) const {
+  const CellCoords cell = CellOf(point);
+  return x == cell.x && y == cell.y;
+}

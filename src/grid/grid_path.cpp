@@ -50,9 +50,8 @@ void GridPath::ResetCollider() {
 }
 
 void GridPath::AddCollider(platform::Vector2 pos) {
-  const int x = static_cast<int>(std::trunc(pos.x));
-  const int y = static_cast<int>(std::trunc(pos.y));
-  if (GridObject* cell = GetGrid().GetGridObjectXY(x, y)) cell->IsCollider = true;
+  const CellCoords at = CellOf(pos);
+  if (GridObject* cell = GetGrid().GetGridObjectXY(at.x, at.y)) cell->IsCollider = true;
 }
 
 int GridPath::CalculateDistanceCost(const GridObject& a, const GridObject& b) {

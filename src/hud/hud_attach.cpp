@@ -79,6 +79,7 @@ GameObject* CounterIcon(platform::Text* text) {
 // the scene's reward fly at INIT, once they all exist.
 class HudCoinFly : public GameEventBase {
  public:
+  // The one in the running scene; null when it has none.
   static HudCoinFly* Instance() { return instance_; }
 
   MagnetCoinControl* saleCoins = nullptr;
@@ -94,9 +95,11 @@ class HudCoinFly : public GameEventBase {
     return &startPoint->transform();
   }
 
-  void OnRegisterEvent() override { RegisterEvent(EventNameType::INIT, &HudCoinFly::WireLines); }
+  void OnRegisterEvent() override {
+    RegisterEvent(EventNameType::INIT, &HudCoinFly::AttachLineRewardFly);
+  }
 
-  void WireLines() {
+  void AttachLineRewardFly() {
     if (ProductManager* registry = ProductManager::Instance()) {
       for (ProductMachineLevel* line : registry->machineLevels) line->rewardFly = HudRewardFly();
     }

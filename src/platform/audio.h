@@ -108,6 +108,7 @@ class AudioEngine {
  public:
   static constexpr int kDefaultMaxVoices = 32;
 
+  // Made on first use; lives until its reset.
   static AudioEngine& Instance();
   // Drops voices, clips, mixers and the backend (tests; called by Engine::Reset).
   static void Reset();

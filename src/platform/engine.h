@@ -5,8 +5,8 @@
 // scene loading, routines and the systems other parts plug into the frame (input, tweens,
 // rendering).
 //
-// One frame: input -> Start/Update -> routines -> tweens -> LateUpdate -> render ->
-// end-of-frame waits -> destroyed objects and scene switches.
+// One frame: input -> Start/Update -> routines -> tweens -> LateUpdate -> camera -> render ->
+// end-of-frame waits -> destroyed objects -> scene switches.
 
 #include <functional>
 #include <memory>
@@ -60,6 +60,7 @@ class SceneManager {
 
 class Engine {
  public:
+  // Made on first use; lives until its reset.
   static Engine& Instance();
   // Drops every scene, routine, system and registration: a fresh engine (tests).
   static void Reset();
@@ -81,17 +82,19 @@ class Engine {
   void RunHeadless(double gameSeconds, float frameSeconds = 1.f / 60.f);
   bool inFrame() const { return inFrame_; }
 
-  void BroadcastPause(bool paused);
   // Sends the quit notification once; later calls do nothing.
   void BroadcastQuit();
 
-  // Used by the scene manager.
-  void ReplaceActiveScene(std::unique_ptr<Scene> scene);
-
  private:
+  // The application reports pauses; the scene manager swaps the active scene.
+  friend class Application;
+  friend class SceneManager;
+
   static inline uint64_t generation_ = 0;
   Engine();
   void RunPhase(FramePhase phase);
+  void BroadcastPause(bool paused);
+  void ReplaceActiveScene(std::unique_ptr<Scene> scene);
 
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<Scene> persistentScene_;

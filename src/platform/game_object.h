@@ -59,12 +59,7 @@ class GameObject {
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Engine internals.
-  void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
-  // After a change of the own flag or of the parent, before any hook runs.
-  void RefreshActiveInHierarchy();
-  int RootSiblingIndex() const;
-  void SetRootSiblingIndex(int index);
+  // Destroyed at the end of this frame: still in the hierarchy until then.
   bool destroyPending() const { return destroyPending_; }
 
   // Told about every object just before it is freed, so systems that remember objects across
@@ -74,7 +69,15 @@ class GameObject {
   static void RemoveDestroyedObserver(DestroyedObserver observer);
 
  private:
+  // The scene and the transform keep the hierarchy; they tell the object when it changes.
   friend class Scene;
+  friend class Transform;
+
+  void OnHierarchyActiveMaybeChanged(bool wasActiveInHierarchy);
+  // After a change of the own flag or of the parent, before any hook runs.
+  void RefreshActiveInHierarchy();
+  int RootSiblingIndex() const;
+  void SetRootSiblingIndex(int index);
   Component* AttachComponent(std::unique_ptr<Component> component);
   void NotifyActivation(bool nowActive);
 

@@ -36,6 +36,7 @@ using LocalizationVariables = std::map<std::string, LocalizationValue, std::less
 
 class Localization {
  public:
+  // Made on first use; lives until its reset.
   static Localization& Instance();
   static Localization* TryInstance();  // null before first use (and after Reset)
   static void Reset();

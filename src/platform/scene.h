@@ -49,7 +49,13 @@ class Scene {
   };
   bool building() const { return buildDepth_ > 0; }
 
-  // Engine internals: the frame's passes over components in creation order.
+ private:
+  // The engine's frame drives the passes; objects keep their scene's lists up to date.
+  friend class Engine;
+  friend class GameObject;
+  friend void DontDestroyOnLoad(GameObject* object);
+
+  // The frame's passes over components in creation order.
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
@@ -66,7 +72,6 @@ class Scene {
   std::vector<GameObject*>& mutableRoots() { return roots_; }
   void AwakeAndEnable(Component* component);
 
- private:
   void DestroyNow(GameObject* object);
   void Teardown();
   void CloseBuild();

@@ -35,6 +35,7 @@ struct TweenSettings {
 
 class TweenManager {
  public:
+  // Made on first use; lives until its reset.
   static TweenManager& Instance();
   // The manager of the running engine, or null when no tween was made since the last reset.
   static TweenManager* Existing();

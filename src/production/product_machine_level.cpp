@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/rect_transform.h"
 #include "platform/text.h"
+#include "production/line_economy.h"
 #include "production/product_machine.h"
 #include "production/product_manager.h"
 #include "production/upgrade_machine_btn.h"
@@ -120,10 +121,8 @@ void ProductMachineLevel::StartBase() {
 }
 
 Number ProductMachineLevel::GetGoldReward() const {
-  std::optional<Number> base = productStats->productCostGraph.CalculatorStepPow(
-      productMachineData->exp, productMachineData->level);
-  if (!base) return Number();
-  return base->Multiply(upgradeGoldRewardRate, true).Multiply(upgradeAllGoldRewardRate, true);
+  return SaleRevenue(*productStats, productMachineData->exp, productMachineData->level,
+                     upgradeGoldRewardRate, upgradeAllGoldRewardRate);
 }
 
 float ProductMachineLevel::GetCooldownMake() const {
@@ -162,9 +161,10 @@ void ProductMachineLevel::Upgrade() {
 }
 
 void ProductMachineLevel::CheckExpLevelUp() {
-  const ProductLevel* threshold = StarThreshold(productMachineData->level);
-  if (!threshold || productMachineData->exp < threshold->MaxExp()) return;
-  productMachineData->SetLevel(productMachineData->level + 1);
+  const int stars = StarsAfterLevel(*productStats, MapManager::Instance().productLevels,
+                                    productMachineData->exp, productMachineData->level);
+  if (stars == productMachineData->level) return;
+  productMachineData->SetLevel(stars);
   LevelUpBoardCast();
   LevelUpUpdateStar();
   Raise(EventNameType::MACHINE_STAR_UP);
@@ -180,11 +180,11 @@ void ProductMachineLevel::CheckExpLevelUp() {
 void ProductMachineLevel::LevelUpBoardCast() {
   SetShown(popupRevenue, true);
   if (UpdateMachine()) SetShown(popupWorktop, true);
-  StartRoutine(HideBoardCast());
+  StartRoutine(HideStarNotices());
 }
 
-platform::Routine ProductMachineLevel::HideBoardCast() {
-  co_await platform::WaitForSecondsRealtime(BOARD_CAST_SECONDS);
+platform::Routine ProductMachineLevel::HideStarNotices() {
+  co_await platform::WaitForSecondsRealtime(STAR_NOTICE_SECONDS);
   if (IsShown(popupWorktop)) SetShown(popupWorktop, false);
   SetShown(popupRevenue, false);
 }

@@ -42,7 +42,7 @@ class ProductMachineLevel : public GridColliderBase {
  public:
   static constexpr int DIAMOND_GIFT_STAR_UP = 2;    // gems for each star gained
   static constexpr int DIAMOND_UNLOCK_REWARD = 5;   // gems put in the unlock reward per line
-  static constexpr float BOARD_CAST_SECONDS = 2.f;  // real seconds the star notices stay up
+  static constexpr float STAR_NOTICE_SECONDS = 2.f;  // real seconds the star notices stay up
   // The product level at which the first map's tutorial shows the map upgrades.
   static constexpr int TUTORIAL_MAP_UPGRADE_LEVEL = 6;
 
@@ -133,7 +133,7 @@ class ProductMachineLevel : public GridColliderBase {
  private:
   void CheckExpLevelUp();
   void LevelUpBoardCast();
-  platform::Routine HideBoardCast();
+  platform::Routine HideStarNotices();
   // The current map's record and global number, from the registry.
   ::LevelData* CurrentLevelData() const;
   int MapIndex() const;

@@ -33,6 +33,7 @@ class BoastCastUI : public PopupAnimationBase {
   static constexpr float SHOW_SECONDS = 2.f;
   static constexpr float START_Y = 200, OVERSHOOT_Y = 435, REST_Y = 385, LEAVE_Y = 535;
 
+  // The one in the running scene; null when it has none.
   static BoastCastUI* Instance() { return instance; }
 
   std::vector<BoardCastConfig> boardCastConfigs;   // index = BoastCastType

@@ -94,7 +94,7 @@ OfflineRevenueUI* BuildOfflineRevenueUI(GameObject* parent) {
   return offline;
 }
 
-OfflineRevenueUI* AddOfflineRevenueToScene() {
+OfflineRevenueUI* AttachOfflineRevenue() {
   GameObject* canvas = ui::ScreenCanvas("OfflineCanvas", kCanvasOrder);
   return BuildOfflineRevenueUI(canvas);
 }

@@ -14,4 +14,4 @@ OfflineRevenueUI* BuildOfflineRevenueUI(platform::GameObject* parent);
 
 // The window on its own canvas above the HUD, in the scene being built; it joins the load
 // driver's start-of-game queue by itself.
-OfflineRevenueUI* AddOfflineRevenueToScene();
+OfflineRevenueUI* AttachOfflineRevenue();

@@ -42,6 +42,7 @@ class TutorialGuide : public platform::Component {
   KVR::Animation::AnimationSpineController* figure = nullptr;
   UnMask* spotlight = nullptr;
 
+  // The one in the running scene; null when it has none.
   static TutorialGuide* Instance() { return instance_; }
 
   // Points at the first shown of `targets` and says the "Tutorial" entry `messageKey` (no box

@@ -16,6 +16,7 @@ class GameObject;
 
 class TutorialManager : public GameEventBase {
  public:
+  // The one in the running scene; null when it has none.
   static TutorialManager* Instance() { return instance_; }
 
   std::vector<TutorialStage*> stages;  // numbered, in the level's order

@@ -37,6 +37,7 @@ class UnMask : public platform::Component {
   platform::CanvasGroup* canvasGroup = nullptr;
   platform::Image* maskImage = nullptr;
 
+  // The one in the running scene; null when it has none.
   static UnMask* Instance() { return instance_; }
 
   void Execute(platform::GameObject* target, float endRate, float delay);

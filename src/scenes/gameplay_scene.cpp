@@ -218,8 +218,8 @@ void Build(platform::Scene&) {
   driver->errorText = errorText;
   for (LoadingBar* bar : bars) bar->driver = driver;
   driver->isUnlockAllMachineLevel = [products] { return products->IsUnlockAllMachineLevel(); };
-  AddNextMapToScene(driver);
-  AddOfflineRevenueToScene();
+  AttachNextMap(driver);
+  AttachOfflineRevenue();
 
   if (g_scriptedTheme >= 0 && g_scriptedTheme < static_cast<int>(themes.cards.size())) {
     auto* script = map->AddComponent<ScriptedThemeChoice>();

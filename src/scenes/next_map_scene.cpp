@@ -112,7 +112,7 @@ IntroUI* BuildIntro(GameObject* canvas) {
 
 }  // namespace
 
-NextMapScene AddNextMapToScene(MapLoadManager* driver) {
+NextMapScene AttachNextMap(MapLoadManager* driver) {
   GameObject* canvas = ui::ScreenCanvas("PopupCanvas", kPopupCanvasOrder);
   NextMapScene parts;
   parts.businessGrowth = BuildBusinessGrowthUI(canvas);

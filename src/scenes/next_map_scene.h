@@ -14,4 +14,4 @@ struct NextMapScene {
 
 // Builds the pieces into the scene being built. The HUD is found when the map has spawned (at
 // INIT), so it may come as one of the driver's interface panels.
-NextMapScene AddNextMapToScene(MapLoadManager* driver);
+NextMapScene AttachNextMap(MapLoadManager* driver);

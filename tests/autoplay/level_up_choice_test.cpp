@@ -40,20 +40,28 @@ TEST(BestLevelUpTest, PicksTheMostRevenueGainedPerGold) {
   }
 }
 
-class OfferTest : public production_test::ProductionTest {};
-
 // The burger line of the test catalogue: cooking 2.5 s, its first star at level 10.
-TEST_F(OfferTest, ALevelIsWorthTheRevenueItAddsPerSecondOfCookingAndAStarDoublesIt) {
-  MapStats& map = BindMap("maps/town_0", 0);
-  std::vector<ProductMachineLevel*> lines = SpawnLines(map, nullptr);
-  StartGame();
-  ProductMachineLevel* burger = lines.at(0);
-  ProductMachineData& record = *burger->productMachineData;
-  auto revenue = [&](int exp, int star) {
-    record.exp = exp;
-    record.level = star;
+class OfferTest : public production_test::ProductionTest {
+ protected:
+  void SetUp() override {
+    ProductionTest::SetUp();
+    MapStats& map = BindMap("maps/town_0", 0);
+    burger = SpawnLines(map, nullptr).at(0);
+    StartGame();
+  }
+  // What the line pays for a sale at that level and star (left set on the line).
+  double Revenue(int exp, int star) {
+    burger->productMachineData->exp = exp;
+    burger->productMachineData->level = star;
     return burger->GetGoldReward().ToDouble();
-  };
+  }
+
+  ProductMachineLevel* burger = nullptr;
+};
+
+TEST_F(OfferTest, ALevelIsWorthTheRevenueItAddsPerSecondOfCookingAndAStarDoublesIt) {
+  ProductMachineData& record = *burger->productMachineData;
+  auto revenue = [&](int exp, int star) { return Revenue(exp, star); };
 
   EXPECT_FALSE(OfferOf(*burger)) << "a locked line has nothing to level";
 
@@ -79,6 +87,27 @@ TEST_F(OfferTest, ALevelIsWorthTheRevenueItAddsPerSecondOfCookingAndAStarDoubles
   record.exp = burger->productStats->MaxLevel();
   record.level = burger->productStats->productMaxStar;
   EXPECT_FALSE(OfferOf(*burger)) << "a line at its top makes no offer";
+}
+
+// With upgrade rates the line drops a fraction at each step; the offer reads the same revenue
+// the line pays, not an unrounded product of the rates.
+TEST_F(OfferTest, TheOfferReadsTheRevenueTheLinePaysUnderUpgradeRates) {
+  ProductMachineData& record = *burger->productMachineData;
+  burger->upgradeGoldRewardRate = 1.15f;
+  burger->upgradeAllGoldRewardRate = 1.3f;
+  struct Case {
+    int exp, star, nextStar;
+  };
+  // Level 10 brings the first star.
+  for (const Case c : {Case{3, 0, 0}, Case{9, 0, 1}, Case{14, 1, 1}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.exp << " star " << c.star);
+    const double gain = Revenue(c.exp + 1, c.nextStar) - Revenue(c.exp, c.star);
+    record.exp = c.exp;
+    record.level = c.star;
+    std::optional<LevelUpOffer> offer = OfferOf(*burger);
+    ASSERT_TRUE(offer);
+    EXPECT_DOUBLE_EQ(offer->revenueGainPerSecond, gain / burger->GetCooldownMake());
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "maps/catalogue_fixture.h"
 #include "maps/map_stats.h"
 #include "maps/product_stats.h"
+#include "production/line_economy.h"
 
 namespace {
 
@@ -157,6 +158,29 @@ TEST_F(EconomyCheckTest, AReplayedPurchaseOrderRunsOnTheSameModel) {
   const auto foreign = ReplayEconomy(*map, catalogue(), 1.f, {{ReplayStep::UPGRADE, -1, 7}});
   ASSERT_EQ(foreign.size(), 1u);
   EXPECT_EQ(foreign[0].price, 0);
+}
+
+TEST_F(EconomyCheckTest, TheEstimatePaysASaleAsTheLineDoes) {
+  Json json = SmallMap();
+  json["upgradeElmentsList"] = Json::parse(
+      R"([{"kind": "UpgradeProductReward", "_goldCost": 0, "productType": 0, "rateReward": 1.15}])");
+  auto map = Map(json);
+  const int burger = 0;
+  std::vector<ReplayStep> steps{{ReplayStep::UPGRADE, -1, 0}, {ReplayStep::UNLOCK, burger}};
+  for (int level = 1; level < 10; ++level) steps.push_back({ReplayStep::LEVEL, burger});
+  const auto points = ReplayEconomy(*map, catalogue(), 1.f, steps);
+  ASSERT_EQ(points.size(), steps.size());
+  // Below the first star (level 10) a level changes nothing but the revenue of a sale, so the
+  // income follows the revenue the line pays, fractions dropped as the line drops them.
+  auto product = ProductStats::Load("products/lv1_m1");
+  auto paid = [&](int level) { return SaleRevenue(*product, level, 0, 1.15f, 1).ToDouble(); };
+  const double atFirst = points[2].incomePerSecond;  // just before the level-up from 1
+  ASSERT_GT(atFirst, 0);
+  for (int level = 2; level < 10; ++level) {
+    EXPECT_NEAR(points[static_cast<size_t>(level) + 1].incomePerSecond / atFirst,
+                paid(level) / paid(1), 1e-9)
+        << "level " << level;
+  }
 }
 
 TEST_F(EconomyCheckTest, AMapThatCannotEarnNeverFinishes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "data/save_store_fixture.h"
 #include "values/time_utils.h"
@@ -128,6 +129,18 @@ TEST_F(BoosterTest, GoldGainsMultiplyByEveryRunningRevenueBooster) {
   Number sale = Number().SetupData(100);
   Data().GetLevelData(0).AddGold(sale);
   EXPECT_EQ(sale, Number().SetupData(100));
+}
+
+TEST_F(BoosterTest, GoldOnARecordWithoutAStoreLeavesTheSaveAlone) {
+  // A map record used on its own, as a tool or a test uses it: no store has been made.
+  ASSERT_FALSE(DataManager::HasInstance());
+  LevelData level;
+  Number sale = Number().SetupData(100);
+  level.AddGold(sale);
+  EXPECT_EQ(sale, Number().SetupData(100));  // no booster runs without a save
+  EXPECT_EQ(level.gold, Number().SetupData(100));
+  EXPECT_FALSE(DataManager::HasInstance()) << "adding gold loaded the player's save";
+  EXPECT_FALSE(std::filesystem::exists(SavePath()));
 }
 
 }  // namespace
