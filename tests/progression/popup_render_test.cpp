@@ -103,12 +103,6 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     platform::Localization::Instance().InitializeNow();
     canvas_ = platform::ui::ScreenCanvas("Canvas");
   }
-  void TearDown() override {
-    platform::Engine::Reset();
-    platform::Localization::Reset();
-    platform::Graphics::Reset();
-    UpgradeTest::TearDown();
-  }
 
   GameObject* canvas_ = nullptr;
   production_test::RecordingZone zone_;

@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "data/save_store_fixture.h"
-#include "grid/grid.h"
 #include "maps/map_load_manager.h"
-#include "maps/map_manager.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/render_device.h"
@@ -24,7 +22,6 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/start_scenes.h"
 #include "ui/localize_event.h"
-#include "ui/sound_manager.h"
 
 namespace {
 
@@ -75,20 +72,7 @@ class VisibleTextTest : public save_testing::SaveStoreTest {
  protected:
   void SetUp() override {
     SaveStoreTest::SetUp();
-    ResetCatalogues();
     platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
-  }
-  void TearDown() override {
-    platform::Engine::Reset();
-    platform::Graphics::Reset();
-    platform::Templates::Clear();
-    ResetCatalogues();
-    SaveStoreTest::TearDown();
-  }
-  static void ResetCatalogues() {
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
   }
 };
 

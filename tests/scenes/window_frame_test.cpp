@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "data/save_store_fixture.h"
-#include "grid/grid.h"
 #include "hud/main_ui.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
@@ -27,7 +26,6 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/map_dishes.h"
 #include "ui/button_animation_base.h"
-#include "ui/sound_manager.h"
 
 namespace {
 
@@ -42,19 +40,8 @@ class WindowFrameTest : public save_testing::SaveStoreTest {
  protected:
   void SetUp() override {
     SaveStoreTest::SetUp();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
     Data().MapGroupThemeData().isSelectTheme = true;
     Data().GetLevelData(0).tutorialStage = 7;  // past the tutorial: the whole HUD shows
-  }
-  void TearDown() override {
-    platform::Engine::Reset();
-    platform::Graphics::Reset();
-    MapManager::ResetInstance();
-    Grid::ResetInstance();
-    SoundManager::ResetInstance();
-    SaveStoreTest::TearDown();
   }
 
   // The play scene in a window of that size, framed as the window and `--size` frame it.
