@@ -12,6 +12,7 @@
 
 #include "data/upgrade_merchandise_data.h"
 #include "floor/grid_path.h"
+#include "maps/asset_check.h"
 #include "maps/sprite_check.h"
 #include "platform/art_catalog.h"
 #include "platform/skeleton_data.h"
@@ -677,7 +678,9 @@ ContentCheckReport CheckContent() {
   std::unique_ptr<MapManager> catalogue;
   Grid grid;
   ContentProblem problem;
-  if (!LoadContent(catalogue, grid, problem)) {
+  const bool loaded = LoadContent(catalogue, grid, problem);
+  CheckGameAssets(catalogue.get(), report);
+  if (!loaded) {
     report.catalogueProblems.push_back(problem);
     return report;
   }
