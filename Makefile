@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: all setup build run test test-asan bench smoke smoke-autoplay format clean
+.PHONY: all setup build run test test-asan bench fuzz smoke smoke-autoplay format clean
 
 all: build
 
@@ -32,6 +32,24 @@ test-asan: setup build/asan/build.ninja
 
 bench: build
 	./build/release/bench/snackbar_bench $(ARGS)
+
+# The libFuzzer harnesses (clang, with the address and undefined-behaviour sanitizers), each run
+# for FUZZ_SECONDS from its seed corpus in fuzz/corpus/. New inputs go to build/fuzz/corpus/, so
+# the committed corpus stays small; a crash leaves its input in build/fuzz/.
+FUZZ_SECONDS ?= 60
+FUZZ_HARNESSES = save_reader content_reader
+
+fuzz:
+	@bash tools/setup.sh fuzz
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	@for h in $(FUZZ_HARNESSES); do \
+	  mkdir -p build/fuzz/corpus/$$h && \
+	  echo "fuzz: $$h for $(FUZZ_SECONDS) s" && \
+	  ./build/fuzz/fuzz/$${h}_fuzz -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=1024 \
+	    -timeout=5 -artifact_prefix=build/fuzz/$${h}- -print_final_stats=1 \
+	    build/fuzz/corpus/$$h fuzz/corpus/$$h || exit 1; \
+	done
 
 # A short headless run of the game binary, as CI does it.
 smoke: build

@@ -2,6 +2,8 @@
 # Installs the Debian packages the game needs to build, test and run.
 # Idempotent: packages that are already there are left alone, and apt is only
 # touched when something is missing.
+# `setup.sh fuzz` adds clang and its sanitizer and fuzzer runtimes, which only the
+# fuzz harnesses need (the game itself builds with g++).
 set -euo pipefail
 
 packages=(
@@ -11,6 +13,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-color-emoji fonts-dejavu-core
 )
+if [ "${1:-}" = "fuzz" ]; then
+  # libclang-rt-dev follows the default clang's version.
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "data/data_manager.h"
 #include "hud/main_ui_template.h"
 #include "maps/catalogue_level_bounds.h"
+#include "maps/map_load_manager.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
@@ -133,6 +135,18 @@ void StartAutoplay(const CommandLine& cl) {
   player->theme = cl.chooseTheme >= 0 ? cl.chooseTheme : 0;
 }
 
+// Plays `seconds` of game time, or less when the map cannot load: nothing would run after
+// that, and a script must not see a green run. True when the load failed.
+bool RunHeadless(platform::Engine& engine, double seconds) {
+  const double end = platform::Time::time() + seconds;
+  while (platform::Time::time() + 1e-9 < end && !platform::Application::quitRequested()) {
+    engine.RunHeadless(std::min(1.0, end - platform::Time::time()));
+    const MapLoadManager* load = MapLoadManager::Instance();
+    if (load && !load->ConfigurationError().empty()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& cl) {
@@ -193,9 +207,10 @@ int RunGame(const CommandLine& cl) {
       platform::Screen::SetSize(1080, 1920);
     }
     engine.scenes().LoadScene(scene);
-    engine.RunHeadless(cl.seconds.value_or(60.0));
+    const bool loadFailed = RunHeadless(engine, cl.seconds.value_or(60.0));
     Finish(engine);
-    return 0;
+    // The load driver has logged the file and the field.
+    return loadFailed ? 1 : 0;
   }
 #ifdef SNACKBAR_HAVE_SDL
   if (!cl.screenshot.empty()) return RunScreenshot(cl, engine, scene);

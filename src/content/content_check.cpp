@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "content/asset_check.h"
 #include "content/field_path.h"
 #include "content/floor_survey.h"
 #include "content/sprite_check.h"
@@ -98,7 +99,9 @@ ContentCheckReport CheckContent() {
   std::unique_ptr<MapManager> catalogue;
   Grid grid;
   ContentProblem problem;
-  if (!LoadContent(catalogue, grid, problem)) {
+  const bool loaded = LoadContent(catalogue, grid, problem);
+  CheckGameAssets(catalogue.get(), report);
+  if (!loaded) {
     report.catalogueProblems.push_back(problem);
     return report;
   }

@@ -12,28 +12,29 @@ std::unique_ptr<DataManager>& Store() {
   return store;
 }
 
-// The save file's name from the asset; a missing asset means the default name. The name is
-// joined to the data folder, so anything that could leave it is refused.
 std::string FileNameFromAsset() {
-  std::string name = DataManager::kDefaultFileName;
-  if (!platform::Resources::Exists(DataManager::kResourceName)) return name;
   try {
-    platform::Json json = platform::Resources::LoadJson(DataManager::kResourceName);
-    std::string file = platform::Resources::FileNameFor(DataManager::kResourceName);
-    platform::ContentReader reader(json, file);
-    name = reader.Get<std::string>("dataFileName", name);
-    if (name.empty() || name == "." || name == ".." ||
-        name.find_first_of("/\\") != std::string::npos) {
-      reader.Fail("dataFileName", "expected a plain file name, found '" + name + "'");
-    }
+    return DataManager::ReadFileName();
   } catch (const platform::ContentError& e) {
     platform::Log::Error(std::string(e.what()) + "; saving to " + DataManager::kDefaultFileName);
-    name = DataManager::kDefaultFileName;
+    return DataManager::kDefaultFileName;
   }
-  return name;
 }
 
 }  // namespace
+
+// The name is joined to the data folder, so anything that could leave it is refused.
+std::string DataManager::ReadFileName() {
+  if (!platform::Resources::Exists(kResourceName)) return kDefaultFileName;
+  platform::Json json = platform::Resources::LoadJson(kResourceName);
+  platform::ContentReader reader(json, platform::Resources::FileNameFor(kResourceName));
+  std::string name = reader.Get<std::string>("dataFileName", kDefaultFileName);
+  if (name.empty() || name == "." || name == ".." ||
+      name.find_first_of("/\\") != std::string::npos) {
+    reader.Fail("dataFileName", "expected a plain file name, found '" + name + "'");
+  }
+  return name;
+}
 
 DataManager& DataManager::Instance() {
   if (!Store()) {

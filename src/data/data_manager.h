@@ -28,6 +28,9 @@ class DataManager {
   static void ResetInstance();
   // The save file's name as the asset sets it, without loading the store.
   static std::string ConfiguredFileName();
+  // The same read from the asset, which throws ContentError when the asset is bad (a missing
+  // asset gives the default name).
+  static std::string ReadFileName();
 
   // What records call when they change. Both do nothing while no store exists, so a record can
   // be used on its own (the save tools, tests) without loading the player's save.

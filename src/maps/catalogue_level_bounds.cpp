@@ -42,8 +42,9 @@ std::optional<std::map<int, LevelBounds>> CatalogueLevelBounds() {
   try {
     catalogue = &MapManager::Instance();
   } catch (const std::exception&) {
-    // The map load reports what is wrong with the catalogue.
-    platform::Log::Warning("the map catalogue does not load: the saved maps are kept as they are");
+    // The map load reports what is wrong with the catalogue, once; this only says why nothing
+    // was trimmed.
+    platform::Log::Info("the map catalogue does not load: the saved maps are kept as they are");
     return std::nullopt;
   }
   std::map<int, LevelBounds> maps;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/sprite_sources.h"
+
 namespace map_content {
 namespace {
 
@@ -130,6 +132,19 @@ Number GetNumber(const platform::ContentReader& r, std::string_view key) {
 
 std::string GetName(const platform::ContentReader& r, std::string_view key) {
   return r.Get<std::string>(key, std::string());
+}
+
+std::string GetSpriteName(const platform::ContentReader& r, std::string_view key) {
+  std::string name = GetName(r, key);
+  platform::NoteSpriteSource(name, r.file() + ": " + r.FieldPath(key));
+  return name;
+}
+
+std::string GetRequiredName(const platform::ContentReader& r, std::string_view key,
+                            std::string_view what) {
+  std::string name = r.Get<std::string>(key);
+  if (name.empty()) r.Fail(key, "expected a " + std::string(what) + " name, found an empty text");
+  return name;
 }
 
 }  // namespace map_content

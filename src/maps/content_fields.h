@@ -34,6 +34,12 @@ BTransform ReadBTransform(const platform::ContentReader& transform);
 Number GetNumber(const platform::ContentReader& r, std::string_view key);
 // A name of another resource (sprite, skeleton, channel, text key); empty when absent.
 std::string GetName(const platform::ContentReader& r, std::string_view key);
+// A sprite's name, noted with its file and field for the missing-sprite warning; empty when
+// absent.
+std::string GetSpriteName(const platform::ContentReader& r, std::string_view key);
+// A name the content cannot do without; missing or empty fails with "expected a <what> name".
+std::string GetRequiredName(const platform::ContentReader& r, std::string_view key,
+                            std::string_view what);
 
 // An enumeration stored as its number, which must lie in [first, first + count).
 template <class E>

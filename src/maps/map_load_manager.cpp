@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "data/data_manager.h"
+#include "grid/grid.h"
 #include "grid/grid_path.h"
 #include "maps/camera_auto_scale.h"
 #include "maps/map_manager.h"
@@ -42,6 +43,15 @@ void MapLoadManager::OnDestroyed() {
 }
 
 void MapLoadManager::LoadTheme() {
+  // Every map needs the catalogue and the floor; without this a fresh save would leave the
+  // player choosing a theme that can never open.
+  try {
+    MapManager::Instance();
+    Grid::Instance();
+  } catch (const platform::ContentError& e) {
+    ReportConfigurationError(e);
+    return;
+  }
   LocalDataCustom& data = DataManager::Instance().LocalData();
   if (data.mapCurrentId != 0 || data.mapGroupThemeData.isSelectTheme) {
     StartLoad();

@@ -119,7 +119,7 @@ std::unique_ptr<MapManager> MapManager::FromJson(const platform::Json& json,
     UpgradeMerchandiseStats s;
     s.upgradeMerchandiseType =
         static_cast<UpgradeMerchandiseType>(u.Get<int>("upgradeMerchandiseType"));
-    s.icon = GetName(u, "icon");
+    s.icon = map_content::GetSpriteName(u, "icon");
     s.colorIconLock = map_content::GetColor(u, "colorIconLock", platform::Color::white());
     s.info = GetName(u, "info");
     s.rate = GetName(u, "rate");
@@ -182,8 +182,8 @@ std::unique_ptr<MapManager> MapManager::FromJson(const platform::Json& json,
       MapGroupTheme theme;
       theme.themeType = static_cast<ThemeType>(tr.Get<int>("themeType"));
       theme.mapName = GetName(tr, "mapName");
-      theme.mapIcon = GetName(tr, "mapIcon");
-      theme.mapBanner = GetName(tr, "mapBanner");
+      theme.mapIcon = map_content::GetSpriteName(tr, "mapIcon");
+      theme.mapBanner = map_content::GetSpriteName(tr, "mapBanner");
       auto configs = tr.Array("levelConfigs");
       if (configs.empty() || configs.size() > static_cast<size_t>(kMapSlots)) {
         tr.Fail("levelConfigs", "expected 1 to 7 maps, found " + std::to_string(configs.size()));

@@ -8,10 +8,12 @@
 #include "maps/map_group_stats.h"
 #include "maps/product_stats.h"
 #include "maps/theme_dishes.h"
+#include "platform/sprite_sources.h"
 
 using map_content::GetBTransform;
 using map_content::GetEnum;
 using map_content::GetName;
+using map_content::GetSpriteName;
 using map_content::GetVector2;
 using map_content::GetVector3;
 using platform::ContentReader;
@@ -56,13 +58,13 @@ OrderPosGroupStats ReadOrderPosGroup(const ContentReader& r, const std::string& 
     ContentReader b = r.Child("body");
     s.body.rotation = GetVector3(b, "rotation", {});
     s.body.scale = GetVector3(b, "scale", platform::Vector3::one());
-    s.body.bodySkin = GetName(b, "bodySkin");
+    s.body.bodySkin = GetSpriteName(b, "bodySkin");
     s.body.isFlipX = b.Get<bool>("isFlipX", false);
   }
   if (r.Has("chairBody")) {
     ContentReader c = r.Child("chairBody");
     s.chairBody.body = GetBTransform(c, "body");
-    s.chairBody.bodySprite = GetName(c, "bodySprite");
+    s.chairBody.bodySprite = GetSpriteName(c, "bodySprite");
     s.chairBody.isUse = c.Get<bool>("isUse", false);
   }
   auto seats = r.Array("orderPosStats", true);
@@ -78,9 +80,9 @@ ProductMachineStats ReadMachine(const ContentReader& r, const std::string& fallb
   s.name = NameOr(r, fallbackName);
   s.particleType =
       GetEnum<ParticleType>(r, "particleType", 0, kParticleTypeCount, ParticleType::SMOKE);
-  s.bodyBoxSprite = GetName(r, "bodyBoxSprite");
-  s.bodySprite = GetName(r, "bodySprite");
-  s.bodyItemMakeSprite = GetName(r, "bodyItemMakeSprite");
+  s.bodyBoxSprite = GetSpriteName(r, "bodyBoxSprite");
+  s.bodySprite = GetSpriteName(r, "bodySprite");
+  s.bodyItemMakeSprite = GetSpriteName(r, "bodyItemMakeSprite");
   s.machineIconTrans = GetBTransform(r, "machineIconTrans");
   s.boxAnimationTrans = GetBTransform(r, "boxAnimationTrans");
   for (const ContentReader& p : r.Array("particleTrans", true)) {
@@ -138,7 +140,7 @@ ProductMachineLevelStats ReadLine(const ContentReader& r, const std::string& fal
     s.productMachineStats.push_back(
         ReadMachine(machines[i], s.name + " machine " + std::to_string(i)));
   }
-  s.bodySprite = GetName(r, "bodySprite");
+  s.bodySprite = GetSpriteName(r, "bodySprite");
   s.hasUseBox = r.Get<bool>("hasUseBox", true);
   return s;
 }
@@ -340,7 +342,7 @@ std::unique_ptr<UpgradeElementStats> ReadUpgrade(const ContentReader& r,
             kind + "'");
   }
   s->name = NameOr(r, fallbackName);
-  s->_icon = GetName(r, "_icon");
+  s->_icon = GetSpriteName(r, "_icon");
   s->_description = GetName(r, "_description");
   s->_goldCost = map_content::GetNumber(r, "_goldCost");
   return s;
@@ -357,6 +359,7 @@ std::vector<MapEnvironmentStats> ReadEnvironment(const ContentReader& r, std::st
   for (const ContentReader& e : r.Array(key, true)) {
     MapEnvironmentStats s;
     s.bodySprite = e.Get<std::string>("bodySprite");
+    platform::NoteSpriteSource(s.bodySprite, e.file() + ": " + e.FieldPath("bodySprite"));
     s.pos = GetVector2(e, "pos");
     s.scale = GetVector3(e, "scale", platform::Vector3::one());
     s.sortinglayer = e.Get<int>("sortinglayer", 0);
@@ -390,9 +393,9 @@ std::unique_ptr<MapStats> MapStats::FromJson(const platform::Json& json, const s
   if (r.Has("minimapStats")) {
     ContentReader m = r.Child("minimapStats");
     map->minimapStats.mapName = GetName(m, "mapName");
-    map->minimapStats.lockIcon = GetName(m, "lockIcon");
-    map->minimapStats.unlockIcon = GetName(m, "unlockIcon");
-    map->minimapStats.centerIcon = GetName(m, "centerIcon");
+    map->minimapStats.lockIcon = GetSpriteName(m, "lockIcon");
+    map->minimapStats.unlockIcon = GetSpriteName(m, "unlockIcon");
+    map->minimapStats.centerIcon = GetSpriteName(m, "centerIcon");
   }
   map->colliderStats = ReadColliders(r, "colliderStats");
   map->ColliderStatsTemps = ReadColliders(r, "ColliderStatsTemps");
@@ -417,7 +420,9 @@ std::unique_ptr<MapStats> MapStats::FromJson(const platform::Json& json, const s
   std::vector<PendingMachineRef> pending;
   ProductCache products;
   products.dishes = map->dishes.get();
-  auto zones = r.Array("zoneBaseStats", true);
+  // Without zones nobody orders and nothing is made: the map would open and sit still.
+  auto zones = r.Array("zoneBaseStats");
+  if (zones.empty()) r.Fail("zoneBaseStats", "expected at least one zone");
   for (size_t i = 0; i < zones.size(); ++i) {
     if (zones[i].json().is_null()) {
       map->zoneBaseStats.push_back(nullptr);
@@ -436,14 +441,15 @@ std::unique_ptr<MapStats> MapStats::FromJson(const platform::Json& json, const s
         ReadTutorialStats(autoTutorials[i], "Auto tutorial " + std::to_string(i)));
   }
 
-  if (r.Has("cameraStats")) {
+  {
+    // The camera has no sensible default: a map without its frame opens on an empty corner.
     ContentReader c = r.Child("cameraStats");
     CameraStats& cam = map->cameraStats;
-    cam.defaultX = c.Get<float>("defaultX", 0.f);
-    cam.defaultY = c.Get<float>("defaultY", 0.f);
-    cam.sizeBase = c.Has("sizeBase") ? c.GetFloat("sizeBase", 0.01f, 1000.f) : 11.f;
-    cam.boundaryMax = GetVector2(c, "boundaryMax", {});
-    cam.boundaryMin = GetVector2(c, "boundaryMin", {});
+    cam.defaultX = c.Get<float>("defaultX");
+    cam.defaultY = c.Get<float>("defaultY");
+    cam.sizeBase = c.GetFloat("sizeBase", 0.01f, 1000.f);
+    cam.boundaryMax = GetVector2(c, "boundaryMax");
+    cam.boundaryMin = GetVector2(c, "boundaryMin");
     if (cam.boundaryMin.x > cam.boundaryMax.x || cam.boundaryMin.y > cam.boundaryMax.y) {
       c.Fail("boundaryMin", "expected a corner below and left of boundaryMax");
     }

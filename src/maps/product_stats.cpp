@@ -1,6 +1,7 @@
 #include "maps/product_stats.h"
 
 #include "maps/content_fields.h"
+#include "platform/sprite_sources.h"
 
 using platform::ContentReader;
 
@@ -38,12 +39,16 @@ std::unique_ptr<ProductStats> ProductStats::FromJson(const platform::Json& json,
   auto p = std::make_unique<ProductStats>();
   p->productType =
       static_cast<MachineProductType>(r.GetInt("productType", 0, kMachineProductTypeCount - 1));
-  p->productName = map_content::GetName(r, "productName");
-  p->productIcon = map_content::GetName(r, "productIcon");
+  // The name and the icon are how the product shows on the menu, in bubbles and in hands.
+  p->productName = map_content::GetRequiredName(r, "productName", "text key");
+  p->productIcon = map_content::GetRequiredName(r, "productIcon", "sprite");
+  platform::NoteSpriteSource(p->productIcon, file + ": productIcon");
   p->productMaxRandomOrder =
       r.Has("productMaxRandomOrder") ? r.GetInt("productMaxRandomOrder", 1, 1000) : 1;
   p->productMaxStar = r.GetInt("productMaxStar", 0, 1000);
   p->cooldownMake = r.GetFloat("cooldownMake", 0.f, 1e6f);
+  // A line that takes no time would serve every order in the frame it came in.
+  if (!(p->cooldownMake > 0.f)) r.Fail("cooldownMake", "expected seconds above 0, found 0");
   p->alphaRandomReward =
       r.Has("alphaRandomReward") ? r.GetFloat("alphaRandomReward", 0.f, 1e9f) : 1.f;
   p->alphaOfflineReward =

@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "platform/sorting_layers.h"
 #include "platform/sprite_renderer.h"
+#include "platform/sprite_sources.h"
 
 namespace platform {
 namespace {
@@ -134,7 +135,9 @@ const Sprite* Graphics::GetSprite(std::string_view name) {
   if (name.empty()) return nullptr;  // content leaves a sprite out by naming none
   const Sprite* s = atlas().Get(name);
   if (!s && WarnedSprites().insert(std::string(name)).second) {
-    Log::Warning("no sprite named '" + std::string(name) + "' in the atlas");
+    const std::string source = SpriteSource(name);
+    Log::Warning("no sprite named '" + std::string(name) + "' in the atlas" +
+                 (source.empty() ? "" : " (named by " + source + ")"));
   }
   return s;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sprite_sources.h"
+
 namespace platform {
 namespace {
 
@@ -164,6 +166,9 @@ SkeletonData SkeletonData::Parse(const Json& json, const std::string& file) {
     SkinData skin;
     skin.name = skinName;
     skin.sprites = s.Get<std::map<std::string, std::string>>("sprites");
+    for (const auto& [part, sprite] : skin.sprites) {
+      NoteSpriteSource(sprite, file + ": " + s.FieldPath("sprites") + "." + part);
+    }
     if (s.Has("drawOrder")) {
       for (const auto& n : s.Get<std::vector<std::string>>("drawOrder")) {
         int i = data.FindPart(n);

@@ -174,8 +174,8 @@ void Build(platform::Scene&) {
   try {
     Grid& grid = Grid::Instance();
     gridPath->girdSize = {static_cast<float>(grid.Width()), static_cast<float>(grid.Height())};
-  } catch (const std::exception& e) {
-    platform::Log::Error(e.what());
+  } catch (const platform::ContentError&) {
+    // The load driver stops the map with this problem on its error panel.
   }
   auto* products =
       platform::CreateGameObject("ProductManager", map)->AddComponent<ProductManager>();

@@ -79,8 +79,9 @@ std::vector<std::string> MapIcons(::ThemeType type) {
       const MinimapStats& mini = theme.levelConfigs[i].mapStats->minimapStats;
       icons.push_back(i == 0 ? mini.unlockIcon : mini.lockIcon);
     }
+  } catch (const platform::ContentError&) {
+    // The catalogue does not load: the load driver reports it, once, on its error panel.
   } catch (const std::exception& e) {
-    // The load driver reports the catalogue's problem on its error panel.
     platform::Log::Warning(std::string("theme cards without map icons: ") + e.what());
   }
   return icons;
@@ -99,6 +100,8 @@ std::vector<std::string> FirstDishes(::ThemeType type, size_t count) {
         if (std::find(dishes.begin(), dishes.end(), dish) == dishes.end()) dishes.push_back(dish);
       }
     }
+  } catch (const platform::ContentError&) {
+    // As above: the load driver reports a catalogue that does not load.
   } catch (const std::exception& e) {
     platform::Log::Warning(std::string("theme cards without dishes: ") + e.what());
   }

@@ -31,6 +31,7 @@ namespace {
 platform::Json GoodMap() {
   return platform::Json::parse(R"({
     "mapId": 0, "tileMap": "Floor",
+    "cameraStats": {"defaultX": 0, "defaultY": 0, "sizeBase": 11, "boundaryMax": [0, 0], "boundaryMin": [0, 0]},
     "colliderStats": [
       {"colliderPos": [0, 7]}, {"colliderPos": [1, 7]}, {"colliderPos": [2, 7]}, {"colliderPos": [3, 7]},
       {"colliderPos": [4, 7]}, {"colliderPos": [5, 7]}, {"colliderPos": [6, 7]}, {"colliderPos": [7, 7]},

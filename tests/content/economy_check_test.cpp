@@ -25,6 +25,7 @@ using platform::Json;
 Json SmallMap() {
   return Json::parse(R"({
     "mapId": 0, "tileMap": "Floor",
+    "cameraStats": {"defaultX": 0, "defaultY": 0, "sizeBase": 11, "boundaryMax": [0, 0], "boundaryMin": [0, 0]},
     "zoneBaseStats": [
       {"kind": "ZoneOrderStats",
        "customBaseStats": [
