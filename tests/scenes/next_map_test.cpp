@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "core/channel_assets.h"
-#include "scenes/play_scene_fixture.h"
 #include "floor/grid.h"
 #include "maps/intro_ui.h"
 #include "maps/map_load_manager.h"
@@ -19,6 +19,7 @@
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "platform/particle_system.h"
 #include "platform/render_device.h"
 #include "platform/screen.h"
@@ -29,7 +30,9 @@
 #include "progression/business_growth_templates.h"
 #include "progression/business_growth_ui.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
+#include "ui/localize_event.h"
 #include "ui/main_ui.h"
 #include "ui/popup_smooth_show.h"
 #include "ui/sound_manager.h"
@@ -43,10 +46,19 @@ class NextMapTest : public scene_testing::PlaySceneTest {
   void SetUp() override {
     PlaySceneTest::SetUp();
     Data().MapGroupThemeData().isSelectTheme = true;
+    UseShippedTexts();
+  }
+  // The engine's reset drops the texts; the new-map screen's entry names the map it opens.
+  static void UseShippedTexts() {
+    platform::Localization::Instance().SetFolder(
+        (std::filesystem::path(SNACKBAR_TEST_ASSETS) / "localization").string());
+    platform::Localization::Instance().SetSystemLanguage("en");
+    platform::Localization::Instance().InitializeNow();
   }
   // A new process on the same save: the engine and the play scene with its templates.
   void Restart() {
     platform::Engine::Reset();
+    UseShippedTexts();
     InstallPlayScene();
   }
 
@@ -159,6 +171,11 @@ TEST_F(NextMapTest, TheExpansionEntersTheNextMapBehindTheNewMapScreen) {
         c.theme);
     EXPECT_TRUE(next->nextMap->activeSelf());
     EXPECT_FALSE(next->loading->activeSelf());
+    // The screen names the map (the test maps' names have no entry, so the key stands in).
+    auto* title = next->nextMap->GetComponentInChildren<LocalizeEvent>(true);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), next->MapStats()->minimapStats.mapName + " is now open!");
+    EXPECT_FALSE(LogContains("no variable")) << "a text was shown before its variables were set";
 
     // The old record is kept as completed with its gold; the new map starts from its own.
     LevelData* old = nullptr;
