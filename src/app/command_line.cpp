@@ -168,8 +168,8 @@ Options:
   --map N            start on the map with level id N (7 x group + map; 0 is the first
                      map), writing it into the save as the current map
   --full-map         with --map: that map's product lines start unlocked at their top
-                     level with their open machines unpacked, so its business growth
-                     window offers the next map
+                     level with their open machines unpacked and its tutorial done, so
+                     its business growth window offers the next map
   --demo-ui          open the widget showcase scene instead of the game
   --demo-hud         open the HUD over an empty floor with a sample save (kept in a
                      temporary folder unless --data-dir is given); a popup opens at 1.5 s

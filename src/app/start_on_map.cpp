@@ -12,6 +12,7 @@ std::string StartOnMap(int levelId, bool fullLines) {
   LocalDataCustom& data = DataManager::Instance().LocalData();
   const ThemeOrder order = ThemeOrderOf(data.mapGroupThemeData);
   const MapStats* map = nullptr;
+  int tutorialStages = 0;
   try {
     MapManager& catalogue = MapManager::Instance();
     if (!catalogue.HasMap(levelId, order)) {
@@ -19,13 +20,17 @@ std::string StartOnMap(int levelId, bool fullLines) {
              ": no map with that level id in the saved theme order (the catalogue has " +
              std::to_string(catalogue.mapGroupStats.size()) + " groups of up to 7)";
     }
-    map = catalogue.GetLevelConfigStats(levelId, order).mapStats;
+    const LevelConfigStats& config = catalogue.GetLevelConfigStats(levelId, order);
+    map = config.mapStats;
+    tutorialStages = static_cast<int>(config.tutorialStats.size());
   } catch (const platform::ContentError& e) {
     return e.what();
   }
   data.mapCurrentId = levelId;
   data.mapGroupThemeData.isSelectTheme = true;
   LevelData& level = data.GetLevelData(levelId);
+  // A built-out map is past its tutorial: the stages would point at lines long bought.
+  if (fullLines) level.tutorialStage = std::max(level.tutorialStage, tutorialStages);
   if (fullLines && map) {
     for (const auto& zone : map->zoneBaseStats) {
       const auto* lines = ProductLinesOf(zone.get());

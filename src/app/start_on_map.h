@@ -1,7 +1,7 @@
 #pragma once
 // The development start on a chosen map: the save's current map becomes that level id (past
 // the theme choice, in the saved theme order), and on request its product lines start at
-// their top level so the way to the next map can be tried at once.
+// their top level, past its tutorial, so the way to the next map can be tried at once.
 
 #include <string>
 

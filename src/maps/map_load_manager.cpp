@@ -8,6 +8,7 @@
 #include "grid/grid_path.h"
 #include "maps/camera_auto_scale.h"
 #include "maps/map_manager.h"
+#include "maps/theme_music.h"
 #include "maps/theme_order.h"
 #include "platform/application.h"
 #include "platform/engine.h"
@@ -88,6 +89,10 @@ void MapLoadManager::InitSO() {
   mapStats->Init(*mapGroupStats);
   if (spawners.bindMap) spawners.bindMap(*this);
   SoundManager::Ins().Init();
+  // Each theme plays its own loop unless the scene chose the tracks.
+  if (musicBackgrounds.empty()) {
+    musicBackgrounds = ThemeMusic(mapGroupStats->GetMapGroupTheme(order).themeType);
+  }
 }
 
 void MapLoadManager::InitLoadingPopup() {

@@ -5,6 +5,24 @@
 #include "platform/log.h"
 
 namespace platform {
+namespace {
+
+// Linear filtering at a sprite's outer edge also reads the texel beside it. A copy of the edge
+// there keeps opaque art (floor tiles) from fading into the page's clear padding where an edge
+// falls between screen pixels, which shows as thin seams where tiles meet. One texel a side
+// leaves the neighbours' copies apart (the padding is two).
+void CopyEdgesOutward(PixelImage& page, int x, int y, int w, int h) {
+  for (int i = 0; i < w; ++i) {
+    page.Set(x + i, y - 1, page.Get(x + i, y));
+    page.Set(x + i, y + h, page.Get(x + i, y + h - 1));
+  }
+  for (int j = -1; j <= h; ++j) {
+    page.Set(x - 1, y + j, page.Get(x, y + j));
+    page.Set(x + w, y + j, page.Get(x + w - 1, y + j));
+  }
+}
+
+}  // namespace
 
 void SpriteAtlas::Add(const std::string& name, PixelImage image, SpriteOptions options) {
   std::erase_if(pending_, [&](const Pending& p) { return p.name == name; });
@@ -51,6 +69,7 @@ void SpriteAtlas::Pack() {
     const int pageIndex = firstPage + place.page;
     PixelImage& page = pages_[static_cast<size_t>(pageIndex)];
     page.Blit(place.picture->image, place.x, place.y);
+    CopyEdgesOutward(page, place.x, place.y, place.w, place.h);
     Sprite s;
     s.name = place.picture->name;
     s.rect = {place.x, place.y, place.w, place.h};

@@ -77,12 +77,15 @@ class LoadingBar : public platform::Component {
 };
 
 // The sky the map is loaded behind: the clouds of the transition, still hanging about.
+// An entry with variables (the new map's name) shows nothing until its owner has set them.
 GameObject* LoadingScreen(const char* name, GameObject* canvas, const char* entry,
-                          std::vector<LoadingBar*>& bars) {
+                          std::vector<LoadingBar*>& bars, bool hasVariables = false) {
   GameObject* screen = Stretch(name, canvas);
   AddSkyBackdrop(screen);
   ui::AddImage(ui::Place(ui::Object("Icon", screen), kCenter, {0, 160}, {300, 300}), "burger");
-  Localized(ui::Place(ui::Object("Text", screen), kCenter, {0, -80}, {1000, 140}), "UI", entry, 80);
+  GameObject* text = ui::Place(ui::Object("Text", screen), kCenter, {0, -80}, {1000, 140});
+  Localized(text, "UI", entry, 80);
+  if (hasVariables) text->GetComponent<LocalizeEvent>()->SetReferenceWithVariables("UI", entry);
   constexpr float kTrack = 720, kFill = 700;
   GameObject* track = ui::Place(ui::Object("Bar", screen), kCenter, {0, -230}, {kTrack, 72});
   ui::AddImage(track, "bar_track", kWhite, platform::ImageType::Sliced);
@@ -195,7 +198,7 @@ void Build(platform::Scene&) {
   AttachSettings(panels);
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);
-  GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open", bars);
+  GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open", bars, true);
   ThemeSelectScreen themes = BuildThemeSelectScreen(canvas);
   platform::Text* errorText = nullptr;
   GameObject* error = ErrorPanel(canvas, &errorText);

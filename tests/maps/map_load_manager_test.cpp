@@ -8,6 +8,7 @@
 #include "floor/floor_templates.h"
 #include "floor/zone_order.h"
 #include "loader_fixture.h"
+#include "maps/theme_music.h"
 #include "platform/tween.h"
 #include "services/remote_config_source.h"
 #include "values/time_utils.h"
@@ -308,6 +309,46 @@ TEST_F(LoaderTest, AConfigurationErrorStopsTheLoadAndNamesFileAndField) {
     EXPECT_TRUE(driver_->errorPanel->activeSelf());
     EXPECT_TRUE(LogContains(c.file));
   }
+}
+
+TEST_F(LoaderTest, EachThemePlaysItsOwnLoopAtTheDefaultRemoteIndex) {
+  struct Source : RemoteConfigSource {
+    std::string value;
+    std::string GetRemoteConfigStringValue(std::string_view) const override { return value; }
+  };
+  std::vector<ThemeType> played;
+  for (ThemeType theme :
+       {ThemeType::THEME_OUR_TOWN, ThemeType::THEME_JAPAN, ThemeType::THEME_NORWAY}) {
+    ChannelAssets::Get<AudioPlayEventChannel>(ThemeMusicChannel(theme)).OnEventRaised =
+        Listener<const AudioClip&>::Bind(
+            this, static_cast<std::uintptr_t>(theme),
+            [&played, theme](const AudioClip&) { played.push_back(theme); });
+  }
+  struct Case {
+    int levelId;  // 0: the first group, played in Our Town; 7: the second, in Japan
+    std::string remote;
+    std::vector<ThemeType> played;
+  };
+  const Case cases[] = {
+      {0, "0", {ThemeType::THEME_OUR_TOWN}},
+      {7, "0", {ThemeType::THEME_JAPAN}},
+      {7, "1", {ThemeType::THEME_NORWAY}},
+      {0, "2", {ThemeType::THEME_NORWAY}},
+      {7, "3", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.levelId) + " remote " + c.remote);
+    platform::Engine::Reset();
+    played.clear();
+    auto source = std::make_shared<Source>();
+    source->value = c.remote;
+    RemoteConfigSource::Install(source);
+    SaveState(c.levelId, true);
+    MakeDriver();
+    StepUntilStarted();
+    EXPECT_EQ(played, c.played);
+  }
+  RemoteConfigSource::Install(nullptr);
 }
 
 TEST_F(LoaderTest, TheOneSecondTickKeepsTheBooksAndTheMusicFollowsTheRemoteValue) {

@@ -319,4 +319,43 @@ TEST(ArtTest, PackedSpritesFindTheirPixelsOnPagesCutToTheirShelves) {
   }
 }
 
+// A floor tile's edge texel is copied into the padding around it, so filtering across its
+// border reads its own colour, never the clear page: tiles meet without a seam at any scale.
+TEST(ArtTest, PackedSpritesCarryTheirEdgeIntoThePaddingAndNotIntoTheirNeighbours) {
+  platform::SpriteAtlas atlas;
+  const platform::Color32 colours[] = {{200, 10, 10, 255}, {10, 200, 10, 255}};
+  for (int i = 0; i < 2; ++i) {
+    platform::PixelImage img(8, 5);
+    for (int y = 0; y < 5; ++y)
+      for (int x = 0; x < 8; ++x) img.Set(x, y, colours[i]);
+    img.Set(0, 0, {1, 2, 3, 255});  // a corner of its own: the copy keeps each edge texel
+    atlas.Add("tile" + std::to_string(i), img);
+  }
+  atlas.Pack();
+  ASSERT_EQ(atlas.pageCount(), 1);
+  const platform::PixelImage& page = atlas.page(0);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const platform::RectInt r = atlas.Get("tile" + std::to_string(i))->rect;
+    const platform::Color32 c = colours[i];
+    for (int x = r.x; x < r.x + r.width; ++x) {
+      EXPECT_EQ(page.Get(x, r.y - 1), page.Get(x, r.y));
+      EXPECT_EQ(page.Get(x, r.y + r.height), c);
+    }
+    for (int y = r.y; y < r.y + r.height; ++y) {
+      EXPECT_EQ(page.Get(r.x - 1, y), page.Get(r.x, y));
+      EXPECT_EQ(page.Get(r.x + r.width, y), c);
+    }
+    EXPECT_EQ(page.Get(r.x - 1, r.y - 1), (platform::Color32{1, 2, 3, 255}));
+  }
+  // Side by side on one shelf: each padding column belongs to the sprite beside it.
+  const platform::RectInt a = atlas.Get("tile0")->rect, b = atlas.Get("tile1")->rect;
+  const platform::RectInt& left = a.x < b.x ? a : b;
+  const platform::RectInt& right = a.x < b.x ? b : a;
+  ASSERT_EQ(right.x, left.x + left.width + platform::SpriteAtlas::kPadding);
+  EXPECT_EQ(page.Get(left.x + left.width, left.y + 2),
+            page.Get(left.x + left.width - 1, left.y + 2));
+  EXPECT_EQ(page.Get(right.x - 1, right.y + 2), page.Get(right.x, right.y + 2));
+}
+
 }  // namespace

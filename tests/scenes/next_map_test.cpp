@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/localization.h"
 #include "platform/particle_system.h"
 #include "platform/render_device.h"
 #include "platform/screen.h"
@@ -31,6 +33,7 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
+#include "ui/localize_event.h"
 #include "ui/popup_smooth_show.h"
 #include "ui/sound_manager.h"
 
@@ -43,10 +46,19 @@ class NextMapTest : public scene_testing::PlaySceneTest {
   void SetUp() override {
     PlaySceneTest::SetUp();
     Data().MapGroupThemeData().isSelectTheme = true;
+    UseShippedTexts();
+  }
+  // The engine's reset drops the texts; the new-map screen's entry names the map it opens.
+  static void UseShippedTexts() {
+    platform::Localization::Instance().SetFolder(
+        (std::filesystem::path(SNACKBAR_TEST_ASSETS) / "localization").string());
+    platform::Localization::Instance().SetSystemLanguage("en");
+    platform::Localization::Instance().InitializeNow();
   }
   // A new process on the same save: the engine and the play scene with its templates.
   void Restart() {
     platform::Engine::Reset();
+    UseShippedTexts();
     InstallPlayScene();
   }
 
@@ -134,6 +146,11 @@ TEST_F(NextMapTest, TheExpansionEntersTheNextMapBehindTheNewMapScreen) {
         c.theme);
     EXPECT_TRUE(next->nextMap->activeSelf());
     EXPECT_FALSE(next->loading->activeSelf());
+    // The screen names the map (the test maps' names have no entry, so the key stands in).
+    auto* title = next->nextMap->GetComponentInChildren<LocalizeEvent>(true);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text(), next->MapStats()->minimapStats.mapName + " is now open!");
+    EXPECT_FALSE(LogContains("no variable")) << "a text was shown before its variables were set";
 
     // The old record is kept as completed with its gold; the new map starts from its own.
     LevelData* old = nullptr;

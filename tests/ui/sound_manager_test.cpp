@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/audio_player.h"
 #include "core/channel_assets.h"
+#include "maps/theme_music.h"
 #include "platform/audio_silent_backend.h"
 #include "support/content_error_matcher.h"
 #include "support/engine_fixture.h"
@@ -97,10 +100,22 @@ TEST_F(SoundManagerTest, ShippedChannelsNameShippedClips) {
     ASSERT_TRUE(audio.HasClip(channel->clip.name)) << channel->name();
     EXPECT_LT(audio.ClipLength(channel->clip.name), 2.f) << channel->name();
   }
+  // A loop of a minute or more does not repeat within a few taps; two minutes keep it small.
   for (auto* channel : manager.musicChannels) {
     ASSERT_TRUE(audio.HasClip(channel->clip.name)) << channel->name();
-    EXPECT_GE(audio.ClipLength(channel->clip.name), 8.f) << channel->name();
-    EXPECT_LE(audio.ClipLength(channel->clip.name), 30.f) << channel->name();
+    EXPECT_GE(audio.ClipLength(channel->clip.name), 60.f) << channel->name();
+    EXPECT_LE(audio.ClipLength(channel->clip.name), 120.f) << channel->name();
+  }
+  // Every theme's own loop is a shipped music channel with its own clip.
+  std::vector<std::string> clips;
+  for (ThemeType theme :
+       {ThemeType::THEME_OUR_TOWN, ThemeType::THEME_JAPAN, ThemeType::THEME_NORWAY}) {
+    const std::string name = ThemeMusicChannel(theme);
+    auto it = std::find_if(manager.musicChannels.begin(), manager.musicChannels.end(),
+                           [&name](auto* channel) { return channel->name() == name; });
+    ASSERT_NE(it, manager.musicChannels.end()) << name;
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), (*it)->clip.name), 0) << name;
+    clips.push_back((*it)->clip.name);
   }
   EXPECT_EQ(CountLog(platform::LogLevel::Error), 0);
 }

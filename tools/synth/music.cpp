@@ -182,7 +182,49 @@ Buffer RenderLoop(const Song& song) {
   return out;
 }
 
-Song Cheerful() {
+// Joins 8-bar sections into one song; each bar keeps its own section's drum patterns.
+Song Arrange(const std::vector<Song>& sections) {
+  Song song = sections.front();
+  song.melody.clear();
+  song.chords.clear();
+  song.bassRoots.clear();
+  song.kick.clear();
+  song.snare.clear();
+  song.hat.clear();
+  for (const Song& part : sections) {
+    for (size_t bar = 0; bar < part.melody.size(); ++bar) {
+      song.melody.push_back(part.melody[bar]);
+      song.chords.push_back(part.chords[bar]);
+      song.bassRoots.push_back(part.bassRoots[bar]);
+      song.kick.push_back(Pattern(part.kick, bar));
+      song.snare.push_back(Pattern(part.snare, bar));
+      song.hat.push_back(Pattern(part.hat, bar));
+    }
+  }
+  return song;
+}
+
+// The same section played lower (the first `bars` bars) over busier hats: a verse that returns
+// without sounding like a copy.
+Song Lower(Song s, size_t bars, const std::string& hat) {
+  for (size_t bar = 0; bar < bars && bar < s.melody.size(); ++bar) {
+    for (Note& n : s.melody[bar]) {
+      if (n.midi != kRest) n.midi -= 12;
+    }
+  }
+  s.hat = {hat};
+  return s;
+}
+
+// A lighter pass before the loop comes round: kick on the one only, and a fill into the top.
+Song Breakdown(Song s) {
+  s.kick = {"x..............."};
+  s.snare = {"................", "", "", "", "", "", "", "....x...x.x.xxxx"};
+  s.hat = {"..x...x...x...x."};
+  return s;
+}
+
+Song OurTownVerse() {
   // C major, I-vi-IV-V twice: bright and simple for long sessions.
   Song s;
   s.bpm = 120;
@@ -209,39 +251,138 @@ Song Cheerful() {
   return s;
 }
 
-Song Bouncy() {
-  // G major with a shuffle: a sunny, skipping tune for the second map group.
-  Song s;
-  s.bpm = 132;
-  s.swing = 0.3;
+Song OurTownChorus() {
+  // IV-V-iii-vi, then home through the dominant.
+  Song s = OurTownVerse();
   s.melody = {
-      {{74, 1}, {79, 1}, {83, 1}, {79, 1}, {81, 1}, {83, 1}, {86, 2}},
-      {{88, 1}, {86, 1}, {83, 2}, {79, 1}, {81, 1}, {83, 2}},
+      {{77, 2}, {76, 1}, {77, 1}, {81, 2}, {77, 2}},
+      {{79, 1}, {81, 1}, {83, 2}, {86, 2}, {83, 2}},
+      {{79, 2}, {76, 1}, {79, 1}, {83, 3}, {kRest, 1}},
+      {{81, 1}, {79, 1}, {76, 1}, {72, 1}, {76, 4}},
+      {{77, 1}, {81, 1}, {84, 2}, {81, 1}, {84, 1}, {89, 2}},
+      {{86, 2}, {83, 1}, {86, 1}, {91, 2}, {86, 2}},
       {{84, 1}, {83, 1}, {81, 1}, {79, 1}, {76, 2}, {79, 2}},
-      {{78, 1}, {81, 1}, {86, 2}, {84, 1}, {81, 1}, {78, 2}},
-      {{79, 1}, {83, 1}, {86, 1}, {91, 1}, {90, 1}, {86, 1}, {83, 2}},
-      {{84, 1}, {88, 1}, {91, 2}, {88, 1}, {84, 1}, {81, 2}},
-      {{81, 1}, {83, 1}, {84, 1}, {86, 1}, {88, 1}, {90, 1}, {93, 2}},
-      {{91, 2}, {86, 1}, {83, 1}, {79, 2}, {kRest, 2}},
+      {{74, 2}, {79, 2}, {83, 2}, {kRest, 2}},
   };
-  s.chords = {{55, 59, 62}, {55, 59, 64}, {55, 60, 64}, {54, 57, 62},
-              {55, 59, 62}, {55, 60, 64}, {54, 57, 62}, {55, 59, 62}};
-  s.bassRoots = {43, 40, 48, 50, 43, 48, 50, 43};
-  s.bassPattern = {0, 12, 7, 12, 0, 12, 7, 12};
-  s.kick = {"x.....x...x.....", "", "", "x.....x...x.x.x."};
-  s.snare = {"....x.......x...", "", "", "", "", "", "", "....x.......x.x."};
-  s.hat = {"x.o.x.o.x.o.x.o."};
-  s.leadDuty = 0.125f;
-  s.leadCutoff = 3600;
+  s.chords = {{53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64},
+              {53, 57, 60}, {55, 59, 62}, {60, 64, 67}, {55, 59, 62}};
+  s.bassRoots = {41, 43, 40, 45, 41, 43, 48, 43};
   return s;
+}
+
+Song OurTown() {
+  const Song verse = OurTownVerse(), chorus = OurTownChorus();
+  return Arrange({verse, chorus, Lower(verse, 4, "xxx.xxx.xxx.xxx."), Breakdown(chorus)});
+}
+
+Song JapanVerse() {
+  // A minor on the five-note scale of E, F, A, B, C: a soft flute over sparse drums.
+  Song s;
+  s.bpm = 112;
+  s.swing = 0;
+  s.melody = {
+      {{76, 2}, {77, 1}, {76, 1}, {72, 2}, {69, 2}},
+      {{71, 1}, {72, 1}, {76, 2}, {77, 2}, {kRest, 2}},
+      {{74, 2}, {72, 1}, {71, 1}, {69, 2}, {71, 1}, {72, 1}},
+      {{71, 4}, {64, 2}, {kRest, 2}},
+      {{69, 1}, {72, 1}, {76, 1}, {81, 1}, {83, 2}, {81, 2}},
+      {{77, 2}, {76, 1}, {77, 1}, {81, 3}, {kRest, 1}},
+      {{74, 1}, {76, 1}, {77, 1}, {76, 1}, {74, 2}, {72, 2}},
+      {{71, 3}, {69, 1}, {71, 2}, {kRest, 2}},
+  };
+  s.chords = {{57, 60, 64}, {53, 57, 60}, {50, 53, 57}, {52, 55, 59},
+              {57, 60, 64}, {53, 57, 60}, {50, 53, 57}, {52, 55, 59}};
+  s.bassRoots = {45, 41, 38, 40, 45, 41, 38, 40};
+  s.bassPattern = {0, kRest, 7, kRest, 0, kRest, 12, kRest};
+  s.kick = {"x.......x.......", "", "", "x.......x...x.x."};
+  s.snare = {"........x.......", "", "", "", "", "", "", "........x...x.x."};
+  s.hat = {"x...x...x...x..."};
+  s.leadDuty = 0.5f;
+  s.leadCutoff = 2600;
+  return s;
+}
+
+Song JapanChorus() {
+  Song s = JapanVerse();
+  s.melody = {
+      {{81, 2}, {83, 2}, {84, 3}, {83, 1}},
+      {{81, 2}, {76, 2}, {77, 1}, {76, 1}, {71, 2}},
+      {{72, 1}, {76, 1}, {81, 2}, {77, 1}, {76, 1}, {72, 2}},
+      {{71, 2}, {76, 2}, {71, 2}, {kRest, 2}},
+      {{77, 1}, {81, 1}, {84, 2}, {88, 2}, {84, 2}},
+      {{83, 2}, {81, 1}, {77, 1}, {76, 4}},
+      {{74, 2}, {77, 2}, {76, 1}, {74, 1}, {72, 2}},
+      {{71, 2}, {69, 2}, {64, 2}, {kRest, 2}},
+  };
+  s.chords = {{53, 57, 60}, {52, 55, 59}, {57, 60, 64}, {52, 55, 59},
+              {53, 57, 60}, {52, 55, 59}, {50, 53, 57}, {52, 56, 59}};
+  s.bassRoots = {41, 40, 45, 40, 41, 40, 38, 40};
+  s.hat = {"x.x.x...x.x.x..."};
+  return s;
+}
+
+Song Japan() {
+  const Song verse = JapanVerse(), chorus = JapanChorus();
+  return Arrange({verse, chorus, Lower(verse, 4, "x.x.x.x.x.x.x.x."), Breakdown(chorus)});
+}
+
+Song NorwayVerse() {
+  // D Dorian with a lilt: a fiddle tune over a stomping kick.
+  Song s;
+  s.bpm = 124;
+  s.swing = 0.2;
+  s.melody = {
+      {{74, 1}, {77, 1}, {81, 2}, {79, 1}, {77, 1}, {76, 2}},
+      {{72, 1}, {76, 1}, {79, 2}, {76, 1}, {72, 1}, {74, 2}},
+      {{71, 1}, {74, 1}, {79, 2}, {77, 1}, {76, 1}, {74, 2}},
+      {{76, 2}, {72, 1}, {76, 1}, {81, 2}, {kRest, 2}},
+      {{81, 1}, {79, 1}, {77, 1}, {76, 1}, {74, 2}, {77, 2}},
+      {{79, 1}, {77, 1}, {76, 1}, {74, 1}, {72, 2}, {76, 2}},
+      {{74, 1}, {76, 1}, {77, 1}, {79, 1}, {81, 1}, {83, 1}, {84, 2}},
+      {{86, 3}, {81, 1}, {74, 2}, {kRest, 2}},
+  };
+  s.chords = {{50, 53, 57}, {48, 52, 55}, {55, 59, 62}, {57, 60, 64},
+              {50, 53, 57}, {48, 52, 55}, {55, 59, 62}, {50, 53, 57}};
+  s.bassRoots = {38, 36, 43, 45, 38, 36, 43, 38};
+  s.bassPattern = {0, 7, 12, 7, 0, 7, 12, 7};
+  s.kick = {"x.....x.x.......", "", "", "x.....x.x...x.x."};
+  s.snare = {"....x.......x...", "", "", "", "", "", "", "....x.......x.x."};
+  s.hat = {"x.x.x.x.x.x.x.x."};
+  s.leadDuty = 0.25f;
+  s.leadCutoff = 3800;
+  return s;
+}
+
+Song NorwayChorus() {
+  Song s = NorwayVerse();
+  s.melody = {
+      {{84, 2}, {81, 1}, {84, 1}, {89, 2}, {84, 2}},
+      {{84, 1}, {83, 1}, {79, 2}, {76, 2}, {79, 2}},
+      {{77, 2}, {74, 1}, {77, 1}, {81, 3}, {kRest, 1}},
+      {{81, 1}, {79, 1}, {76, 1}, {72, 1}, {76, 4}},
+      {{77, 1}, {81, 1}, {84, 2}, {86, 1}, {84, 1}, {81, 2}},
+      {{83, 2}, {79, 1}, {83, 1}, {86, 2}, {83, 2}},
+      {{84, 1}, {83, 1}, {81, 1}, {79, 1}, {76, 2}, {72, 2}},
+      {{76, 2}, {79, 2}, {81, 2}, {kRest, 2}},
+  };
+  s.chords = {{53, 57, 60}, {48, 52, 55}, {50, 53, 57}, {57, 60, 64},
+              {53, 57, 60}, {55, 59, 62}, {57, 60, 64}, {57, 61, 64}};
+  s.bassRoots = {41, 36, 38, 45, 41, 43, 45, 45};
+  return s;
+}
+
+Song Norway() {
+  const Song verse = NorwayVerse(), chorus = NorwayChorus();
+  return Arrange({verse, chorus, Lower(verse, 4, "xxx.xxx.xxx.xxx."), Breakdown(chorus)});
 }
 
 }  // namespace
 
 const std::vector<SoundDef>& MusicTracks() {
   static const std::vector<SoundDef> kMusic = {
-      {"music_cheerful", [] { return RenderLoop(Cheerful()); }, 0.5f},
-      {"music_bouncy", [] { return RenderLoop(Bouncy()); }, 0.5f},
+      {"music_our_town", [] { return RenderLoop(OurTown()); }, 0.5f},
+      {"music_japan", [] { return RenderLoop(Japan()); }, 0.5f},
+      {"music_norway", [] { return RenderLoop(Norway()); }, 0.5f},
   };
   return kMusic;
 }
