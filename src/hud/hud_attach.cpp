@@ -15,6 +15,7 @@
 #include "platform/ui_particle.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
+#include "progression/upgrade_merchandise_templates.h"
 #include "progression/upgrade_templates.h"
 #include "ui/all_magnet_control.h"
 #include "ui/button_animation_base.h"
@@ -143,6 +144,8 @@ MainUI* AttachHud(GameObject* canvas) {
   MainUI* hud = BuildMainUI(canvas);
   hud->openUpgradeBtn->eventChannelOnClick =
       &ChannelAssets::Get<VoidEventChannel>(kOpenUpgradePopupChannel);
+  hud->openUpgradeMerchandiseBtn->eventChannelOnClick =
+      &ChannelAssets::Get<VoidEventChannel>(kOpenUpgradeMerchandiseChannel);
   hud->openSetting->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>(kOpenSettingsChannel);
 
   RegisterIcon(kCoinIcon, "coin", 56);

@@ -7,6 +7,7 @@
 #include "platform/image.h"
 #include "platform/templates.h"
 #include "platform/ui_builder.h"
+#include "progression/upgrade_merchandise_templates.h"
 #include "progression/upgrade_popup.h"
 #include "progression/upgrade_templates.h"
 #include "services/piggy_bank_templates.h"
@@ -71,6 +72,8 @@ UpgradePopup* AttachUpgradePopups(GameObject* canvas) {
   FlyGemsToThePiggy(popup);
   platform::Instantiate(kUpgradeImmediatelyTemplate, canvas);
   platform::Instantiate(kPiggyBankUITemplate, canvas);
+  RegisterUpgradeMerchandiseTemplates();
+  platform::Instantiate(kUpgradeMerchandisePopupTemplate, canvas);
   platform::Instantiate(kBoastCastTemplate, canvas);
   return popup;
 }

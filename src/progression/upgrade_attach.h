@@ -1,7 +1,8 @@
 #pragma once
 // The play scene's map-upgrade windows: the upgrade list (opened by the HUD's upgrade button
 // through its channel) with the piggy panel that gem flies fill, the gem prompt beside it, the
-// piggy bank's window (the piggy in the list opens it) and the broadcast banner on top.
+// piggy bank's window (the piggy in the list opens it), the Perks window (the HUD's Perks button)
+// and the broadcast banner on top.
 
 namespace platform {
 class GameObject;

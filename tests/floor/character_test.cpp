@@ -136,6 +136,9 @@ TEST_F(CharacterTest, AWalkWithoutAPathPutsTheCharacterAtItsTargetAndCompletes) 
 TEST_F(CharacterTest, WalkingSpeedsComeFromTheCatalogueUpgradesAndBooster) {
   // Guests: 2 x the customer-speed merchandise base 12, even at level 0.
   EXPECT_FLOAT_EQ(guest_->GetMovementSpeed(), 24.f);
+  // A bought level walks them faster: 2 x (12 + 2 x 1.5).
+  Data().GetUpgradeMerchandiseData(UpgradeMerchandiseType::CUSTOMER_MOVE_SPEED_INCREASES).level = 2;
+  EXPECT_FLOAT_EQ(guest_->GetMovementSpeed(), 30.f);
   CustomStaffNormal* waiter = Staff("Waiter 1");
   EXPECT_FLOAT_EQ(waiter->GetMovementSpeed(), 2.5f);
   BuffData& booster = Data().BuffGlobalData().GetBuff(BuffType::STAFF_SPEED);

@@ -7,10 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "maps/map_manager.h"
 #include "platform/audio.h"
 #include "platform/audio_silent_backend.h"
 #include "platform/graphics.h"
@@ -23,6 +26,8 @@
 #include "progression/business_growth_ui.h"
 #include "progression/offline_revenue_templates.h"
 #include "progression/offline_revenue_ui.h"
+#include "progression/upgrade_merchandise_popup.h"
+#include "progression/upgrade_merchandise_templates.h"
 #include "progression/upgrade_popup.h"
 #include "progression/upgrade_templates.h"
 #include "services/piggy_bank_templates.h"
@@ -82,6 +87,22 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     t.Data().piggyBankData.diamondReward = 120;  // not yet openable: the hint shows
     auto* popup =
         platform::Instantiate(kPiggyBankUITemplate, t.canvas_)->GetComponent<PiggyBankUI>();
+    t.StartGame();
+    return popup;
+  }
+  static PopupAnimationBase* Perks(PopupRenderTest& t) {
+    RegisterUpgradeMerchandiseTemplates();
+    // The shipped descriptions, so the picture reads as in play.
+    const char* infos[] = {"merch_tip_chance",      "merch_gem_chance",  "merch_booster_effect",
+                           "merch_offline_revenue", "merch_tip_size",    "merch_offline_time",
+                           "merch_booster_time",    "merch_guest_speed", "merch_ad_reward"};
+    std::vector<UpgradeMerchandiseStats>& lines = MapManager::Instance().upgradeMerchandises;
+    for (size_t i = 0; i < lines.size() && i < std::size(infos); ++i) lines[i].info = infos[i];
+    t.Data().upgradeMerchandiseDatas[0].level = 3;
+    t.Data().upgradeMerchandiseDatas[1].level = 1;
+    t.Data().diamond = 50;
+    auto* popup = platform::Instantiate(kUpgradeMerchandisePopupTemplate, t.canvas_)
+                      ->GetComponent<UpgradeMerchandisePopup>();
     t.StartGame();
     return popup;
   }
@@ -148,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                            Window{"business_growth.png", &PopupRenderTest::Growth},
                                            Window{"upgrades.png", &PopupRenderTest::Upgrades},
                                            Window{"piggy_bank.png", &PopupRenderTest::Piggy},
-                                           Window{"settings.png", &PopupRenderTest::Settings}),
+                                           Window{"settings.png", &PopupRenderTest::Settings},
+                                           Window{"perks.png", &PopupRenderTest::Perks}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));
