@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "allocation_counter.h"
 #include "core/channel_assets.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
@@ -66,6 +67,18 @@ void BM_GamePlayFrameNullDevice(benchmark::State& state) {
   TearDown();
 }
 BENCHMARK(BM_GamePlayFrameNullDevice)->Unit(benchmark::kMillisecond);
+
+// Heap allocations of one steady frame of the same scene; a steady frame should make none.
+void BM_GamePlayFrameAllocations(benchmark::State& state) {
+  platform::Graphics::Install(std::make_unique<platform::NullRenderDevice>(1080, 1920), nullptr);
+  if (!LoadFirstMap()) state.SkipWithError("the first map did not start");
+  const uint64_t before = bench::AllocationCount();
+  for (auto _ : state) platform::Engine::Instance().Step(1.f / 60);
+  state.counters["allocs_per_frame"] = benchmark::Counter(
+      static_cast<double>(bench::AllocationCount() - before), benchmark::Counter::kAvgIterations);
+  TearDown();
+}
+BENCHMARK(BM_GamePlayFrameAllocations)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_GamePlayFrameOffscreen(benchmark::State& state) {
   int w = static_cast<int>(state.range(0)), h = w * 16 / 9;

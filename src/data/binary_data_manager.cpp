@@ -134,7 +134,8 @@ bool BinaryDataManager::LoadWithRecovery(const fs::path& file, const Parse& pars
 
 std::string BinaryDataManager::WriteText(const fs::path& file, const std::string& st) {
   std::string error;
-  std::string bytes = Encode({st});
+  std::string bytes =
+      NrbfStream::WriteStringObject(LibraryName(), kClassName, kMemberName, st);  // no copy of st
   if (ProtectedFiles().count(file)) {
     error = "it holds a damaged save that could not be kept elsewhere";
   } else if (bytes.size() > kMaxFileBytes) {

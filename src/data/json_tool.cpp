@@ -69,7 +69,69 @@ void NewLine(std::string& out, int level) {
   if (level > 0) out.append(static_cast<size_t>(level) * 4, ' ');
 }
 
+// Keys that the compact dump writes as they are: no quote, backslash, control or non-ASCII
+// byte (those go through the library's escaping, which also replaces invalid UTF-8).
+bool PlainKey(const std::string& key) {
+  for (unsigned char c : key) {
+    if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
+using Serializer = nlohmann::detail::serializer<SaveJsonValue>;
+
+void WritePretty(const SaveJsonValue& j, int level, std::string& out, Serializer& scalars) {
+  const bool object = j.is_object();
+  if (!object && !j.is_array()) {
+    scalars.dump(j, false, false, 0);
+    return;
+  }
+  out.push_back(object ? '{' : '[');
+  NewLine(out, level + 1);
+  bool first = true;
+  if (object) {
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      const std::string& key = it.key();
+      if (!first) {
+        out.push_back(',');
+        NewLine(out, level + 1);
+      }
+      first = false;
+      if (PlainKey(key)) {
+        out.push_back('"');
+        out.append(key);
+        out.push_back('"');
+      } else {
+        scalars.dump(SaveJsonValue(key), false, false, 0);
+      }
+      out.append(": ");
+      WritePretty(it.value(), level + 1, out, scalars);
+    }
+  } else {
+    for (const SaveJsonValue& value : j) {
+      if (!first) {
+        out.push_back(',');
+        NewLine(out, level + 1);
+      }
+      first = false;
+      WritePretty(value, level + 1, out, scalars);
+    }
+  }
+  out.push_back('\n');
+  if (level > 0) out.append(static_cast<size_t>(level) * 4, ' ');
+  out.push_back(object ? '}' : ']');
+}
+
 }  // namespace
+
+std::string JsonTool::Pretty(const SaveJsonValue& j) {
+  std::string out;
+  out.reserve(128 * 1024);
+  Serializer scalars(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
+                     SaveJsonValue::error_handler_t::replace);
+  WritePretty(j, 0, out, scalars);
+  return out;
+}
 
 std::string JsonTool::FormatJson(std::string_view str) {
   std::string out;

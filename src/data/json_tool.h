@@ -9,13 +9,16 @@
 
 class JsonTool {
  public:
-  // Compact JSON of the record (fields in declaration order), then FormatJson.
+  // Compact JSON of the record (fields in declaration order), laid out as FormatJson does.
   template <class T>
   static std::string SerializeObject(const T& obj) {
     SaveJsonValue j;
     to_json(j, obj);
-    return FormatJson(j.dump(-1, ' ', false, SaveJsonValue::error_handler_t::replace));
+    return Pretty(j);
   }
+
+  // FormatJson of the compact dump (invalid UTF-8 replaced), written straight from the tree.
+  static std::string Pretty(const SaveJsonValue& j);
 
   // A record whose fields take the values present in `st`; absent fields keep T's defaults.
   // Text that is not JSON, not an object, or holds a field of the wrong type throws

@@ -31,6 +31,24 @@ TEST(FormatJson, IndentsListsAndKeepsPunctuationInsideStrings) {
   for (const Case& c : cases) EXPECT_EQ(JsonTool::FormatJson(c.in), c.out) << c.name;
 }
 
+// The saved text is written straight from the tree; it must stay the layout FormatJson gives
+// the compact dump, byte for byte, or older builds' saves and the backups would differ.
+TEST(FormatJson, TheTreeWriterMatchesFormattingTheCompactDump) {
+  const SaveJsonValue cases[] = {
+      SaveJsonValue::parse(R"({"a":[1,2],"b":"x,y","e":{},"l":[],"n":null,"t":true})"),
+      SaveJsonValue::parse(R"([[[]],[{}],{"deep":{"deeper":[-1,18446744073709551615]}}])"),
+      SaveJsonValue::parse(R"({"q":"a\",{b:","p":"c:\\","u":"caf\u00e9 \u0001","x":0.1})"),
+      SaveJsonValue::parse(R"({"k\"ey":1,"caf\u00e9":[1e300,-0.0,2.5e-8,123456789.125]})"),
+      SaveJsonValue{{"bad utf8 \xff", std::string("v\xc3")}, {"ok", 1}},
+      SaveJsonValue(7),
+      SaveJsonValue("top"),
+  };
+  for (const SaveJsonValue& j : cases) {
+    std::string compact = j.dump(-1, ' ', false, SaveJsonValue::error_handler_t::replace);
+    EXPECT_EQ(JsonTool::Pretty(j), JsonTool::FormatJson(compact)) << compact;
+  }
+}
+
 struct FloatBox {
   float f = 0;
   double d = 0;
