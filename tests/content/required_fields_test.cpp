@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 #include "content/content_check.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -38,10 +40,12 @@ std::function<void(Json&)> Set(const std::string& pointer, Json value) {
 class RequiredFieldsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // One copy per test: the tests run side by side in separate processes.
+    // One copy per test and process: the tests run side by side in separate processes, and a
+    // second build's suite (release and sanitizers) may run the same test at the same time.
     root_ = fs::temp_directory_path() /
             ("snackbar_required_fields_" +
-             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+             std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::copy(SNACKBAR_TEST_ASSETS, root_, fs::copy_options::recursive);
     oldRoot_ = platform::Resources::Root();
