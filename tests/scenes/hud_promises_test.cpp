@@ -129,4 +129,44 @@ TEST_F(HudPromisesTest, EveryGemFlownIntoTheCounterIsCreditedWhenALineIsUnlocked
       << gems.Shown() << " gems flew into the counter";
 }
 
+TEST_F(HudPromisesTest, EveryButtonOnTheHudOpensSomethingAndUnbuiltOnesAreHidden) {
+  for (int map : {3, 4}) {
+    SCOPED_TRACE(testing::Message() << "map index " << map);
+    LoadMap(map);
+    MainUI* hud = MainUI::Instance();
+    ASSERT_NE(hud, nullptr);
+    StepSeconds(1.5);  // a per-second refresh has run
+    // The shop and the daily calendar are not built yet: neither their buttons nor their markers.
+    EXPECT_FALSE(Shown(hud->openShopBtn));
+    EXPECT_FALSE(Shown(hud->arrowShop));
+    EXPECT_FALSE(Shown(hud->dailyRewardBtn));
+    EXPECT_FALSE(Shown(hud->notiDailyRewards));
+
+    // Every other button on screen: a window opens, or (the ad booster) the booster starts.
+    std::vector<ButtonAnimationBase*> buttons;
+    for (ButtonAnimationBase* b :
+         hud->gameObject()->GetComponentsInChildren<ButtonAnimationBase>()) {
+      // The merchandise window comes with its own change.
+      if (Shown(b) && b != hud->openUpgradeMerchandiseBtn) buttons.push_back(b);
+    }
+    EXPECT_GE(buttons.size(), 4u) << "settings, map upgrades, business growth, ad booster";
+    for (ButtonAnimationBase* button : buttons) {
+      SCOPED_TRACE(button->gameObject()->name());
+      const bool boosterBefore = Data().IsBooster();
+      Tap(button);
+      StepSeconds(0.5);
+      const bool opened = PopupsShown() > 0;
+      const bool boosted =
+          button == hud->videoAdsBoosterBtn && !boosterBefore && Data().IsBooster();
+      EXPECT_TRUE(opened || boosted) << "tapped, it opened nothing";
+      HideAllPopups();
+      StepSeconds(1);
+    }
+    // The next map on a fresh save, so its first ad booster is the free one again.
+    Restart();
+    std::filesystem::remove(SavePath());
+    InstallPlayScene();
+  }
+}
+
 }  // namespace
