@@ -184,8 +184,8 @@ void MainUI::InitMainUI() {
   Show(inviteHelperBtn, inviteHelperFeature && helperMap && (m >= 4 || (m == 3 && s > 3)));
   // A finished calendar never comes back, not even for the second before the first refresh.
   bool calendarOver = Local().dailyRewardData.IsEndDailyReward();
-  Show(dailyRewardBtn, !calendarOver && (m >= 4 || (m == 3 && s > 0)));
-  Show(openShopBtn, m >= 3 || (m == 2 && s > 0));
+  Show(dailyRewardBtn, dailyRewardFeature && !calendarOver && (m >= 4 || (m == 3 && s > 0)));
+  Show(openShopBtn, shopFeature && (m >= 3 || (m == 2 && s > 0)));
   if (m == 0) {
     Show(videoAdsBoosterBtn, false);
     Show(openUpgradeMerchandiseBtn, false);
@@ -209,9 +209,11 @@ void MainUI::OnTutorialActivate() {
     if (marketingFeature) Show(marketingBtn, true);
   } else if (m == 3 && s == 0) {
     // A finished calendar stays hidden even if a tutorial points there.
-    if (!Local().dailyRewardData.IsEndDailyReward()) Show(dailyRewardBtn, true);
+    if (dailyRewardFeature && !Local().dailyRewardData.IsEndDailyReward()) {
+      Show(dailyRewardBtn, true);
+    }
   } else if (m == 2 && s == 0) {
-    Show(openShopBtn, true);
+    if (shopFeature) Show(openShopBtn, true);
   } else if (m == 3 && s == 3) {
     if (inviteHelperFeature) Show(inviteHelperBtn, true);
   }
@@ -225,8 +227,8 @@ void MainUI::MapUpdate() {
   if (daily.IsEndDailyReward()) {
     Show(dailyRewardBtn, false);
   } else {
-    Show(notiDailyRewards, daily.HasRecevie());
-    if (m >= 4 || (m == 3 && s > 0)) Show(dailyRewardBtn, true);
+    Show(notiDailyRewards, dailyRewardFeature && daily.HasRecevie());
+    if (dailyRewardFeature && (m >= 4 || (m == 3 && s > 0))) Show(dailyRewardBtn, true);
     int before = daily.currentDay;
     daily.Attendance();
     if (daily.currentDay != before) DataManager::MarkDataChange();
@@ -250,9 +252,9 @@ void MainUI::MapUpdate() {
     const ButtonShopData* data = local.shopData.GetButtonShopData(type);
     return data ? data->claimCount : 0;
   };
-  Show(arrowShop, claims(ButtonType::ADS_GET_GEM) < kShopGemClaims ||
-                      claims(ButtonType::ADS_SPEED) < kShopSpeedClaims ||
-                      claims(ButtonType::ADS_X5_REVENUE) < kShopX5Claims);
+  Show(arrowShop, shopFeature && (claims(ButtonType::ADS_GET_GEM) < kShopGemClaims ||
+                                  claims(ButtonType::ADS_SPEED) < kShopSpeedClaims ||
+                                  claims(ButtonType::ADS_X5_REVENUE) < kShopX5Claims));
 
   LevelData* level = CurrentLevelData();
   if (marketingFeature && level) {

@@ -80,6 +80,10 @@ class MainUI : public GameEventBase {
   // indicators stay hidden whatever the map and stage.
   bool marketingFeature = false;
   bool inviteHelperFeature = false;
+  // Likewise the shop and the daily reward: their buttons, the shop's arrow and the calendar's
+  // dot stay hidden until the popups they open exist.
+  bool shopFeature = false;
+  bool dailyRewardFeature = false;
   // The start-of-game queue entry for the new-map intro: registerPopupJoinGame gets the call
   // that shows it when its turn comes; showIntroUnlock shows the intro with no extra items.
   // The scene wires both (the load driver's queue and the intro popup); unset, no intro.

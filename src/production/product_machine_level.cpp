@@ -202,11 +202,12 @@ void ProductMachineLevel::UnlockMachine() {
       registry && registry->IsUnlockAllMachineLevel()) {
     Raise(EventNameType::MAP_UNLOCK_ALL_MACHINE);
   }
-  if (MapIndex() >= 2) {
+  // The line's gems go into the new-menu pot; with no pot to receive them nothing would be
+  // credited, so nothing flies either.
+  if (MapIndex() >= 2 && addUnlockReward) {
     StartRewardFly(MagnetType::UNLOCK_REWARD, std::to_string(DIAMOND_UNLOCK_REWARD),
-                   openContentButton ? openContentButton->gameObject() : nullptr, [this] {
-                     if (addUnlockReward) addUnlockReward(DIAMOND_UNLOCK_REWARD);
-                   });
+                   openContentButton ? openContentButton->gameObject() : nullptr,
+                   [this] { addUnlockReward(DIAMOND_UNLOCK_REWARD); });
   }
 }
 

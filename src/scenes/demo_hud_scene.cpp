@@ -226,6 +226,8 @@ void Build(platform::Scene& scene) {
   MainUI* hud = BuildMainUI(canvas);
   hud->marketingFeature = true;
   hud->inviteHelperFeature = true;
+  hud->shopFeature = true;
+  hud->dailyRewardFeature = true;
   director->openUpgrades = &ChannelAssets::Get<VoidEventChannel>("Demo open upgrades");
   hud->openUpgradeBtn->eventChannelOnClick = director->openUpgrades;
   GameObject* popups = ui::ScreenCanvas("PopupCanvas", 5);

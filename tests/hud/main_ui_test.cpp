@@ -62,7 +62,8 @@ class MainUITest : public production_test::ProductionTest {
   }
 
   // Binds a catalogue map as map index `mapIndex` at tutorial stage `stage` and builds a HUD
-  // for it, with the marketing and helper features present unless told otherwise.
+  // for it, with the marketing, helper, shop and daily-reward features present unless told
+  // otherwise.
   MainUI* Make(int mapIndex, int stage, const std::string& map = "maps/town_0",
                bool features = true) {
     Data().GetLevelData(mapIndex).tutorialStage = stage;
@@ -70,6 +71,8 @@ class MainUITest : public production_test::ProductionTest {
     hud_ = BuildMainUI(canvas_);
     hud_->marketingFeature = features;
     hud_->inviteHelperFeature = features;
+    hud_->shopFeature = features;
+    hud_->dailyRewardFeature = features;
     return hud_;
   }
   LevelData& Level() { return *map_->levelData; }
@@ -133,10 +136,24 @@ TEST_F(MainUITest, ButtonsExistByMapIndexAndStage) {
     EXPECT_TRUE(hud_->gameObject()->activeSelf());
   }
 
-  // Without their features, marketing and the helper stay hidden wherever the player is.
+  // Without their features, marketing, the helper, the shop and the daily reward stay hidden
+  // wherever the player is, and so do the shop's arrow and the calendar's dot.
   Make(4, 0, "maps/town_4", false);
   hud_->InitMainUI();
-  EXPECT_EQ(Visible(), (Buttons{1, 0, 0, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(Visible(), (Buttons{1, 0, 0, 0, 0, 1, 1, 1, 1}));
+  hud_->MapUpdate();
+  hud_->OnTutorialActivate();
+  EXPECT_EQ(Visible(), (Buttons{1, 0, 0, 0, 0, 1, 1, 1, 1}));
+  EXPECT_FALSE(Shown(hud_->arrowShop));
+  EXPECT_FALSE(Shown(hud_->notiDailyRewards));
+  Make(2, 0, "maps/town_2", false);
+  hud_->InitMainUI();
+  hud_->OnTutorialActivate();
+  EXPECT_FALSE(Shown(hud_->openShopBtn)) << "the tutorial's reveal of the shop";
+  Make(3, 0, "maps/town_3", false);
+  hud_->InitMainUI();
+  hud_->OnTutorialActivate();
+  EXPECT_FALSE(Shown(hud_->dailyRewardBtn)) << "the tutorial's reveal of the daily reward";
 
   // A completed map shows no HUD at all.
   Make(4, 0, "maps/town_4");
