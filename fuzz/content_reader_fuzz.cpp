@@ -8,12 +8,12 @@
 #include "common/load_scene_settings.h"
 #include "core/channel_assets.h"
 #include "core/game_manager.h"
-#include "floor/grid.h"
+#include "grid/grid.h"
 #include "maps/map_manager.h"
 #include "maps/map_stats.h"
+#include "maps/product_stats.h"
 #include "platform/resources.h"
 #include "platform/skeleton_data.h"
-#include "production/product_stats.h"
 #include "ui/sound_manager.h"
 
 namespace {
