@@ -307,7 +307,8 @@ TEST_F(GamePlaySoundTest, ButtonsClickLevelsAndStarsSoundAndTheStarRowFills) {
     if (!Shown(line->content)) Tap(line->openContentButton);
     Tap(line->levelUpBtn);
   }
-  ASSERT_EQ(line->productMachineData->level, 1) << "no star after " << taps << " taps, exp " << line->productMachineData->exp;
+  ASSERT_EQ(line->productMachineData->level, 1)
+      << "no star after " << taps << " taps, exp " << line->productMachineData->exp;
   EXPECT_EQ(Played("level_up"), taps);
   EXPECT_EQ(Played("star"), 1);
   EXPECT_EQ(FilledStars(line), 1);
