@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "common/delay_call_master.h"
+#include "common/load_scene_manager.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -101,9 +102,13 @@ AudioPlayer& AudioPlayer::Instance() {
 
 void AudioPlayer::Awake() {
   if (!g_instance) g_instance = this;
+  KVR::Common::LoadSceneManager::BeforeExitScene.Add(
+      Listener(this, &AudioPlayer::OnBeforeExitScene));
 }
 
 void AudioPlayer::OnDestroy() {
+  KVR::Common::LoadSceneManager::BeforeExitScene.Remove(
+      Listener(this, &AudioPlayer::OnBeforeExitScene));
   if (g_instance == this) g_instance = nullptr;
 }
 

@@ -150,6 +150,7 @@ void ProductMachineLevel::Upgrade() {
   productMachineData->SetExp(productMachineData->exp + 1);
   levelData->SubtractGold(*price);
   Raise(EventNameType::MACHINE_LEVEL_UP);
+  if (levelUpEffect) levelUpEffect->RaiseEvent();
   if (productMachineData->exp >= TUTORIAL_MAP_UPGRADE_LEVEL && levelData->levelId == 0 &&
       levelData->tutorialStage == 6) {
     Raise(EventNameType::PRODUCT_MACHINE_UP_LEVEl_6);
@@ -383,10 +384,13 @@ void ProductMachineLevel::LevelUpUpdateStar() {
   for (size_t i = 0; i < shown->starAnimations.size(); ++i) {
     const int star = static_cast<int>(i);
     // Compared with the whole star level, not the row's share of it.
-    if (star >= maxStar - offset) {
-      shown->starAnimations[i].Hide();
-    } else if (star < level) {
-      shown->starAnimations[i].Show(level >= maxStar);
+    StarAnimation& anim = shown->starAnimations[i];
+    const bool beyondLine = star >= maxStar - offset;
+    if (anim.slot) anim.slot->SetActive(!beyondLine);
+    if (beyondLine || star >= level) {
+      anim.Hide();
+    } else {
+      anim.Show(level >= maxStar);
     }
   }
 }

@@ -40,8 +40,8 @@ class Text;
 
 class ProductMachineLevel : public GridColliderBase {
  public:
-  static constexpr int DIAMOND_GIFT_STAR_UP = 2;    // gems for each star gained
-  static constexpr int DIAMOND_UNLOCK_REWARD = 5;   // gems put in the unlock reward per line
+  static constexpr int DIAMOND_GIFT_STAR_UP = 2;     // gems for each star gained
+  static constexpr int DIAMOND_UNLOCK_REWARD = 5;    // gems put in the unlock reward per line
   static constexpr float STAR_NOTICE_SECONDS = 2.f;  // real seconds the star notices stay up
   // The product level at which the first map's tutorial shows the map upgrades.
   static constexpr int TUTORIAL_MAP_UPGRADE_LEVEL = 6;
@@ -81,7 +81,8 @@ class ProductMachineLevel : public GridColliderBase {
   std::vector<const UpgradeProductReward*> _upgradeGoldRewards;
   std::vector<const UpgradeProductCooldown*> _upgradeCooldowns;
   std::vector<const UpgradeAllProductReward*> _upgradeAllProductReward;
-  AudioPlayEventChannel* machineRankUpEffect = nullptr;
+  AudioPlayEventChannel* machineRankUpEffect = nullptr;  // a star gained
+  AudioPlayEventChannel* levelUpEffect = nullptr;        // a paid level-up
   float upgradeCooldownRate = 1.f;
   float upgradeGoldRewardRate = 1.f;
   float upgradeAllGoldRewardRate = 1.f;

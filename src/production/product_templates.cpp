@@ -94,10 +94,33 @@ Button* UiButton(GameObject* parent, const char* name, const char* sprite, platf
   return o->AddComponent<Button>();
 }
 
+// The stars a line can earn, along the pop-up's top edge: empty places, each filled by a
+// gold star once earned. One row covers the most stars any product has; places past the line's
+// own maximum are hidden when the row is shown.
+constexpr int kRowStars = 5;
+constexpr float kStarSize = 46, kStarStep = 54;
+
+void StarRow(ProductMachineLevel* line, GameObject* panel) {
+  StarGroup group;
+  group.parent =
+      ui::Place(ui::Object("Stars", panel), kCenter, {0, 168}, {kStarStep * kRowStars, kStarSize});
+  group.maxStar = kRowStars;
+  for (int i = 0; i < kRowStars; ++i) {
+    const float x = (i - (kRowStars - 1) / 2.f) * kStarStep;
+    StarAnimation star;
+    star.slot = Picture(group.parent, "Slot", "star", {x, 0}, kStarSize)->gameObject();
+    star.slot->GetComponent<platform::Image>()->color = platform::Color{0.3f, 0.2f, 0.12f, 0.45f};
+    star.star = Picture(star.slot, "Star", "star", {0, 0}, kStarSize)->gameObject();
+    star.star->SetActive(false);
+    group.starAnimations.push_back(star);
+  }
+  line->starGroups = {group};
+}
+
 // The line's upgrade pop-up: product, level, revenue and cooking time, star progress and the
 // level-up button, standing on the line.
 void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
-  line->content = ui::Place(ui::Object("Content", popups), kBottom, {0, 70}, {470, 330});
+  line->content = ui::Place(ui::Object("Content", popups), kBottom, {0, 70}, {470, 390});
   ui::Rect(line->content)->SetPivot(kBottom);
   ui::AddImage(line->content, "panel", platform::Color::white(), platform::ImageType::Sliced);
   GameObject* c = line->content;
@@ -124,6 +147,8 @@ void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
   line->barExp->icon->fillOrigin = 1;  // the rest grows from the right end
   line->diamondIcon = Picture(c, "Diamond", "gem", {200, -50}, 52);
   line->productFillMax = Picture(c, "Max", "star", {-200, -50}, 56);
+
+  StarRow(line, c);
 
   line->levelUpBtn =
       UiButton<UpgradeMachineBtn>(c, "LevelUp", "button_green", {0, -118}, {320, 110});
@@ -198,6 +223,8 @@ GameObject* BuildProductLine(GameObject* parent) {
   line->popupRevenue->SetActive(false);
   line->levelUpParticle = Child(root, "LevelUpParticle", false);
   line->starFirework = Child(root, "StarFirework", false);
+  line->levelUpEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound level up");
+  line->machineRankUpEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound star");
   return root;
 }
 

@@ -7,8 +7,10 @@
 #include "platform/game_object.h"
 
 // One star: hidden, or shown in its "open" look (earned) or its "max" look (every star of the
-// line earned). Either look object may be absent.
+// line earned). Either look object may be absent. The slot is the empty place the star fills,
+// hidden past the line's last star.
 struct StarAnimation {
+  platform::GameObject* slot = nullptr;
   platform::GameObject* star = nullptr;
   platform::GameObject* open = nullptr;
   platform::GameObject* max = nullptr;

@@ -21,6 +21,7 @@ void BoastCastUI::OnDestroyed() {
 }
 
 void BoastCastUI::OnNotEnoughGems() {
+  if (errorEffect) errorEffect->RaiseEvent();
   if (current_map::Index() > LAST_MAP_INDEX_WITH_BANNER) return;
   ShowMessage(BoastCastMessage(BoastCastType::NOT_ENOUGH_GEMS));
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "core/audio_play_event_channel.h"
 #include "core/boast_cast_message.h"
 #include "platform/localization.h"
 #include "platform/tween.h"
@@ -39,6 +40,8 @@ class BoastCastUI : public PopupAnimationBase {
   std::vector<BoardCastConfig> boardCastConfigs;   // index = BoastCastType
   platform::GameObject* content = nullptr;         // the banner; carries its own group
   LocalizeEvent* localizeSubtitleEvent = nullptr;  // variable "message"
+  // A refused purchase; it sounds on every map, with or without the banner.
+  AudioPlayEventChannel* errorEffect = nullptr;
 
   void ShowMessage(const BoastCastMessage& message);
   // Slides out; input is released at once, the hide notification runs at the end.

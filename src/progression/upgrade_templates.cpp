@@ -178,6 +178,7 @@ GameObject* BuildBoastCast(GameObject* parent) {
   banner->localizeSubtitleEvent->SetReferenceWithVariables("UI", "banner_message");
   banner->boardCastConfigs = {{BoastCastType::NOT_ENOUGH_GEMS, {"UI", "not_enough_gems"}},
                               {BoastCastType::COMPLETE_STAGE, {"UI", "complete_stage"}}};
+  banner->errorEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound error");
   banner->SetStatsPopup(false);
   return root;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/load_scene_manager.h"
+#include "core/channel_assets.h"
 #include "platform/art_palette.h"
 #include "platform/templates.h"
 #include "platform/ui_builder.h"
@@ -53,6 +54,7 @@ constexpr CloudSpot kCloudSpots[] = {
 GameObject* BuildCloud(GameObject* parent) {
   GameObject* root = FullScreen(kCloudTransition, parent);
   auto* transition = root->AddComponent<KVR::Common::LoadSceneCloud>();
+  transition->cloudAudio = &ChannelAssets::Get<AudioPlayEventChannel>("Sound cloud whoosh");
   GameObject* curtain = FullScreen("CloundUI", root);
   auto* group = curtain->AddComponent<platform::CanvasGroup>();
   group->alpha = 0;

@@ -97,6 +97,7 @@ IntroUI* BuildIntro(GameObject* canvas) {
   fireworks->main.duration = 2.4f;
   fireworks->main.bursts = {{0, 1}, {0.5f, 1}, {1.1f, 1}, {1.8f, 1}};
   intro->particleIntros = {confetti, fireworks};
+  intro->confettidropEventChannel = &ChannelAssets::Get<AudioPlayEventChannel>("Sound confetti");
 
   GameObject* banner = ui::Place(ui::Object("Welcome", root), kCenter, {0, 420}, {940, 230});
   ui::AddImage(banner, "button_orange", Color::white(), platform::ImageType::Sliced);

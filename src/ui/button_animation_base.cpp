@@ -1,8 +1,12 @@
 #include "ui/button_animation_base.h"
 
+#include "core/channel_assets.h"
 #include "core/game_manager.h"
 #include "platform/game_object.h"
 #include "platform/touch_camera.h"
+
+ButtonAnimationBase::ButtonAnimationBase()
+    : buttonClickEffect(&ChannelAssets::Get<AudioPlayEventChannel>(kClickSound)) {}
 
 void ButtonAnimationBase::SetInteractable(bool value) {
   interactable = value;

@@ -23,6 +23,10 @@ class ButtonAnimationBase : public GameEventBase,
                             public platform::IPointerEnterHandler {
  public:
   static constexpr float kDragDistance = 5;
+  // Every button sounds the house click unless it is given another channel (or none).
+  static constexpr const char* kClickSound = "Sound click";
+
+  ButtonAnimationBase();
 
   bool interactable = true;
   bool enableAnimation = true;

@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
+#include "common/audio_player.h"
+#include "common/load_scene_manager.h"
 #include "data/save_store_fixture.h"
 #include "floor/order_pos.h"
 #include "floor/zone_order.h"
@@ -15,6 +19,8 @@
 #include "hud/main_ui.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
+#include "maps/product_stats.h"
+#include "platform/audio_silent_backend.h"
 #include "platform/camera.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
@@ -239,6 +245,97 @@ TEST_F(GamePlayHudTest, TheAdBoosterOnTheMapRunsAtTheMerchandiseLinesBaseValues)
 // A newcomer who quits in the middle of the opening tutorial and comes back is led on: from
 // every stage the guide points at something that can be tapped, and following it (levelling the
 // line alone where the tutorial leaves that to the player) reaches the end of the tutorial.
+
+// What the player hears, through the audio engine: every button clicks, a paid level sounds
+// its level-up, a star its star and fills a place of the line's star row; leaving the scene
+// silences effects and music as the audio setting says.
+class GamePlaySoundTest : public GamePlayHudTest {
+ protected:
+  void SetUp() override {
+    GamePlayHudTest::SetUp();
+    // Past the tutorial, whose stage at level 6 waits for the map upgrades.
+    Data().GetLevelData(0).tutorialStage = 100;
+    auto backend = std::make_unique<platform::SilentAudioBackend>(32);
+    backend_ = backend.get();
+    platform::AudioEngine::Instance().SetBackend(std::move(backend));
+  }
+  int Played(const std::string& clip) const {
+    const auto clips = backend_->PlayedClips();
+    return static_cast<int>(std::count(clips.begin(), clips.end(), clip));
+  }
+  static int FilledStars(const ProductMachineLevel* line) {
+    int filled = 0;
+    for (const StarAnimation& star : line->starGroups.front().starAnimations) {
+      if (Shown(star.star)) ++filled;
+    }
+    return filled;
+  }
+  static int Places(const ProductMachineLevel* line) {
+    int places = 0;
+    for (const StarAnimation& star : line->starGroups.front().starAnimations) {
+      if (Shown(star.slot)) ++places;
+    }
+    return places;
+  }
+  platform::SilentAudioBackend* backend_ = nullptr;
+};
+
+TEST_F(GamePlaySoundTest, ButtonsClickLevelsAndStarsSoundAndTheStarRowFills) {
+  Load();
+  ProductMachineLevel* line = FirstLine();
+  Tap(line->openNewContentButton);
+  EXPECT_EQ(Played("click"), 1) << "the price tag's tap";
+  Tap(line->openMachineBtn);
+  EXPECT_EQ(Played("click"), 2);
+  EXPECT_EQ(Played("level_up"), 0) << "buying the line is no level-up";
+  Tap(line->productMachines.front()->boxAnimation);
+  StepSeconds(2);
+
+  AddGold(1000000);
+  Tap(line->openContentButton);
+  ASSERT_TRUE(Shown(line->content));
+  ASSERT_EQ(line->starGroups.size(), 1u);
+  EXPECT_EQ(Places(line), line->productStats->productMaxStar);
+  EXPECT_EQ(FilledStars(line), 0);
+  Tap(line->levelUpBtn);
+  EXPECT_EQ(Played("level_up"), 1);
+  EXPECT_EQ(Played("star"), 0);
+
+  // Up to the first star threshold, each level paid for and heard.
+  int taps = 1;
+  for (; taps < 200 && line->productMachineData->level < 1; ++taps) {
+    if (!Shown(line->content)) Tap(line->openContentButton);
+    Tap(line->levelUpBtn);
+  }
+  ASSERT_EQ(line->productMachineData->level, 1)
+      << "no star after " << taps << " taps, exp " << line->productMachineData->exp;
+  EXPECT_EQ(Played("level_up"), taps);
+  EXPECT_EQ(Played("star"), 1);
+  EXPECT_EQ(FilledStars(line), 1);
+  EXPECT_EQ(Places(line), line->productStats->productMaxStar);
+}
+
+TEST_F(GamePlaySoundTest, LeavingTheSceneStopsWhatTheAudioSettingSays) {
+  struct Case {
+    bool stopSound, stopMusic;
+  } cases[] = {{true, true}, {false, false}, {true, false}, {false, true}};
+  Load();
+  auto& player = KVR::Audio::AudioPlayer::Instance();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stopSound << c.stopMusic);
+    player.StopSoundList();
+    player.StopMusicList();
+    player.setting.isStopSoundOnLoadScene = c.stopSound;
+    player.setting.isStopMusicOnLoadScene = c.stopMusic;
+    player.PlaySound({"click"}, true);
+    player.PlayMusic({"music_our_town"});
+    KVR::Common::LoadSceneManager::Instance().LoadScene(kGamePlaySceneName);
+    EXPECT_EQ(player.listCurrentSound.empty(), c.stopSound);
+    EXPECT_EQ(player.listCurrentMusic.empty(), c.stopMusic);
+    StepUntilStarted();
+  }
+}
+
 struct QuitPoint {
   int stage;           // the saved stage at the quit
   bool whilePointing;  // after that stage started pointing (for stage 6: the line at level 6)
