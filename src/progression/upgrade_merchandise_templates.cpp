@@ -3,7 +3,6 @@
 #include "core/channel_assets.h"
 #include "platform/art_palette.h"
 #include "platform/canvas.h"
-#include "platform/scroll_rect.h"
 #include "platform/templates.h"
 #include "platform/ui_builder.h"
 #include "progression/upgrade_merchandise_element.h"
@@ -86,21 +85,8 @@ GameObject* BuildPopup(GameObject* parent) {
   popup->_upgradeMerchandiseFrefab = kUpgradeMerchandiseElementTemplate;
   popup->openEventChannel = &ChannelAssets::Get<VoidEventChannel>(kOpenUpgradeMerchandiseChannel);
 
-  GameObject* view = ui::Place(ui::Object("List", popup->contents), kBottom, {0, 40}, {900, 1300});
-  view->AddComponent<platform::Mask>();
-  ui::AddImage(view, "square", Color{1, 1, 1, 0});
-  GameObject* content = ui::Place(ui::Object("Content", view), kTop, {0, 0}, {900, 0});
-  auto* scroll = view->AddComponent<platform::ScrollRect>();
-  scroll->content = ui::Rect(content);
-  scroll->viewport = ui::Rect(view);
-  auto* grid = content->AddComponent<GridControlSize>();
-  grid->numberOfItemInRow = 1;
-  grid->heightItem = kRowHeight;
-  grid->widthItem = kRowWidth;
-  grid->spaceOfRow = 14;
-  grid->topDistance = 10;
-  grid->botDistance = 10;
-  grid->mainParent = ui::Rect(view);
+  GridControlSize* grid =
+      ui_style::ScrollList(popup->contents, {900, 1300}, 40, {kRowWidth, kRowHeight}, 14);
   popup->_grid = grid;
   return root;
 }

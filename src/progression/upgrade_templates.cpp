@@ -4,7 +4,6 @@
 #include "platform/art_palette.h"
 #include "platform/canvas.h"
 #include "platform/graphics.h"
-#include "platform/scroll_rect.h"
 #include "platform/templates.h"
 #include "platform/ui_builder.h"
 #include "production/upgrade_machine_btn.h"
@@ -106,21 +105,9 @@ GameObject* BuildUpgradePopup(GameObject* parent) {
   popup->piggyBank = BuildPiggyBankPanel(popup->piggyBankParent, 880);
   popup->piggyIcon = popup->piggyBank.backGroundName->gameObject();
 
-  GameObject* view = ui::Place(ui::Object("List", popup->contents), kBottom, {0, 40}, {900, 1080});
-  view->AddComponent<platform::Mask>();
-  ui::AddImage(view, "square", Color{1, 1, 1, 0});
-  GameObject* content = ui::Place(ui::Object("Content", view), kTop, {0, 0}, {900, 0});
-  auto* scroll = view->AddComponent<platform::ScrollRect>();
-  scroll->content = ui::Rect(content);
-  scroll->viewport = ui::Rect(view);
-  auto* grid = content->AddComponent<GridControlSize>();
-  grid->numberOfItemInRow = 1;
-  grid->heightItem = kRowHeight;
-  grid->widthItem = kRowWidth;
-  grid->spaceOfRow = 16;
-  grid->topDistance = 10;
-  grid->botDistance = 10;
-  grid->mainParent = ui::Rect(view);
+  GridControlSize* grid =
+      ui_style::ScrollList(popup->contents, {900, 1080}, 40, {kRowWidth, kRowHeight}, 16);
+  GameObject* view = grid->mainParent->gameObject();
   popup->_grid = grid;
 
   auto* fit = view->AddComponent<ListUnderPiggy>();

@@ -3,8 +3,10 @@
 #include "platform/art_palette.h"
 #include "platform/canvas.h"
 #include "platform/image.h"
+#include "platform/scroll_rect.h"
 #include "platform/ui_builder.h"
 #include "ui/button_animation_kinds.h"
+#include "ui/grid_control_size.h"
 #include "ui/ui_style.h"
 
 namespace ui_style {
@@ -37,6 +39,26 @@ ButtonAnimationBase* DressWindow(PopupSmoothShow* popup, platform::Vector2 size,
   popup->close = DressPanel(popup->contents, titleKey, cross);
   popup->SetStatsPopup(false);
   return popup->close;
+}
+
+GridControlSize* ScrollList(platform::GameObject* parent, platform::Vector2 size, float up,
+                            platform::Vector2 rowSize, float rowSpace) {
+  platform::GameObject* view = ui::Place(ui::Object("List", parent), kBottom, {0, up}, size);
+  view->AddComponent<platform::Mask>();
+  ui::AddImage(view, "square", platform::Color{1, 1, 1, 0});
+  platform::GameObject* content = ui::Place(ui::Object("Content", view), kTop, {0, 0}, {size.x, 0});
+  auto* scroll = view->AddComponent<platform::ScrollRect>();
+  scroll->content = ui::Rect(content);
+  scroll->viewport = ui::Rect(view);
+  auto* grid = content->AddComponent<GridControlSize>();
+  grid->numberOfItemInRow = 1;
+  grid->heightItem = rowSize.y;
+  grid->widthItem = rowSize.x;
+  grid->spaceOfRow = rowSpace;
+  grid->topDistance = 10;
+  grid->botDistance = 10;
+  grid->mainParent = ui::Rect(view);
+  return grid;
 }
 
 }  // namespace ui_style

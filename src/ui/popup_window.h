@@ -11,6 +11,7 @@
 #include "ui/popup_smooth_show.h"
 
 class ButtonAnimationBase;
+class GridControlSize;
 
 namespace ui_style {
 
@@ -33,5 +34,11 @@ Popup* Window(platform::GameObject* root, platform::Vector2 size, const std::str
   DressWindow(popup, size, titleKey, cross);
   return popup;
 }
+
+// A scrolling list of one-column rows at the bottom of `parent` (a window's contents), `up`
+// units above its edge: a masked viewport of `size` whose content the grid lays out and sizes to
+// its rows. The viewport is the grid's mainParent.
+GridControlSize* ScrollList(platform::GameObject* parent, platform::Vector2 size, float up,
+                            platform::Vector2 rowSize, float rowSpace);
 
 }  // namespace ui_style
