@@ -32,7 +32,7 @@ class RecordingAnalytics : public PopupAnalytics {
   std::vector<std::pair<std::string, PopupType>> lines;
 };
 
-struct PopupSpec {
+struct PopupCase {
   PopupType type = PopupType::NONE;
   bool disableAutoHide = false;
   bool disableAllAutoHide = false;
@@ -49,17 +49,17 @@ class PopupTest : public testing_support::GraphicsTest {
   }
 
   // A 400 x 400 popup at the screen centre, hidden.
-  PopupAnimationBase* MakePopup(const PopupSpec& spec) {
+  PopupAnimationBase* MakePopup(const PopupCase& shape) {
     platform::Scene::BuildScope build(platform::Engine::Instance().activeScene());
     GameObject* o = ui::Place(ui::Object("Popup", canvas), {0.5f, 0.5f}, {0, 0}, {400, 400});
     ui::AddImage(o, "panel");
     auto* group = o->AddComponent<platform::CanvasGroup>();
     auto* p = o->AddComponent<PopupAnimationBase>();
     p->canvasGroup = group;
-    p->popupType = spec.type;
-    p->disableAutoHide = spec.disableAutoHide;
-    p->disableAllAutoHide = spec.disableAllAutoHide;
-    p->popupShowEventChannel = spec.group;
+    p->popupType = shape.type;
+    p->disableAutoHide = shape.disableAutoHide;
+    p->disableAllAutoHide = shape.disableAllAutoHide;
+    p->popupShowEventChannel = shape.group;
     p->SetStatsPopup(false);
     return p;
   }
