@@ -179,7 +179,7 @@ void SideButtons(GameObject* canvas) {
   SideButton(canvas, "Piggy", "icon_piggy", kTopLeft, {26, -480}, "Piggy");
 }
 
-struct RowSpec {
+struct RowLook {
   const char* product;
   const char* name;
   int level;
@@ -188,7 +188,7 @@ struct RowSpec {
   bool affordable;
 };
 
-GameObject* Row(GameObject* content, const RowSpec& r, int index) {
+GameObject* Row(GameObject* content, const RowLook& r, int index) {
   GameObject* row =
       ui::Place(ui::Object(r.name, content), kTop, {0, -12.f - index * 176.f}, {900, 164});
   ui::AddImage(row, "panel_well", kWhite, platform::ImageType::Sliced);
@@ -256,7 +256,7 @@ GameObject* Popup(GameObject* canvas) {
   GameObject* content = ui::Place(ui::Object("Content", view), kTop, {0, 0}, {930, 12 + 5 * 176.f});
   auto* scroll = view->AddComponent<platform::ScrollRect>();
   scroll->content = ui::Rect(content);
-  const RowSpec rows[] = {
+  const RowLook rows[] = {
       {"burger", "Burger", 15, 0.72f, "1.2K", true},    {"fries", "Fries", 9, 0.35f, "640", true},
       {"donut", "Donut", 1, 0.1f, "25K", false},        {"soda", "Soda", 4, 0.9f, "180", true},
       {"icecream", "Ice cream", 1, 0.0f, "90K", false},
