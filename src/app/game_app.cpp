@@ -34,6 +34,7 @@
 #include "scenes/reset_game_state.h"
 #include "scenes/start_scenes.h"
 #ifdef SNACKBAR_HAVE_SDL
+#include "platform/sdl/controller_rumble.h"
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/sdl_backend.h"
 #endif
@@ -216,6 +217,7 @@ int RunGame(const CommandLine& cl) {
   if (!cl.screenshot.empty()) return RunScreenshot(cl, engine, scene);
   // A windowed game plays sound; headless runs (CI, autoplay checks) stay on the silent backend.
   platform::sdl::InstallMixerAudio();
+  platform::sdl::InstallControllerRumble();
   return RunWindow(cl, engine, scene);
 #else
   return Fail("this build has no SDL backend; use --headless");

@@ -5,6 +5,7 @@
 #include "data/level_data.h"
 #include "platform/game_object.h"
 #include "platform/tween.h"
+#include "platform/vibration.h"
 #include "production/box.h"
 #include "production/product_manager.h"
 #include "ui/button_animation_base.h"
@@ -46,6 +47,7 @@ void CustomStaffNormal::CallBack_ClickUnbox() {
   isUnlock = true;
   if (boxAnimtion) boxAnimtion->PlayOpen(nullptr);
   if (unboxEffect) unboxEffect->RaiseEvent();
+  platform::Vibration::Vibrate();
   ProductManager* registry = ProductManager::Instance();
   if (registry && registry->levelData) registry->levelData->UnboxStaff(customId);
   if (unboxBtn) unboxBtn->SetInteractable(false);

@@ -7,6 +7,7 @@
 #include "platform/game_object.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
+#include "platform/vibration.h"
 #include "production/box.h"
 #include "production/product_manager.h"
 #include "ui/button_animation_base.h"
@@ -55,6 +56,7 @@ void OrderPosGroup::PlayAnimationOpen() {
   if (LevelData* levelData = CurrentLevelData()) levelData->UnboxGroup(index);
   if (boxOpenBtn) boxOpenBtn->OnButtonClick().RemoveAllListeners();
   if (unboxEffect) unboxEffect->RaiseEvent();
+  platform::Vibration::Vibrate();
   if (boxAnimation) boxAnimation->PlayOpen(nullptr);
   platform::Tween::DelayedCall(
       OPEN_DELAY, [this] { CheckUnlock(); }, true)

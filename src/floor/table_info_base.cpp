@@ -8,6 +8,7 @@
 #include "maps/map_manager.h"
 #include "platform/game_object.h"
 #include "platform/text.h"
+#include "platform/vibration.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "ui/button_animation_base.h"
@@ -102,6 +103,7 @@ void TableInfoBase::ClearTips() {
   Show(coinFps, false);
   if (tipsBtn) tipsBtn->gameObject()->SetActive(false);
   if (coinText) coinText->gameObject()->SetActive(false);
+  platform::Vibration::Vibrate();
 }
 
 void TableInfoBase::PlayEffectCoin(const Number& goldAdd) {

@@ -1,5 +1,7 @@
 #include "platform/vibration.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -19,8 +21,9 @@ bool Vibration::IsEnabled() {
   return g_enabled;
 }
 
-void Vibration::Vibrate() {
-  if (g_enabled && g_device) g_device->Vibrate();
+void Vibration::Vibrate(int milliseconds, int amplitude) {
+  if (!g_enabled || !g_device || milliseconds <= 0) return;
+  g_device->Vibrate(milliseconds, std::clamp(amplitude, 1, 255));
 }
 
 }  // namespace platform

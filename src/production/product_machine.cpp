@@ -7,6 +7,7 @@
 #include "maps/game_layer_update.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
+#include "platform/vibration.h"
 #include "production/box.h"
 #include "production/product_machine_level.h"
 #include "ui/button_animation_base.h"
@@ -88,6 +89,7 @@ void ProductMachine::Unbox() {
   isUnlock = true;
   if (boxAnimation) boxAnimation->PlayOpen(nullptr);
   if (unboxEffect) unboxEffect->RaiseEvent();
+  platform::Vibration::Vibrate();
   StartRoutine(AfterRealSeconds(UNBOX_SHOW_DELAY, [this] { SetMachineStatus(true); }));
   if (productMachineLevel && productMachineLevel->productMachineData) {
     productMachineLevel->productMachineData->AddUnbox(levelUnlock);

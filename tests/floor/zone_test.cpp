@@ -7,6 +7,7 @@
 #include "floor/floor_fixture.h"
 #include "floor/task_base.h"
 #include "production/box.h"
+#include "support/vibration_recorder.h"
 
 namespace floor_test {
 namespace {
@@ -144,6 +145,46 @@ TEST_F(ZoneTest, ABoughtTableGroupShowsItsBoxAndOpensItsSeatsOnceWhenTapped) {
                        zoneOrder_->availableOrderPosList.end(), table->orderPos[0]),
             1);
 }
+
+// The finger feels each box it opens and each pile of tips it takes, once; nothing when the
+// player switched vibration off (the parameter: the switch).
+class ZoneVibrationTest : public ZoneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ZoneVibrationTest, OpeningABoxOrTakingTipsBuzzesOnce) {
+  using Buzzes = std::vector<testing_support::VibrationRecorder::Buzz>;
+  const bool enabled = GetParam();
+  const Buzzes once =
+      enabled ? Buzzes{{platform::Vibration::kTapMilliseconds, platform::Vibration::kTapAmplitude}}
+              : Buzzes{};
+  testing_support::VibrationRecorder motor;
+  platform::Vibration::SetEnabled(enabled);
+  LoadDiner();
+  StartGame();
+  RaiseUpgrade(kUpgradeTableGroup);
+  RaiseUpgrade(kUpgradeWaiter);
+  EXPECT_TRUE(motor.buzzes.empty()) << "a box appearing is not felt";
+
+  groups_[0]->PlayAnimationOpen();
+  EXPECT_EQ(motor.buzzes, once) << "table group box";
+  motor.buzzes.clear();
+
+  CustomStaffNormal* waiter = Staff("Waiter 3");
+  ASSERT_TRUE(waiter->IsShowUnbox());
+  waiter->CallBack_ClickUnbox();
+  waiter->CallBack_ClickUnbox();  // a second tap while it opens
+  EXPECT_EQ(motor.buzzes, once) << "waiter box";
+  motor.buzzes.clear();
+
+  TableInfoBase* table = seats_[0]->baseInfo;
+  ASSERT_NE(table, nullptr);
+  table->TakeTips();  // no pile yet
+  EXPECT_TRUE(motor.buzzes.empty());
+  table->ForceTips();
+  table->TakeTips();
+  EXPECT_EQ(motor.buzzes, once) << "tips";
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, ZoneVibrationTest, ::testing::Bool());
 
 TEST_F(ZoneTest, ATableGroupOpenedOnAnEarlierVisitOpensWithoutABox) {
   LoadDiner();

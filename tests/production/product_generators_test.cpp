@@ -7,6 +7,7 @@
 #include "production/box.h"
 #include "production/cooking_effect.h"
 #include "production_fixture.h"
+#include "support/vibration_recorder.h"
 #include "ui/button_animation_base.h"
 
 namespace {
@@ -104,6 +105,24 @@ TEST_F(ProductGeneratorsTest, ReloadingAMapShowsOpenedMachinesAndUnopenedBoxesAg
   EXPECT_EQ(burger.machineUnboxs, (std::vector<int>{0, 1}));
   boxed->Unbox();  // a second tap does nothing
   EXPECT_EQ(burger.machineUnboxs.size(), 2u);
+}
+
+TEST_F(ProductGeneratorsTest, OpeningAMachinesBoxBuzzesOnce) {
+  MapStats& map = BindMap("maps/town_0", 1);
+  ProductMachineData& burger = map.levelData->GetProductMachineData(0);
+  burger.level = 1;
+  burger.machineUnboxs = {0};
+  RecordingZone zone;
+  SpawnLines(map, &zone);
+  StartGame();
+  testing_support::VibrationRecorder motor;
+  registry_->machines[0]->Unbox();  // opened on an earlier visit: nothing to feel
+  EXPECT_TRUE(motor.buzzes.empty());
+  registry_->machines[1]->Unbox();
+  registry_->machines[1]->Unbox();
+  EXPECT_EQ(motor.buzzes,
+            (std::vector<testing_support::VibrationRecorder::Buzz>{
+                {platform::Vibration::kTapMilliseconds, platform::Vibration::kTapAmplitude}}));
 }
 
 TEST_F(ProductGeneratorsTest, CookingLookEndsAtTheConfiguredIconScale) {
