@@ -18,7 +18,7 @@ float CurveOr1(const AnimationCurve& curve, float t) {
 }  // namespace
 
 float FloatRange::Pick() const {
-  return min == max ? min : Random::Range(min, max);
+  return min == max ? min : Random::Effects().Range(min, max);
 }
 
 void ParticleSystem::RebuildStyles() {
@@ -76,16 +76,16 @@ Vector2 ParticleSystem::ShapePoint(const ParticleStyle& s) const {
       return {};
     case EmitShape::Circle: {
       // Square root of the draw keeps the disc evenly filled.
-      float r = s.radius * std::sqrt(Random::Value());
-      float a = Random::Range(0.f, 360.f) * kDegToRad;
+      float r = s.radius * std::sqrt(Random::Effects().Value());
+      float a = Random::Effects().Range(0.f, 360.f) * kDegToRad;
       return {r * std::cos(a), r * std::sin(a)};
     }
     case EmitShape::Ring: {
-      float a = Random::Range(0.f, 360.f) * kDegToRad;
+      float a = Random::Effects().Range(0.f, 360.f) * kDegToRad;
       return {s.radius * std::cos(a), s.radius * std::sin(a)};
     }
     case EmitShape::Box:
-      return {Random::Range(-0.5f, 0.5f) * s.boxSize.x, Random::Range(-0.5f, 0.5f) * s.boxSize.y};
+      return {Random::Effects().Range(-0.5f, 0.5f) * s.boxSize.x, Random::Effects().Range(-0.5f, 0.5f) * s.boxSize.y};
   }
   return {};
 }
@@ -98,7 +98,7 @@ void ParticleSystem::Spawn(int style, Vector2 position, const Color* color) {
   Particle p;
   p.style = style;
   p.position = position;
-  float angle = (s.direction + Random::Range(-0.5f, 0.5f) * s.spread) * kDegToRad;
+  float angle = (s.direction + Random::Effects().Range(-0.5f, 0.5f) * s.spread) * kDegToRad;
   float speed = s.speed.Pick();
   p.velocity = {speed * std::cos(angle), speed * std::sin(angle)};
   p.rotation = s.rotation.Pick();
@@ -108,10 +108,10 @@ void ParticleSystem::Spawn(int style, Vector2 position, const Color* color) {
   if (color) {
     p.color = *color;
   } else if (!s.colors.empty()) {
-    p.color = s.colors[static_cast<size_t>(Random::Range(0, static_cast<int>(s.colors.size())))];
+    p.color = s.colors[static_cast<size_t>(Random::Effects().Range(0, static_cast<int>(s.colors.size())))];
   }
-  p.phase = Random::Range(0.f, 6.2831853f);
-  if (!s.sprites.empty()) p.sprite = Random::Range(0, static_cast<int>(s.sprites.size()));
+  p.phase = Random::Effects().Range(0.f, 6.2831853f);
+  if (!s.sprites.empty()) p.sprite = Random::Effects().Range(0, static_cast<int>(s.sprites.size()));
   particles_.push_back(p);
 }
 

@@ -19,6 +19,14 @@ std::shared_ptr<RandomSource>& CurrentSource() {
   return source;
 }
 
+std::shared_ptr<RandomSource>& EffectsSource() {
+  static std::shared_ptr<RandomSource> source = MakeDeviceSeeded();
+  return source;
+}
+
+// The effects stream of a seeded run: derived from the seed, apart from the game's own draws.
+constexpr uint32_t kEffectsSeedMix = 0x9E3779B9u;
+
 }  // namespace
 
 float RandomSource::Range(float min, float max) {
@@ -53,12 +61,18 @@ RandomSource& Random::Source() {
   return *CurrentSource();
 }
 
+RandomSource& Random::Effects() {
+  return *EffectsSource();
+}
+
 void Random::SetSource(std::shared_ptr<RandomSource> source) {
+  if (!source) EffectsSource() = MakeDeviceSeeded();
   CurrentSource() = source ? std::move(source) : MakeDeviceSeeded();
 }
 
 void Random::Seed(uint32_t seed) {
   CurrentSource() = std::make_shared<SeededRandom>(seed);
+  EffectsSource() = std::make_shared<SeededRandom>(seed ^ kEffectsSeedMix);
 }
 
 }  // namespace platform

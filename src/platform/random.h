@@ -1,6 +1,7 @@
 #pragma once
 // The engine's random source. Every draw of the game goes through Random::Source(), so tests,
-// the autoplayer and `--seed N` can make a run repeat exactly.
+// the autoplayer and `--seed N` can make a run repeat exactly; particles draw from a second
+// stream, Random::Effects(), so the look of a run never steers its play.
 
 #include <cstdint>
 #include <memory>
@@ -46,9 +47,12 @@ class Random {
   // The source the game draws from; a device-seeded SeededRandom unless replaced. Do not keep
   // the reference across SetSource or Seed: the old source is released.
   static RandomSource& Source();
-  // Replaces the source; null restores a fresh device-seeded one.
+  // Draws for what only has to look random (particles): a stream of its own, so whether an
+  // effect plays, or how many pieces it has, never changes what the game draws next.
+  static RandomSource& Effects();
+  // Replaces the game's source; null restores fresh device-seeded ones (effects too).
   static void SetSource(std::shared_ptr<RandomSource> source);
-  // Makes every following draw repeatable.
+  // Makes every following draw repeatable, the effects' stream with them.
   static void Seed(uint32_t seed);
 
   static float Value() { return Source().Value(); }

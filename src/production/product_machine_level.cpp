@@ -12,6 +12,7 @@
 #include "maps/product_stats.h"
 #include "platform/image.h"
 #include "platform/log.h"
+#include "platform/particle_system.h"
 #include "platform/rect_transform.h"
 #include "platform/text.h"
 #include "production/line_economy.h"
@@ -48,6 +49,7 @@ void Play(platform::GameObject* effect) {
   if (!effect) return;
   effect->SetActive(false);
   effect->SetActive(true);
+  if (auto* particles = effect->GetComponent<platform::ParticleSystem>()) particles->Play();
 }
 
 // "{0}s" of the float in its shortest general form ("2.5s", "3s").

@@ -8,6 +8,8 @@
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "platform/particle_system.h"
+#include "platform/particle_system_renderer.h"
 #include "platform/skeleton_animation.h"
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
@@ -22,6 +24,8 @@
 #include "ui/button_animation_kinds.h"
 #include "ui/hide_on_outside_tap.h"
 #include "ui/localize_event.h"
+#include "ui/particle_effects.h"
+#include "ui/pop_in_on_enable.h"
 #include "ui/ui_style.h"
 
 namespace {
@@ -186,6 +190,40 @@ void BuyPanel(ProductMachineLevel* line, GameObject* popups) {
   line->contentBuyMachine->SetActive(false);
 }
 
+// A short notice over the line's pop-ups on a star gain: an icon and one line of text.
+GameObject* StarNotice(GameObject* popups, const char* name, const char* icon, const char* entry,
+                       float y) {
+  GameObject* notice = ui::Place(ui::Object(name, popups), kBottom, {0, y}, {420, 84});
+  ui::Rect(notice)->SetPivot(kBottom);
+  ui::AddImage(notice, "panel", platform::Color::white(), platform::ImageType::Sliced);
+  Picture(notice, "Icon", icon, {-160, 0}, 62);
+  LocalizeEvent* text = Localized(notice, "Text", {34, 2}, {330, 70}, 36, kInk, false);
+  text->localizedString = platform::LocalizedString("UI", entry);
+  notice->AddComponent<PopInOnEnable>();
+  notice->SetActive(false);
+  return notice;
+}
+
+// A one-shot particle effect over the line; the line plays it at its moment.
+GameObject* LineBurst(GameObject* root, const char* name, platform::ParticleStyle style,
+                      float y) {
+  GameObject* burst = Child(root, name, false);
+  burst->transform().SetLocalPosition({0, y, 0});
+  burst->AddComponent<platform::ParticleSystem>()->main = std::move(style);
+  auto* drawer = burst->AddComponent<platform::ParticleSystemRenderer>();
+  drawer->sortingLayerName = "Foreground";
+  drawer->sortingOrder = 120;  // over the pop-ups' canvas (100): it bursts over the panel
+  return burst;
+}
+
+// The star gain's firework: a few rockets that burst once over the line.
+platform::ParticleStyle StarFirework() {
+  platform::ParticleStyle style = ParticleEffects::Fireworks(2.4f);
+  style.loop = false;
+  style.duration = 0.9f;
+  return style;
+}
+
 GameObject* BuildProductLine(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("ProductLine", parent);
   root->AddComponent<platform::SpriteRenderer>();
@@ -217,12 +255,15 @@ GameObject* BuildProductLine(GameObject* parent) {
   BuyPanel(line, popups);
   line->openMachineBtn->eventChannelOnClick = Channel(kProductLineBoughtChannel);
   line->levelUpBtn->eventChannelOnClick = Channel(kProductLineLevelChannel);
-  line->popupWorktop = ui::Object("PopupWorktop", popups);
-  line->popupWorktop->SetActive(false);
-  line->popupRevenue = ui::Object("PopupRevenue", popups);
-  line->popupRevenue->SetActive(false);
-  line->levelUpParticle = Child(root, "LevelUpParticle", false);
-  line->starFirework = Child(root, "StarFirework", false);
+  // Over the upgrade pop-up, which is open when a star is gained from its button: the revenue
+  // notice on the revenue row, the worktop notice above it (over the map, the HUD would hide
+  // them).
+  line->popupRevenue = StarNotice(popups, "PopupRevenue", "coin", "star_notice_revenue", 227);
+  line->popupWorktop = StarNotice(popups, "PopupWorktop", "pan", "star_notice_worktop", 321);
+  // The burst from the level-up button (its stars a size larger than the HUD's), the firework
+  // from the pop-up's top edge.
+  line->levelUpParticle = LineBurst(root, "LevelUpParticle", ParticleEffects::StarBurst(1.7f), 1.0f);
+  line->starFirework = LineBurst(root, "StarFirework", StarFirework(), 4.2f);
   line->levelUpEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound level up");
   line->machineRankUpEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound star");
   return root;

@@ -38,6 +38,28 @@ class ParticleTest : public testing_support::EngineTest {
   ParticleSystem* system = nullptr;
 };
 
+// Whether an effect plays never steers the game: its pieces draw from their own stream, and a
+// seeded run repeats the effect's look too.
+TEST_F(ParticleTest, EmittingLeavesTheGamesDrawsAloneAndRepeatsUnderASeed) {
+  auto positions = [this] {
+    std::vector<float> xs;
+    for (const platform::Particle& p : system->particles()) xs.push_back(p.velocity.x);
+    return xs;
+  };
+  platform::Random::Seed(3);
+  const float untouched = platform::Random::Value();
+
+  platform::Random::Seed(3);
+  system->Emit(50);
+  EXPECT_EQ(platform::Random::Value(), untouched);
+  const std::vector<float> first = positions();
+
+  system->Clear();
+  platform::Random::Seed(3);
+  system->Emit(50);
+  EXPECT_EQ(positions(), first) << "the same seed, the same burst";
+}
+
 TEST_F(ParticleTest, BurstsAndRateFillEachCycle) {
   struct Case {
     const char* what;

@@ -25,6 +25,7 @@
 #include "platform/canvas.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/particle_system.h"
 #include "platform/render_device.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -314,6 +315,64 @@ TEST_F(GamePlaySoundTest, ButtonsClickLevelsAndStarsSoundAndTheStarRowFills) {
   EXPECT_EQ(FilledStars(line), 1);
   EXPECT_EQ(Places(line), line->productStats->productMaxStar);
 }
+
+// What the player sees on a level-up and a star: stars burst over the line at every paid
+// level; a star gained pops its notices above the pop-up for two seconds and, past the first
+// map (which teaches stars without paying for them), sets off a firework and flies its gems
+// into the save. The parameter: the map index.
+class GamePlayStarEffectsTest : public GamePlaySoundTest,
+                                public ::testing::WithParamInterface<int> {
+ protected:
+  static int Particles(const GameObject* effect) {
+    auto* particles = effect ? effect->GetComponent<platform::ParticleSystem>() : nullptr;
+    return particles ? particles->particleCount() : -1;
+  }
+};
+
+TEST_P(GamePlayStarEffectsTest, ALevelUpBurstsAndAStarPopsItsNoticesForTwoSeconds) {
+  const int map = GetParam();
+  Data().mapCurrentId = map;
+  Data().GetLevelData(map).tutorialStage = 100;
+  Data().GetLevelData(map).isFirstStart = false;
+  Load();
+  AddGold(1000000);
+  ProductMachineLevel* line = FirstLine();
+  if (line->productMachineData->level < 0) {
+    Tap(line->openNewContentButton);
+    Tap(line->openMachineBtn);
+  }
+  for (ProductMachine* machine : line->productMachines) {
+    if (Shown(machine->boxAnimation->gameObject())) Tap(machine->boxAnimation);
+  }
+  StepSeconds(2);
+  ASSERT_EQ(line->productMachineData->level, 0) << "the line is open, without a star yet";
+  EXPECT_EQ(Particles(line->levelUpParticle), 0);
+
+  Tap(line->openContentButton);
+  Tap(line->levelUpBtn);
+  EXPECT_GT(Particles(line->levelUpParticle), 0) << "a paid level bursts";
+  EXPECT_FALSE(Shown(line->popupRevenue));
+
+  for (int taps = 0; taps < 200 && line->productMachineData->level < 1; ++taps) {
+    if (!Shown(line->content)) Tap(line->openContentButton);
+    Tap(line->levelUpBtn);
+  }
+  ASSERT_EQ(line->productMachineData->level, 1);
+  const float gems = Data().diamond;
+  const bool newMachine =
+      std::any_of(line->productMachines.begin(), line->productMachines.end(),
+                  [](const ProductMachine* m) { return m->levelUnlock == 1; });
+  EXPECT_TRUE(Shown(line->popupRevenue));
+  EXPECT_EQ(Shown(line->popupWorktop), newMachine);
+  EXPECT_EQ(Particles(line->starFirework) > 0, map != 0);
+  StepSeconds(2.1f);
+  EXPECT_FALSE(Shown(line->popupRevenue)) << "the notices go after two seconds";
+  EXPECT_FALSE(Shown(line->popupWorktop));
+  StepSeconds(2);
+  EXPECT_FLOAT_EQ(Data().diamond - gems, map == 0 ? 0.f : ProductMachineLevel::DIAMOND_GIFT_STAR_UP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, GamePlayStarEffectsTest, ::testing::Values(0, 1));
 
 TEST_F(GamePlaySoundTest, LeavingTheSceneStopsWhatTheAudioSettingSays) {
   struct Case {

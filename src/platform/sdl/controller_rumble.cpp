@@ -16,7 +16,11 @@ class ControllerRumble : public VibrationDevice {
   }
 
   void Vibrate(int milliseconds, int amplitude) override {
-    if (!Attached()) return;
+    if (!Attached()) {
+      if (!toldNone_) Log::Info("vibration: no game controller with rumble is plugged in");
+      toldNone_ = true;
+      return;
+    }
     // Phone amplitudes run 1..255; both of the controller's motors take 0..65535.
     const auto strength = static_cast<Uint16>(amplitude * 0xFFFF / 255);
     SDL_GameControllerRumble(controller_, strength, strength, static_cast<Uint32>(milliseconds));
@@ -40,6 +44,7 @@ class ControllerRumble : public VibrationDevice {
   }
 
   SDL_GameController* controller_ = nullptr;
+  bool toldNone_ = false;
 };
 
 }  // namespace
