@@ -33,6 +33,14 @@ AdsLocation LocationOf(ButtonType type) {
   }
 }
 
+BuffType BuffOf(ButtonType type) {
+  return type == ButtonType::ADS_SPEED ? BuffType::STAFF_SPEED : BuffType::GOLD_BOOSTER_X5;
+}
+
+float RateOf(ButtonType type) {
+  return type == ButtonType::ADS_SPEED ? ShopButton::SPEED_RATE : ShopButton::X5_RATE;
+}
+
 }  // namespace
 
 ButtonShopData* ShopButton::Data() const {
@@ -98,36 +106,21 @@ void ShopButton::Claim() {
   RewardedAds::Current().ShowRewardAds(
       LocationOf(type), [this, alive, type, value](AdsResult result) {
         if (result != AdsResult::success) return;
-        if (alive.expired()) {
-          // The scene has gone while the ad played: the reward goes straight into the save.
-          LocalDataCustom& local = Local();
-          if (ButtonShopData* record = local.shopData.GetButtonShopData(type))
-            record->AddClaimCount();
-          if (type == ButtonType::ADS_GET_GEM) {
-            local.AddDiamond(static_cast<float>(value));
-          } else {
-            const bool speed = type == ButtonType::ADS_SPEED;
-            local.buffGlobalData.Buff(speed ? BuffType::STAFF_SPEED : BuffType::GOLD_BOOSTER_X5,
-                                      speed ? SPEED_RATE : X5_RATE, value);
-          }
-          SaveNow();
-          return;
+        LocalDataCustom& local = Local();
+        if (ButtonShopData* record = local.shopData.GetButtonShopData(type)) {
+          record->AddClaimCount();
         }
-        if (ButtonShopData* record = Data()) record->AddClaimCount();
+        // The scene may have gone while the ad played: the reward then goes straight into the
+        // save, with no fly and no intro.
+        const bool shown = !alive.expired();
+        if (type == ButtonType::ADS_GET_GEM) {
+          shown ? PayGems() : local.AddDiamond(static_cast<float>(value));
+        } else {
+          local.buffGlobalData.Buff(BuffOf(type), RateOf(type), value);
+        }
         SaveNow();
-        switch (type) {
-          case ButtonType::ADS_GET_GEM:
-            PayGems();
-            break;
-          case ButtonType::ADS_SPEED:
-            GrantBuff(BuffType::STAFF_SPEED, SPEED_RATE);
-            break;
-          case ButtonType::ADS_X5_REVENUE:
-            GrantBuff(BuffType::GOLD_BOOSTER_X5, X5_RATE);
-            break;
-          case ButtonType::NONE:
-            break;
-        }
+        if (!shown) return;
+        if (type != ButtonType::ADS_GET_GEM && onBuffGranted) onBuffGranted(BuffOf(type));
         SetupInfo();
       });
 }
@@ -141,10 +134,4 @@ void ShopButton::PayGems() {
   }
   getCoinEffect(MagnetType::DIAMOND, "+" + std::to_string(statsConfig.value),
                 mainBtn ? mainBtn->gameObject() : gameObject(), std::move(pay));
-}
-
-void ShopButton::GrantBuff(BuffType type, float rate) {
-  Local().buffGlobalData.Buff(type, rate, statsConfig.value);
-  SaveNow();
-  if (onBuffGranted) onBuffGranted(type);
 }

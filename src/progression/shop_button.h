@@ -57,7 +57,6 @@ class ShopButton : public platform::Component {
 
  private:
   void PayGems();
-  void GrantBuff(BuffType type, float rate);
 
   // Outlives nothing: an ad answer that comes after this offer is gone pays into the save only.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
