@@ -30,6 +30,7 @@
 #include "production/product_manager.h"
 #include "production/product_templates.h"
 #include "progression/offline_revenue_templates.h"
+#include "progression/shop_templates.h"
 #include "progression/tutorial_manager.h"
 #include "progression/upgrade_attach.h"
 #include "scenes/next_map_scene.h"
@@ -195,6 +196,7 @@ void Build(platform::Scene&) {
   GameObject* panels = Stretch("Panels", canvas);
   AttachHud(panels);
   AttachUpgradePopups(panels);
+  AttachShop(panels, HudRewardFly());
   AttachSettings(panels);
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);

@@ -24,8 +24,11 @@
 #include "platform/ui_builder.h"
 #include "progression/business_growth_templates.h"
 #include "progression/business_growth_ui.h"
+#include "progression/insufficient_gems_ui.h"
 #include "progression/offline_revenue_templates.h"
 #include "progression/offline_revenue_ui.h"
+#include "progression/shop_templates.h"
+#include "progression/shop_ui.h"
 #include "progression/upgrade_merchandise_popup.h"
 #include "progression/upgrade_merchandise_templates.h"
 #include "progression/upgrade_popup.h"
@@ -106,6 +109,22 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     t.StartGame();
     return popup;
   }
+  static PopupAnimationBase* Shop(PopupRenderTest& t) {
+    t.BindCatalogue(0, 3);
+    t.Data().piggyBankData.diamondReward = 250;
+    // One ad claim of the gems used, the x5 booster's only one too.
+    t.Data().shopData.GetButtonShopData(ButtonType::ADS_GET_GEM)->claimCount = 1;
+    t.Data().shopData.GetButtonShopData(ButtonType::ADS_X5_REVENUE)->claimCount = 1;
+    ShopUI* shop = AttachShop(t.canvas_, nullptr);
+    t.StartGame();
+    return shop;
+  }
+  static PopupAnimationBase* ShortOfGems(PopupRenderTest& t) {
+    t.BindCatalogue(0, 3);
+    AttachShop(t.canvas_, nullptr);
+    t.StartGame();
+    return t.canvas_->GetComponentInChildren<InsufficientGemsUI>();
+  }
   static PopupAnimationBase* Settings(PopupRenderTest& t) {
     SettingUI* popup = AttachSettings(t.canvas_);
     t.StartGame();
@@ -170,7 +189,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                            Window{"upgrades.png", &PopupRenderTest::Upgrades},
                                            Window{"piggy_bank.png", &PopupRenderTest::Piggy},
                                            Window{"settings.png", &PopupRenderTest::Settings},
-                                           Window{"perks.png", &PopupRenderTest::Perks}),
+                                           Window{"perks.png", &PopupRenderTest::Perks},
+                                           Window{"shop.png", &PopupRenderTest::Shop},
+                                           Window{"insufficient_gems.png",
+                                                  &PopupRenderTest::ShortOfGems}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));

@@ -13,11 +13,16 @@
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/canvas.h"
+#include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/pixel_image.h"
 #include "platform/rect_transform.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
+#include "progression/insufficient_gems_ui.h"
+#include "progression/shop_ui.h"
+#include "progression/upgrade_merchandise_element.h"
+#include "progression/upgrade_merchandise_popup.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
@@ -89,6 +94,51 @@ TEST_F(GamePlayRenderTest, TheHudDrawsOverTheLoadedMap) {
     }
   }
   EXPECT_GT(light, frame.width * 160 / 2);
+}
+
+// The shop and the short-of-gems window come above the HUD: opened, the Shop button that opened
+// the shop is under the window's darkened background. Frames: shop_in_game.png and
+// insufficient_gems_in_game.png (over the Perks window).
+TEST_F(GamePlayRenderTest, TheShopAndTheShortOfGemsWindowDrawOverTheHud) {
+  std::string error;
+  ASSERT_TRUE(platform::sdl::InstallOffscreen(540, 960, &error)) << error;
+  Data().MapGroupThemeData().isSelectTheme = true;
+  Data().mapCurrentId = 3;
+  Data().GetLevelData(3).tutorialStage = 100;
+  Data().GetLevelData(3).isFirstStart = false;
+  ASSERT_NE(LoadUntilStarted(1200), nullptr);
+  StepSeconds(1.5);
+  MainUI* hud = MainUI::Instance();
+  ASSERT_NE(hud, nullptr);
+  const platform::GameObject* shopButton = hud->openShopBtn->gameObject();
+  auto orange = [](Color32 c) { return c.r > 200 && c.g > 120 && c.g < 200 && c.b < 110; };
+  auto save = [&](const PixelImage& frame, const char* file) {
+    if (const char* dir = std::getenv("SNACKBAR_SCREENSHOT_DIR")) {
+      EXPECT_TRUE(platform::sdl::SavePng(frame, std::string(dir) + "/" + file, &error)) << error;
+    }
+  };
+  PixelImage frame;
+  ASSERT_TRUE(platform::Graphics::device()->ReadPixels(frame));
+  EXPECT_GT(Share(frame, shopButton, orange), 0.15f) << "the orange Shop button";
+
+  Tap(shopButton);
+  StepSeconds(1.2);
+  ASSERT_TRUE(platform::Graphics::device()->ReadPixels(frame));
+  save(frame, "shop_in_game.png");
+  EXPECT_LT(Share(frame, shopButton, orange), 0.05f) << "the shop is drawn over the HUD";
+
+  platform::Scene& scene = platform::Engine::Instance().activeScene();
+  scene.FindObjectsOfType<ShopUI>().front()->Hide();
+  Data().diamond = 0;
+  Tap(hud->openUpgradeMerchandiseBtn);
+  StepSeconds(1.2);
+  auto* perks = scene.FindObjectsOfType<UpgradeMerchandisePopup>().front();
+  ASSERT_FALSE(perks->upgradeMerchandiseElements.empty());
+  Tap(perks->upgradeMerchandiseElements[0]->upgradeBtn);  // short of gems
+  StepSeconds(1.2);
+  ASSERT_TRUE(scene.FindObjectsOfType<InsufficientGemsUI>().front()->IsShow());
+  ASSERT_TRUE(platform::Graphics::device()->ReadPixels(frame));
+  save(frame, "insufficient_gems_in_game.png");
 }
 
 }  // namespace

@@ -136,9 +136,10 @@ TEST_F(HudPromisesTest, EveryButtonOnTheHudOpensSomethingAndUnbuiltOnesAreHidden
     MainUI* hud = MainUI::Instance();
     ASSERT_NE(hud, nullptr);
     StepSeconds(1.5);  // a per-second refresh has run
-    // The shop and the daily calendar are not built yet: neither their buttons nor their markers.
-    EXPECT_FALSE(Shown(hud->openShopBtn));
-    EXPECT_FALSE(Shown(hud->arrowShop));
+    // The shop is built: its button and arrow show, and the button is tapped below.
+    EXPECT_TRUE(Shown(hud->openShopBtn));
+    EXPECT_TRUE(Shown(hud->arrowShop));
+    // The daily calendar is not built yet: neither its button nor its marker.
     EXPECT_FALSE(Shown(hud->dailyRewardBtn));
     EXPECT_FALSE(Shown(hud->notiDailyRewards));
 
