@@ -32,8 +32,8 @@ LoadingUI* BuildLoading(GameObject* canvas) {
   loading->overlay = Cover("Overlay", root, P::kShadow);
   GameObject* box = ui::Place(ui::Object("Box", loading->overlay), kCenter, {0, 0}, {860, 300});
   ui::AddImage(box, "panel_frame", platform::Color::white(), platform::ImageType::Sliced);
-  ui_style::Icon(box, "icon_hourglass", {0, 0.5f}, {110, 0}, 130);
-  loading->message = ui_style::LocalizedText(box, "Message", kCenter, {70, 0}, {620, 240}, 44,
+  ui_style::Icon(box, "icon_hourglass", {0, 0.5f}, {50, 0}, 130);
+  loading->message = ui_style::LocalizedText(box, "Message", kCenter, {80, 0}, {600, 240}, 44,
                                              P::kInk, platform::FontFace::Bold);
   loading->message->localizedString.SetReference("UI", "ad_loading");
   return loading;
@@ -45,14 +45,15 @@ HouseAdCard* BuildCard(GameObject* canvas) {
   card->root = Cover("Screen", holder, P::kBackdrop);
   GameObject* panel = ui::Place(ui::Object("Card", card->root), kCenter, {0, -40}, {940, 1500});
   card->close = ui_style::DressPanel(panel, "house_ad_title", ui_style::CloseCross::kShown);
-  GameObject* art = ui::Place(ui::Object("Art", panel), kTop, {0, -420}, {520, 520});
+  // Anchored at the top, so positions are of the top edges.
+  GameObject* art = ui::Place(ui::Object("Art", panel), kTop, {0, -190}, {460, 460});
   card->icon = ui::AddImage(art, "icon_star");
   card->icon->preserveAspect = true;
   card->icon->raycastTarget = false;
-  card->headline = ui_style::LocalizedText(panel, "Headline", kTop, {0, -780}, {840, 130}, 68,
+  card->headline = ui_style::LocalizedText(panel, "Headline", kTop, {0, -700}, {840, 130}, 68,
                                            P::kInk, platform::FontFace::Bold);
   card->body =
-      ui_style::LocalizedText(panel, "Body", kTop, {0, -1000}, {820, 300}, 44, P::kInkSoft);
+      ui_style::LocalizedText(panel, "Body", kTop, {0, -860}, {820, 300}, 46, P::kInkSoft);
   GameObject* ribbon = ui::Place(ui::Object("Countdown", panel), kBottom, {0, 90}, {700, 130});
   ui::AddImage(ribbon, "button_blue", platform::Color::white(), platform::ImageType::Sliced)
       ->raycastTarget = false;
