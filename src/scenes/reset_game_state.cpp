@@ -23,8 +23,8 @@
 #include "services/ads_analytics.h"
 #include "services/ads_manager.h"
 #include "services/level_analytics.h"
-#include "services/rewarded_ads_flow.h"
 #include "services/remote_config_source.h"
+#include "services/rewarded_ads_flow.h"
 #include "ui/popup_analytics.h"
 #include "ui/sound_manager.h"
 

@@ -52,8 +52,7 @@ HouseAdCard* BuildCard(GameObject* canvas) {
   card->icon->raycastTarget = false;
   card->headline = ui_style::LocalizedText(panel, "Headline", kTop, {0, -700}, {840, 130}, 68,
                                            P::kInk, platform::FontFace::Bold);
-  card->body =
-      ui_style::LocalizedText(panel, "Body", kTop, {0, -860}, {820, 300}, 46, P::kInkSoft);
+  card->body = ui_style::LocalizedText(panel, "Body", kTop, {0, -860}, {820, 300}, 46, P::kInkSoft);
   GameObject* ribbon = ui::Place(ui::Object("Countdown", panel), kBottom, {0, 90}, {700, 130});
   ui::AddImage(ribbon, "button_blue", platform::Color::white(), platform::ImageType::Sliced)
       ->raycastTarget = false;

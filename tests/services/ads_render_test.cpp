@@ -86,8 +86,9 @@ TEST_F(AdsRenderTest, LoadingOverlayDarkensTheGameUnderItsMessage) {
     bool notReady;
     const char* message;
   };
-  for (Case c : {Case{"ads_loading.png", false, "Loading the video…"},
-                 Case{"ads_not_ready.png", true, "No video is ready yet. Try again in a moment!"}}) {
+  for (Case c :
+       {Case{"ads_loading.png", false, "Loading the video…"},
+        Case{"ads_not_ready.png", true, "No video is ready yet. Try again in a moment!"}}) {
     overlays_.loading->Show();
     if (c.notReady) StepSeconds(overlays_.loading->waitSeconds + 0.1, 0.25f);
     ASSERT_EQ(overlays_.loading->IsNotReady(), c.notReady);
@@ -95,8 +96,8 @@ TEST_F(AdsRenderTest, LoadingOverlayDarkensTheGameUnderItsMessage) {
     EXPECT_EQ(overlays_.loading->message->text(), c.message);
     // The white game shows through the shade, dimmed: no pure light pixel at the edge.
     EXPECT_EQ(Pixels(frame, 0, 0, 16, kHeight, Light), 0) << c.file;
-    EXPECT_GT(Pixels(frame, kWidth / 2 - 100, kHeight / 2 - 60, kWidth / 2 + 100,
-                     kHeight / 2 + 60, Light),
+    EXPECT_GT(Pixels(frame, kWidth / 2 - 100, kHeight / 2 - 60, kWidth / 2 + 100, kHeight / 2 + 60,
+                     Light),
               0)
         << "the message box";
   }

@@ -48,11 +48,13 @@ class RewardedAdsFlowTest : public save_testing::SaveStoreTest {
     platform::Resources::SetRoot(SNACKBAR_TEST_ASSETS);
     AdsAnalytics::Install(&sink_);
     GameManager& gm = GameManager::Instance();
-    gm.adDisplayed->AddEvent(Listener<>::Bind(this, 1, [this] { journal_.push_back("adDisplayed"); }));
+    gm.adDisplayed->AddEvent(
+        Listener<>::Bind(this, 1, [this] { journal_.push_back("adDisplayed"); }));
     gm.adDisplayedFailed->AddEvent(
         Listener<>::Bind(this, 2, [this] { journal_.push_back("adDisplayedFailed"); }));
     network().settings.loadSeconds = 1;
-    network().SetPresenter([this](platform::HouseAdNetwork::Showing s) { showing_ = std::move(s); });
+    network().SetPresenter(
+        [this](platform::HouseAdNetwork::Showing s) { showing_ = std::move(s); });
     std::unique_ptr<AdsConfig> config = AdsConfig::Load(AdsConfig::AssetName);
     manager_ = platform::CreateGameObject("AdsManager")->AddComponent<AdsManager>();
     manager_->Setup(std::move(config));
