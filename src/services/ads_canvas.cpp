@@ -22,7 +22,8 @@ using ui_style::kBottom, ui_style::kCenter, ui_style::kTop;
 // A screen that takes every tap, so nothing under it is pressed while it shows.
 GameObject* Cover(const char* name, GameObject* parent, platform::Color color) {
   GameObject* cover = ui_style::Stretch(name, parent);
-  ui::AddImage(cover, "square", color);
+  // Sliced, so the square's soft rim stays a few pixels wide instead of stretching inwards.
+  ui::AddImage(cover, "square", color, platform::ImageType::Sliced);
   return cover;
 }
 
@@ -53,10 +54,10 @@ HouseAdCard* BuildCard(GameObject* canvas) {
   card->headline = ui_style::LocalizedText(panel, "Headline", kTop, {0, -700}, {840, 130}, 68,
                                            P::kInk, platform::FontFace::Bold);
   card->body = ui_style::LocalizedText(panel, "Body", kTop, {0, -860}, {820, 300}, 46, P::kInkSoft);
-  GameObject* ribbon = ui::Place(ui::Object("Countdown", panel), kBottom, {0, 90}, {700, 130});
+  GameObject* ribbon = ui::Place(ui::Object("Countdown", panel), kBottom, {0, 90}, {800, 130});
   ui::AddImage(ribbon, "button_blue", platform::Color::white(), platform::ImageType::Sliced)
       ->raycastTarget = false;
-  card->countdown = ui_style::LocalizedText(ribbon, "Text", kCenter, {0, 6}, {660, 110}, 50,
+  card->countdown = ui_style::LocalizedText(ribbon, "Text", kCenter, {0, 6}, {760, 110}, 50,
                                             platform::Color::white(), platform::FontFace::Bold);
   return card;
 }
