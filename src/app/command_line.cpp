@@ -69,6 +69,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
           cl.seed = static_cast<uint32_t>(n);
         }
       }
+    } else if (a == "--ads") {
+      if (const std::string* v = needValue(i, a)) cl.ads = *v;
     } else if (a == "--data-dir") {
       if (const std::string* v = needValue(i, a)) cl.dataDir = *v;
     } else if (a == "--assets") {
@@ -170,6 +172,11 @@ Options:
   --full-map         with --map: that map's product lines start unlocked at their top
                      level with their open machines unpacked and its tutorial done, so
                      its business growth window offers the next map
+  --ads SETTINGS      the local house-ad network, over the data folder's ads_settings.json:
+                     comma-separated fill=PERCENT (loads that find an ad, default 100),
+                     fail=PERCENT (loads that fail, 0), load=S (seconds a load takes, 2),
+                     length=S (seconds an ad plays before it pays, 5), instant (an ad
+                     completes at once; --autoplay always watches this way)
   --demo-ui          open the widget showcase scene instead of the game
   --demo-hud         open the HUD over an empty floor with a sample save (kept in a
                      temporary folder unless --data-dir is given); a popup opens at 1.5 s

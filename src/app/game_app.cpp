@@ -33,6 +33,7 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/reset_game_state.h"
 #include "scenes/start_scenes.h"
+#include "services/bootstrap.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/controller_rumble.h"
 #include "platform/sdl/mixer_audio_backend.h"
@@ -168,6 +169,11 @@ int RunGame(const CommandLine& cl) {
   LocalDataCustom::SetLevelBounds(CatalogueLevelBounds);
   if (cl.seed) platform::Random::Seed(*cl.seed);
   platform::Time::SetTimeScale(cl.speed);
+  // The built-in player watches every video to the end at once, so pacing includes them.
+  if (std::string error = Bootstrap::ConfigureHouseAds(cl.autoplay ? cl.ads + ",instant" : cl.ads);
+      !error.empty()) {
+    return Fail(error);
+  }
 
   platform::Engine& engine = platform::Engine::Instance();
   engine.scenes().Register("Empty", [](platform::Scene&) {});

@@ -26,8 +26,10 @@
 #include "production/product_manager.h"
 #include "production/upgrade_machine_btn.h"
 #include "progression/business_growth_ui.h"
+#include "progression/offline_revenue_ui.h"
 #include "progression/upgrade_element.h"
 #include "progression/upgrade_popup.h"
+#include "services/ads_manager.h"
 #include "ui/button_animation_base.h"
 #include "ui/popup_smooth_show.h"
 
@@ -60,6 +62,11 @@ std::string Plain(double value) {
   char text[48];
   std::snprintf(text, sizeof text, "%.0f", value);
   return text;
+}
+
+bool RewardedAdReady() {
+  const KVR::MaxMediation::AdsManager* ads = KVR::MaxMediation::AdsManager::Existing();
+  return ads && ads->HasReward();
 }
 
 // A revenue booster multiplies what the map earns now.
@@ -127,7 +134,7 @@ bool Autoplayer::Decide() {
   // The map's buttons answer once the game has started.
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
-  return CollectTips() || OpenBoxes() || StartFreeBooster() || UnlockLines(*registry) ||
+  return CollectTips() || OpenBoxes() || StartAdsBooster() || UnlockLines(*registry) ||
          BuyUpgrades() || LevelUp(*registry);
 }
 
@@ -150,6 +157,12 @@ bool Autoplayer::DismissPopups() {
       if (growth && growth->businessGrowthPopup == popup) continue;
     }
     const std::string name = popup->gameObject()->name();
+    // The offline payout is doubled by a video whenever one is ready.
+    auto* offline = Scene().FindObjectOfType<OfflineRevenueUI>(true);
+    if (offline && offline->offlineRewardPopup == popup && RewardedAdReady() &&
+        Tap(offline->x2RewardBtn, "watch ad offline x2", name)) {
+      return true;
+    }
     if (auto* window = dynamic_cast<PopupSmoothShow*>(popup)) {
       if (Tap(window->close, "close popup", name)) return true;
       continue;
@@ -217,11 +230,14 @@ bool Autoplayer::OpenBoxes() {
   return false;
 }
 
-bool Autoplayer::StartFreeBooster() {
-  // The first ad booster is free; the later ones ask for a video, which the player skips.
-  if (DataManager::Instance().LocalData().boosterTime != 0) return false;
+bool Autoplayer::StartAdsBooster() {
+  // The first ad booster is free; the later ones play a video, which this player's instant ads
+  // finish at once, whenever one is ready and no booster runs.
+  const LocalDataCustom& local = DataManager::Instance().LocalData();
+  const bool free = local.boosterTime == 0;
+  if (!free && (local.IsBooster() || !RewardedAdReady())) return false;
   MainUI* hud = Scene().FindObjectOfType<MainUI>();
-  return hud && Tap(hud->videoAdsBoosterBtn, "free booster", "");
+  return hud && Tap(hud->videoAdsBoosterBtn, free ? "free booster" : "watch ad booster", "");
 }
 
 bool Autoplayer::MapComplete() const {

@@ -69,7 +69,7 @@ class Autoplayer : public platform::Component {
   bool DismissPopups();
   bool CollectTips();
   bool OpenBoxes();
-  bool StartFreeBooster();
+  bool StartAdsBooster();
   // Every line of the current map at its top level, with a next map to move on to.
   bool MapComplete() const;
   bool Expand();

@@ -14,13 +14,17 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
+#include "platform/house_ad_network.h"
 #include "platform/random.h"
 #include "platform/storage.h"
 #include "platform/templates.h"
 #include "platform/vibration.h"
 #include "scenes/gameplay_scene.h"
+#include "services/ads_analytics.h"
+#include "services/ads_manager.h"
 #include "services/level_analytics.h"
 #include "services/remote_config_source.h"
+#include "services/rewarded_ads_flow.h"
 #include "ui/popup_analytics.h"
 #include "ui/sound_manager.h"
 
@@ -47,6 +51,11 @@ void ResetGameState() {
   SetScriptedThemeChoice(-1);
 
   RewardedAds::Install(nullptr);
+  RewardedAdsFlow::Instance().adsStatus = {};
+  KVR::MaxMediation::AdsManager::ResetInstance();
+  platform::AdPlatform::Install(nullptr);
+  platform::HouseAdNetwork::Shared().Reset();
+  AdsAnalytics::Install(nullptr);
   InterstitialAds::Install(nullptr);
   PopupAnalytics::Install(nullptr);
   LevelAnalytics::Install(nullptr);

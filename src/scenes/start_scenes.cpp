@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "scenes/load_scene_templates.h"
+#include "services/bootstrap.h"
 
 namespace {
 
@@ -40,8 +41,10 @@ void BuildFirstScene(platform::Scene&) {
   Splash();
   auto* init = platform::CreateGameObject("FirstSceneInit")->AddComponent<FirstSceneInit>();
   init->nextScene = kLoaderSceneName;
-  // The save store first, so every later part finds the player's data; then the loader.
-  init->onSetup = {&DataManager::Preload, &KVR::Common::LoadSceneSettings::Preload};
+  // The save store first, so every later part finds the player's data; then the loader and
+  // the ads.
+  init->onSetup = {&DataManager::Preload, &KVR::Common::LoadSceneSettings::Preload,
+                   &Bootstrap::Preload};
 }
 
 void BuildLoaderScene(platform::Scene&) {

@@ -22,6 +22,7 @@
 #include "maps/zone_stats.h"
 #include "platform/application.h"
 #include "platform/graphics.h"
+#include "platform/house_ad_network.h"
 #include "platform/input.h"
 #include "platform/render_device.h"
 #include "platform/resources.h"
@@ -33,6 +34,8 @@
 #include "progression/offline_revenue_ui.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
+#include "services/bootstrap.h"
+#include "services/house_ad_card.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_base.h"
 #include "ui/popup_smooth_show.h"
@@ -304,6 +307,48 @@ TEST_F(OfflineRevenueTest, AVideoThatEndsAfterTheWindowClosedPaysNothingMore) {
   StepFrames(120);
   EXPECT_FALSE(offline->IsCollecting());
   EXPECT_EQ(Level().gold, before.AddNumber(offered));
+}
+
+TEST_F(OfflineRevenueTest, TheX2PaysOnlyForAHouseAdPlayedOutWhileTheWindowWaits) {
+  struct Case {
+    const char* what;
+    bool watched;
+    bool windowClosedFirst;  // the background tapped while the ad plays
+    int factor;
+  };
+  const Case cases[] = {
+      {"closed early", false, false, 1},
+      {"played out", true, false, 2},
+      {"played out after the window closed", true, true, 1},
+  };
+  for (const Case& c : cases) {
+    CameBack(2, 90);
+    StartProcess();
+    platform::HouseAdSettings& ads = platform::HouseAdNetwork::Shared().settings;
+    ads.loadSeconds = 0;
+    ads.adSeconds = 1;
+    Bootstrap::Preload();
+    LoadUntilStarted(3000);
+    StepFrames(10);
+    auto* offline = platform::Engine::Instance().activeScene().FindObjectOfType<OfflineRevenueUI>();
+    ASSERT_NE(offline, nullptr) << c.what;
+    CloseTheDoors();
+    StepSeconds(1);
+    const Number offered = offline->goldReward;
+    const Number before = Level().gold;
+    Tap(offline->x2RewardBtn);
+    HouseAdCard* card = Bootstrap::Existing()->card;
+    ASSERT_TRUE(card->IsShown()) << c.what;
+    if (c.windowClosedFirst) {
+      offline->offlineRewardPopup->Hide();
+      StepUntilPaid(offline);
+    }
+    if (c.watched) StepSeconds(1.1);
+    Tap(card->close);
+    StepUntilPaid(offline);
+    StepFrames(120);
+    EXPECT_EQ(Level().gold, before.AddNumber(offered.Multiply(c.factor))) << c.what;
+  }
 }
 
 TEST_F(OfflineRevenueTest, AVideoThatEndsAfterTheSceneWentIsIgnored) {

@@ -29,6 +29,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
+#include "platform/house_ad_network.h"
 #include "platform/input.h"
 #include "platform/localization.h"
 #include "platform/random.h"
@@ -40,8 +41,10 @@
 #include "platform/templates.h"
 #include "platform/time.h"
 #include "platform/vibration.h"
+#include "services/ads_analytics.h"
 #include "services/level_analytics.h"
 #include "services/remote_config_source.h"
+#include "services/rewarded_ads_flow.h"
 #include "ui/popup_analytics.h"
 #include "ui/sound_manager.h"
 
@@ -73,6 +76,8 @@ class ResetGameStateTest : public ::testing::Test {
   fs::path oldRoot_ = platform::Resources::Root();
   save_testing::TempFolder folder_;
   Stand stand_;
+  AdsAnalytics adsSink_;
+  platform::HouseAdNetwork adSdk_;
   LevelData level_;
   int gameEvents_ = 0;
   size_t shippedEffectChannels_ = 0;
@@ -188,6 +193,14 @@ TEST_F(ResetGameStateTest, EveryPieceIsFreshAfterOneReset) {
        [this] { return &PopupAnalytics::Current() != &stand_; }},
       {"level analytics", [this] { LevelAnalytics::Install(&stand_); },
        [this] { return &LevelAnalytics::Current() != &stand_; }},
+      {"ad analytics", [this] { AdsAnalytics::Install(&adsSink_); },
+       [this] { return &AdsAnalytics::Current() != &adsSink_; }},
+      {"ad platform", [this] { platform::AdPlatform::Install(&adSdk_); },
+       [this] { return &platform::AdPlatform::Current() != &adSdk_; }},
+      {"house ad settings", [] { platform::HouseAdNetwork::Shared().settings.instant = true; },
+       [] { return !platform::HouseAdNetwork::Shared().settings.instant; }},
+      {"rewarded outcome", [] { RewardedAdsFlow::Instance().CompleteAds(); },
+       [] { return RewardedAdsFlow::Instance().GetAdsResult() == AdsResult::skip; }},
       {"remote config", [this] { RemoteConfigSource::Install(config_); },
        [this] { return &RemoteConfigSource::Current() != config_.get(); }},
       {"vibration", [] { platform::Vibration::SetEnabled(false); },
