@@ -29,7 +29,7 @@ using namespace ui_style;
 
 constexpr Color kWhite = Color::white();
 constexpr float kWidth = 980, kHeight = 1500;
-constexpr Vector2 kTile{280, 400};
+constexpr Vector2 kTile{280, 380};
 constexpr float kTileStep = 300;
 
 // The parts every day tile has, whatever its size.
@@ -44,17 +44,19 @@ struct TileParts {
   platform::ParticleSystem* particle = nullptr;
 };
 
-TileParts Tile(GameObject* tile, Vector2 size, const std::string& dayEntry, float gemSize) {
+// Anchored pieces sit with that edge at their offset (a top-anchored one hangs from it).
+TileParts Tile(GameObject* tile, Vector2 size, const std::string& dayEntry, float gemSize,
+               float gemY) {
   TileParts parts;
   ui::AddImage(tile, "panel_well", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
-  parts.day = Caption(tile, dayEntry, 44, kTop, {0, -46}, {size.x - 20, 64});
-  Icon(tile, "gem", kCenter, {0, 40}, gemSize);
-  parts.amount = Bold(tile, "", 52, kCenter, {0, 40 - gemSize * 0.5f - 30}, {size.x - 20, 64});
-  parts.notDone = Icon(tile, "icon_lock", kBottom, {0, 70}, 72);
-  parts.claim = Button<SpringyButtonAnimation>(tile, "Claim", "button_green", kBottom, {0, 64},
-                                               {std::min(240.f, size.x - 30), 100});
+  parts.day = Caption(tile, dayEntry, 44, kTop, {0, -16}, {size.x - 20, 64});
+  Icon(tile, "gem", kCenter, {0, gemY}, gemSize);
+  parts.amount = Bold(tile, "", 52, kCenter, {0, gemY - gemSize * 0.5f - 30}, {size.x - 20, 64});
+  parts.notDone = Icon(tile, "icon_lock", kBottom, {0, 20}, 72);
+  parts.claim = Button<SpringyButtonAnimation>(tile, "Claim", "button_green", kBottom, {0, 14},
+                                               {std::min(240.f, size.x - 30), 90});
   Caption(parts.claim->gameObject(), "claim", 44, kCenter, {0, 4}, {220, 80});
-  parts.noti = Icon(tile, "arrow_down", kTop, {0, 30}, 70);
+  parts.noti = Icon(tile, "arrow_down", kTop, {0, 60}, 70);
   parts.blur = ui::Place(ui::Object("Blur", tile), kCenter, {0, 0}, size);
   ui::AddImage(parts.blur, "panel_well", Color{0.15f, 0.1f, 0.05f, 0.55f},
                platform::ImageType::Sliced)
@@ -69,11 +71,10 @@ TileParts Tile(GameObject* tile, Vector2 size, const std::string& dayEntry, floa
 
 void Row(GameObject* contents, DailyRewardUI* daily, int index) {
   const int column = index % 3, line = index / 3;
-  GameObject* tile =
-      ui::Place(ui::Object("Day" + std::to_string(index + 1), contents), kTop,
-                {(column - 1) * kTileStep, -170 - line * (kTile.y + 30) - kTile.y / 2}, kTile);
+  GameObject* tile = ui::Place(ui::Object("Day" + std::to_string(index + 1), contents), kTop,
+                               {(column - 1) * kTileStep, -150 - line * (kTile.y + 30)}, kTile);
   auto* row = tile->AddComponent<DailyRewardElement>();
-  TileParts parts = Tile(tile, kTile, "day", 110);
+  TileParts parts = Tile(tile, kTile, "day", 110, 30);
   row->blurPannel = parts.blur;
   row->notiObj = parts.noti;
   row->notDoneObj = parts.notDone;
@@ -89,8 +90,8 @@ void Row(GameObject* contents, DailyRewardUI* daily, int index) {
 
 void LastDay(GameObject* contents, DailyRewardUI* daily) {
   constexpr Vector2 size{880, 420};
-  GameObject* tile = ui::Place(ui::Object("Day7", contents), kBottom, {0, 60 + size.y / 2}, size);
-  TileParts parts = Tile(tile, size, "daily_last_day", 150);
+  GameObject* tile = ui::Place(ui::Object("Day7", contents), kBottom, {0, 50}, size);
+  TileParts parts = Tile(tile, size, "daily_last_day", 140, 35);
   Icon(tile, "icon_rocket", kLeft, {110, 40}, 120);
   Icon(tile, "icon_bolt", kRight, {-110, 40}, 120);
   daily->blurPannel = parts.blur;

@@ -51,9 +51,9 @@ void GiftWindow(GameObject* popupParent, RandomReward* visitor) {
   auto* popup = Window<PopupSmoothShow>(root, {820, 820}, "gift_title");
   popup->popupType = PopupType::ALIEN_GIFT;
   GameObject* contents = popup->contents;
-  Icon(contents, "alien_head", kTop, {0, -250}, 220);
-  Caption(contents, "gift_from_visitor", 40, kTop, {0, -420}, {740, 64});
-  visitor->rewardAmountTxt = Bold(contents, "", 96, kTop, {0, -530}, {740, 130});
+  Icon(contents, "alien_head", kTop, {0, -130}, 220);
+  Caption(contents, "gift_from_visitor", 40, kTop, {0, -370}, {740, 64});
+  visitor->rewardAmountTxt = Bold(contents, "", 96, kTop, {0, -450}, {740, 130});
   auto* claim = Button<SpringyButtonAnimation>(contents, "Claim", "button_green", kBottom, {0, 70},
                                                {420, 140});
   Caption(claim->gameObject(), "claim", 56, kCenter, {30, 6}, {280, 100});

@@ -21,9 +21,14 @@
 #include "platform/pixel_image.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/templates.h"
+#include "platform/text.h"
 #include "platform/ui_builder.h"
 #include "progression/business_growth_templates.h"
 #include "progression/business_growth_ui.h"
+#include "progression/daily_reward_templates.h"
+#include "progression/daily_reward_ui.h"
+#include "progression/gift_templates.h"
+#include "progression/random_reward.h"
 #include "progression/offline_revenue_templates.h"
 #include "progression/offline_revenue_ui.h"
 #include "progression/upgrade_merchandise_popup.h"
@@ -106,6 +111,21 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     t.StartGame();
     return popup;
   }
+  static PopupAnimationBase* Daily(PopupRenderTest& t) {
+    // Day 1 collected, days 2 and 3 waiting, the rest to come.
+    std::vector<DayRewardData>& days = t.Data().dailyRewardData.dayRewardDatas;
+    days[0] = {true, true};
+    days[1] = days[2] = {true, false};
+    DailyRewardUI* popup = BuildDailyRewardUI(t.canvas_, MapManager::Instance().dailyRewardStats);
+    t.StartGame();
+    return popup;
+  }
+  static PopupAnimationBase* Gift(PopupRenderTest& t) {
+    RandomReward* visitor = BuildRandomReward(t.canvas_, t.canvas_);
+    t.StartGame();
+    if (visitor->rewardAmountTxt) visitor->rewardAmountTxt->SetText("<sprite=0>+1.25K");
+    return visitor->rewardPopup;
+  }
   static PopupAnimationBase* Settings(PopupRenderTest& t) {
     SettingUI* popup = AttachSettings(t.canvas_);
     t.StartGame();
@@ -170,7 +190,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                            Window{"upgrades.png", &PopupRenderTest::Upgrades},
                                            Window{"piggy_bank.png", &PopupRenderTest::Piggy},
                                            Window{"settings.png", &PopupRenderTest::Settings},
-                                           Window{"perks.png", &PopupRenderTest::Perks}),
+                                           Window{"perks.png", &PopupRenderTest::Perks},
+                                           Window{"daily_reward.png", &PopupRenderTest::Daily},
+                                           Window{"visitor_gift.png", &PopupRenderTest::Gift}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));
