@@ -19,12 +19,14 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/image.h"
+#include "platform/sprite.h"
 #include "platform/text.h"
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "progression/daily_reward_element.h"
 #include "progression/daily_reward_ui.h"
+#include "progression/intro_unlock_ui.h"
 #include "progression/random_reward.h"
 #include "progression/unlock_reward.h"
 #include "scenes/play_scene_fixture.h"
@@ -379,6 +381,37 @@ TEST_F(GiftsTest, ThePotCountsDownFromEachUnlockAndLosesItsGemsWhenTimeRunsOut) 
     EXPECT_EQ(watched.asked, 0);
   }
   EXPECT_FLOAT_EQ(Data().diamond, before) << "nothing left to collect";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GiftsTest, TheNewMapBannerNamesTheMapOnItsFirstStartOnly) {
+  for (bool firstStart : {true, false}) {
+    SCOPED_TRACE(firstStart ? "first start" : "started before");
+    Data().mapGroupThemeData.isSelectTheme = true;
+    Data().mapCurrentId = 3;
+    Data().GetLevelData(3).isFirstStart = firstStart;
+    ASSERT_NE(LoadUntilStarted(), nullptr);
+    StepFrames(2);
+    IntroUnlockUI* banner = IntroUnlockUI::Instance();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->IsShow(), firstStart);
+    if (firstStart) {
+      const MapStats& map = *MapLoadManager::Instance()->MapStats();
+      ASSERT_NE(banner->icon->sprite, nullptr);
+      EXPECT_EQ(banner->icon->sprite->name, map.minimapStats.unlockIcon);
+      StepSeconds(IntroUnlockUI::kRise + IntroUnlockUI::kSettle + 1);
+      EXPECT_TRUE(banner->IsShow()) << "it stays two seconds";
+    }
+    StepSeconds(IntroUnlockUI::kStaySeconds + IntroUnlockUI::kFade + 0.5);
+    EXPECT_FALSE(banner->IsShow());
+    EXPECT_FALSE(Data().GetLevelData(3).isFirstStart);
+    DataManager::Instance().SaveLocalData();
+    Restart();
+    InstallPlayScene();
+  }
 }
 
 }  // namespace
