@@ -1,5 +1,7 @@
 #include "autoplay/gift_choice.h"
 
+#include <string>
+
 #include "hud/main_ui.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -58,8 +60,12 @@ std::optional<GiftTap> GiftChoice::Next(double now) {
   if (auto* visitor = Scene().FindObjectOfType<RandomReward>(true)) {
     const bool free = RandomReward::IsFreeClaim();
     if (visitor->rewardPopup && visitor->rewardPopup->IsShow() && Usable(visitor->claimBtn)) {
+      const RandomReward::Gift& gift = visitor->CurrentGift();
+      const std::string amount =
+          gift.isGem ? std::to_string(gift.gems) + " gems" : gift.gold.DisplayNumber() + " gold";
       if (auto tap = Offer(visitor->claimBtn->gameObject(), "claim visitor gift",
-                           free ? "free" : "video", now, free ? kClaimAgain : kVideoAgain))
+                           amount + (free ? ", free" : ", for a video"), now,
+                           free ? kClaimAgain : kVideoAgain))
         return tap;
     }
     if (visitor->CurrentState() == RandomReward::State::OnScreen && Usable(visitor->rewardBtn)) {
