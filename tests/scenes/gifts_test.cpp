@@ -21,6 +21,7 @@
 #include "platform/image.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
+#include "platform/time.h"
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
@@ -74,6 +75,7 @@ class GiftsTest : public scene_testing::PlaySceneTest {
   }
   void TearDown() override {
     platform::Clock::UseSystem();
+    platform::Time::SetTimeScale(1);
     PlaySceneTest::TearDown();
   }
 
@@ -282,14 +284,15 @@ TEST_F(GiftsTest, TheGiftIsFreeOnTheFirstTwoMapsAndAWatchedVideoLater) {
     const RandomReward::Gift gift = visitor->CurrentGift();
     ASSERT_FALSE(gift.isGem) << "the gem chance line is not bought";
     ASSERT_GT(gift.gold.Compare(0), 0);
-    Number expected = Level().gold;
-    if (c.paid) expected.AddNumberSelf(gift.gold);
-    const Number goldBefore = Level().gold;
-
     Tap(visitor->rewardBtn);
     StepSeconds(0.5);
     ASSERT_TRUE(visitor->rewardPopup->IsShow());
     EXPECT_EQ(visitor->rewardAmountTxt->text, gift.text);
+    // The restaurant stands still while the claim is tapped, so its sales do not mix in.
+    platform::Time::SetTimeScale(0);
+    const Number goldBefore = Level().gold;
+    Number expected = goldBefore;
+    if (c.paid) expected.AddNumberSelf(gift.gold);
     Tap(visitor->claimBtn);
     EXPECT_EQ(videos.asked, c.videosAsked);
     if (c.videosAsked) EXPECT_EQ(videos.last, AdsLocation::alien_claim_gift);
@@ -297,6 +300,7 @@ TEST_F(GiftsTest, TheGiftIsFreeOnTheFirstTwoMapsAndAWatchedVideoLater) {
     // No booster runs on these fresh saves, so the gold is the gift itself.
     EXPECT_EQ(Level().gold.DisplayNumber(), (c.paid ? expected : goldBefore).DisplayNumber());
     EXPECT_EQ(Level().alienGiftData.claimCount, c.paid ? 1 : 0);
+    platform::Time::SetTimeScale(1);
     EXPECT_TRUE(Data().tutorialFreeData.isAlienFreeClaim);
     StepSeconds(RandomReward::kLeaveSeconds + 0.2);
     EXPECT_EQ(visitor->CurrentState(), RandomReward::State::Waiting) << "it leaves either way";
