@@ -130,12 +130,19 @@ bool Autoplayer::Tap(platform::GameObject* target, const std::string& action,
 }
 
 bool Autoplayer::Decide() {
-  if (ChooseTheme() || Expand() || DismissPopups()) return true;
+  if (ChooseTheme() || Expand() || TakeGift() || DismissPopups()) return true;
   // The map's buttons answer once the game has started.
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
   return CollectTips() || OpenBoxes() || StartAdsBooster() || UnlockLines(*registry) ||
          BuyUpgrades() || LevelUp(*registry);
+}
+
+bool Autoplayer::TakeGift() {
+  ProductManager* registry = ProductManager::Instance();
+  if (!registry || !registry->isGameStart) return false;
+  std::optional<GiftTap> gift = gifts_.Next(platform::Time::time());
+  return gift && Tap(gift->target, gift->action, gift->detail);
 }
 
 bool Autoplayer::ChooseTheme() {

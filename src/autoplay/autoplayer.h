@@ -4,9 +4,10 @@
 // popup covers), picks one thing to do and presses and releases the pointer there, through the
 // same input path a finger takes. What it does, in order of priority:
 //   pick a theme on a fresh save; move on to the next map once every line is at its top;
-//   close popups that are in the way; collect tips; open boxes; start the free booster; open
-//   lines it can afford; buy affordable map upgrades from the upgrade list; level up the line
-//   with the best return (revenue gained per gold) once it can pay for it.
+//   take the gifts of play (gift_choice.h); close popups that are in the way; collect tips; open
+//   boxes; start the free booster; open lines it can afford; buy affordable map upgrades from the
+//   upgrade list; level up the line with the best return (revenue gained per gold) once it can pay
+//   for it.
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
 // per action, a pacing probe every few minutes on a map (offline_probe.h) and a summary when
 // the game quits.
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/gift_choice.h"
 #include "autoplay/offline_probe.h"
 #include "platform/component.h"
 #include "platform/math.h"
@@ -67,6 +69,7 @@ class Autoplayer : public platform::Component {
   bool Decide();
   bool ChooseTheme();
   bool DismissPopups();
+  bool TakeGift();
   bool CollectTips();
   bool OpenBoxes();
   bool StartAdsBooster();
@@ -110,4 +113,5 @@ class Autoplayer : public platform::Component {
   // When the upgrade list was closed with an affordable row it could not reach (scrolled out
   // of view): it is not opened again for a while, or it would open and close for ever.
   std::optional<double> upgradesOutOfReachAt_;
+  GiftChoice gifts_;
 };

@@ -9,13 +9,38 @@ void DailyRewardData::InitDays() {
 void DailyRewardData::Attendance() {
   int today = TimeUtils::GetCurrentDayOfYear();
   if (today == currentDay) return;
+  ForceAttendance();
+  currentDay = today;
+}
+
+void DailyRewardData::ForceAttendance() {
   for (DayRewardData& day : dayRewardDatas) {
     if (!day.isAttendance && !day.isReceive) {
       day.isAttendance = true;
-      break;
+      return;
     }
   }
-  currentDay = today;
+}
+
+void DailyRewardData::Reset() {
+  currentDay = -1;
+  dayRewardDatas.assign(kDayCount, DayRewardData{});
+}
+
+bool DailyRewardData::IsAttendance(int index) const {
+  return index >= 0 && index < static_cast<int>(dayRewardDatas.size()) &&
+         dayRewardDatas[static_cast<size_t>(index)].isAttendance;
+}
+
+bool DailyRewardData::IsRecevie(int index) const {
+  return index >= 0 && index < static_cast<int>(dayRewardDatas.size()) &&
+         dayRewardDatas[static_cast<size_t>(index)].isReceive;
+}
+
+bool DailyRewardData::Recevie(int index) {
+  if (!IsAttendance(index) || IsRecevie(index)) return false;
+  dayRewardDatas[static_cast<size_t>(index)].isReceive = true;
+  return true;
 }
 
 bool DailyRewardData::HasRecevie() const {

@@ -29,6 +29,14 @@ struct DailyRewardData {
   bool HasRecevie() const;
   // Day 7 is open and collected: the calendar is over for good.
   bool IsEndDailyReward() const;
+  // Day `index` (0 to 6) is open, or was collected; false for an index outside the calendar.
+  bool IsAttendance(int index) const;
+  bool IsRecevie(int index) const;
+  // Collects day `index`: only an open day not yet collected, else nothing changes and false.
+  bool Recevie(int index);
+  // Developer tools: open the next day whatever the date; close every day.
+  void ForceAttendance();
+  void Reset();
 
   bool operator==(const DailyRewardData&) const = default;
 };

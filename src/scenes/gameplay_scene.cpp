@@ -33,6 +33,7 @@
 #include "progression/shop_templates.h"
 #include "progression/tutorial_manager.h"
 #include "progression/upgrade_attach.h"
+#include "scenes/gift_scene.h"
 #include "scenes/next_map_scene.h"
 #include "scenes/play_scene_spawners.h"
 #include "scenes/theme_select_screen.h"
@@ -195,6 +196,7 @@ void Build(platform::Scene&) {
   GameObject* canvas = ui::ScreenCanvas("Canvas");
   GameObject* panels = Stretch("Panels", canvas);
   AttachHud(panels);
+  AttachGifts(panels);
   AttachUpgradePopups(panels);
   AttachShop(panels, HudRewardFly());
   AttachSettings(panels);

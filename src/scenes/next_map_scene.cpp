@@ -15,6 +15,8 @@
 #include "platform/ui_particle.h"
 #include "progression/business_growth_templates.h"
 #include "progression/business_growth_ui.h"
+#include "progression/gift_templates.h"
+#include "progression/intro_unlock_ui.h"
 #include "scenes/map_dishes.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
@@ -30,7 +32,7 @@ using namespace ui_style;
 
 // Above the HUD's canvas, below the scene loader's.
 constexpr int kPopupCanvasOrder = 10;
-// The intro greets before every other start-of-game popup.
+// The new-map banner greets before every other start-of-game popup.
 constexpr int kIntroQueueIndex = -1;
 
 // Hooks the HUD up once the map (and with it an HUD spawned as an interface panel) exists; the
@@ -38,7 +40,7 @@ constexpr int kIntroQueueIndex = -1;
 class NextMapWiring : public GameEventBase {
  public:
   MapLoadManager* driver = nullptr;
-  IntroUI* intro = nullptr;
+  IntroUnlockUI* intro = nullptr;
 
   void OnRegisterEvent() override { RegisterEvent(EventNameType::INIT, &NextMapWiring::Wire); }
 
@@ -76,7 +78,20 @@ class NextMapWiring : public GameEventBase {
   }
 };
 
-IntroUI* BuildIntro(GameObject* canvas) {
+}  // namespace
+
+NextMapScene AttachNextMap(MapLoadManager* driver) {
+  GameObject* canvas = ui::ScreenCanvas("PopupCanvas", kPopupCanvasOrder);
+  NextMapScene parts;
+  parts.businessGrowth = BuildBusinessGrowthUI(canvas);
+  parts.intro = BuildIntroUnlockUI(canvas);
+  auto* wiring = canvas->AddComponent<NextMapWiring>();
+  wiring->driver = driver;
+  wiring->intro = parts.intro;
+  return parts;
+}
+
+IntroUI* BuildIntroGreeting(GameObject* canvas) {
   GameObject* root = ui::Object("Intro", canvas);
   ui::Rect(root)->Stretch();
   auto* intro = root->AddComponent<IntroUI>();
@@ -109,17 +124,4 @@ IntroUI* BuildIntro(GameObject* canvas) {
   banner->SetActive(false);
   intro->SetStatsPopup(false);
   return intro;
-}
-
-}  // namespace
-
-NextMapScene AttachNextMap(MapLoadManager* driver) {
-  GameObject* canvas = ui::ScreenCanvas("PopupCanvas", kPopupCanvasOrder);
-  NextMapScene parts;
-  parts.businessGrowth = BuildBusinessGrowthUI(canvas);
-  parts.intro = BuildIntro(canvas);
-  auto* wiring = canvas->AddComponent<NextMapWiring>();
-  wiring->driver = driver;
-  wiring->intro = parts.intro;
-  return parts;
 }

@@ -21,12 +21,17 @@
 #include "platform/pixel_image.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/templates.h"
+#include "platform/text.h"
 #include "platform/ui_builder.h"
 #include "progression/business_growth_templates.h"
 #include "progression/business_growth_ui.h"
+#include "progression/daily_reward_templates.h"
+#include "progression/daily_reward_ui.h"
+#include "progression/gift_templates.h"
 #include "progression/insufficient_gems_ui.h"
 #include "progression/offline_revenue_templates.h"
 #include "progression/offline_revenue_ui.h"
+#include "progression/random_reward.h"
 #include "progression/shop_templates.h"
 #include "progression/shop_ui.h"
 #include "progression/upgrade_merchandise_popup.h"
@@ -125,6 +130,21 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     t.StartGame();
     return t.canvas_->GetComponentInChildren<InsufficientGemsUI>();
   }
+  static PopupAnimationBase* Daily(PopupRenderTest& t) {
+    // Day 1 collected, days 2 and 3 waiting, the rest to come.
+    std::vector<DayRewardData>& days = t.Data().dailyRewardData.dayRewardDatas;
+    days[0] = {true, true};
+    days[1] = days[2] = {true, false};
+    DailyRewardUI* popup = BuildDailyRewardUI(t.canvas_, MapManager::Instance().dailyRewardStats);
+    t.StartGame();
+    return popup;
+  }
+  static PopupAnimationBase* Gift(PopupRenderTest& t) {
+    RandomReward* visitor = BuildRandomReward(t.canvas_, t.canvas_);
+    t.StartGame();
+    if (visitor->rewardAmountTxt) visitor->rewardAmountTxt->SetText("<sprite=0>+1.25K");
+    return visitor->rewardPopup;
+  }
   static PopupAnimationBase* Settings(PopupRenderTest& t) {
     SettingUI* popup = AttachSettings(t.canvas_);
     t.StartGame();
@@ -192,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                            Window{"perks.png", &PopupRenderTest::Perks},
                                            Window{"shop.png", &PopupRenderTest::Shop},
                                            Window{"insufficient_gems.png",
-                                                  &PopupRenderTest::ShortOfGems}),
+                                                  &PopupRenderTest::ShortOfGems},
+                                           Window{"daily_reward.png", &PopupRenderTest::Daily},
+                                           Window{"visitor_gift.png", &PopupRenderTest::Gift}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));

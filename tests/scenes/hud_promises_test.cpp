@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rewarded_ads.h"
 #include "data/data_manager.h"
 #include "hud/main_ui.h"
 #include "maps/map_load_manager.h"
@@ -16,6 +17,7 @@
 #include "platform/text.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
+#include "progression/unlock_reward.h"
 #include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
 #include "ui/magnet_coin_control.h"
@@ -65,7 +67,16 @@ class HudPromisesTest : public scene_testing::PlaySceneTest {
   }
 };
 
-// The gem flies of the HUD, each burst read by the amount its icons carry.
+// A rewarded video watched to the end, every time.
+class WatchedVideo : public RewardedAds {
+ public:
+  WatchedVideo() { RewardedAds::Install(this); }
+  ~WatchedVideo() override { RewardedAds::Install(nullptr); }
+  void ShowRewardAds(AdsLocation, AdsCallBack callback) override { callback(AdsResult::success); }
+};
+
+// The gem flies of the HUD, each burst read by the amount its icons carry: those into the gem
+// counter, and (apart) those of unlocked lines into the new-menu pot.
 class GemsInFlight {
  public:
   GemsInFlight() {
@@ -78,13 +89,16 @@ class GemsInFlight {
   }
   // Called every frame: a burst that has just taken off adds the amount on its icons.
   void Watch() {
-    for (Control& c : controls_) {
+    for (size_t i = 0; i < controls_.size(); ++i) {
+      Control& c = controls_[i];
       const bool flying = !c.control->flying().empty();
-      if (flying && !c.wasFlying) shown_ += Amount(c.control->flying().front());
+      if (flying && !c.wasFlying)
+        (i == 0 ? shown_ : intoPot_) += Amount(c.control->flying().front());
       c.wasFlying = flying;
     }
   }
   int Shown() const { return shown_; }
+  int IntoPot() const { return intoPot_; }
 
  private:
   struct Control {
@@ -98,6 +112,7 @@ class GemsInFlight {
   }
   std::vector<Control> controls_;
   int shown_ = 0;
+  int intoPot_ = 0;
 };
 
 TEST_F(HudPromisesTest, EveryGemFlownIntoTheCounterIsCreditedWhenALineIsUnlocked) {
@@ -120,10 +135,28 @@ TEST_F(HudPromisesTest, EveryGemFlownIntoTheCounterIsCreditedWhenALineIsUnlocked
   ASSERT_TRUE(Shown(locked->contentBuyMachine));
   Tap(locked->openMachineBtn);
   ASSERT_EQ(locked->productMachineData->level, 0) << "the line was not unlocked";
-  for (int i = 0; i < 5 * 60; ++i) {
-    gems.Watch();
-    StepFrames(1);
-  }
+  auto watchFor = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      gems.Watch();
+      StepFrames(1);
+    }
+  };
+  watchFor(5);
+  // The line's gems went into the pot, not yet the counter.
+  UnlockReward* pot = UnlockReward::Instance();
+  ASSERT_NE(pot, nullptr);
+  EXPECT_EQ(gems.IntoPot(), ProductMachineLevel::DIAMOND_UNLOCK_REWARD);
+  EXPECT_EQ(pot->diamondReward, gems.IntoPot());
+  EXPECT_TRUE(Shown(pot->rewardBtn));
+  EXPECT_EQ(gems.Shown(), 0);
+  EXPECT_FLOAT_EQ(Data().diamond, before);
+
+  // Collected with a video watched: the pot's gems fly into the counter, every one credited.
+  WatchedVideo video;
+  Tap(pot->rewardBtn);
+  watchFor(5);
+  EXPECT_EQ(gems.Shown(), ProductMachineLevel::DIAMOND_UNLOCK_REWARD);
+  EXPECT_FALSE(Shown(pot->rewardBtn));
   DataManager::Instance().SaveLocalData();
   EXPECT_FLOAT_EQ(OnDisk(SavePath()).diamond, before + gems.Shown())
       << gems.Shown() << " gems flew into the counter";
@@ -139,9 +172,9 @@ TEST_F(HudPromisesTest, EveryButtonOnTheHudOpensSomethingAndUnbuiltOnesAreHidden
     // The shop is built: its button and arrow show, and the button is tapped below.
     EXPECT_TRUE(Shown(hud->openShopBtn));
     EXPECT_TRUE(Shown(hud->arrowShop));
-    // The daily calendar is not built yet: neither its button nor its marker.
-    EXPECT_FALSE(Shown(hud->dailyRewardBtn));
-    EXPECT_FALSE(Shown(hud->notiDailyRewards));
+    // The calendar is, with the first day waiting on a fresh save.
+    EXPECT_TRUE(Shown(hud->dailyRewardBtn));
+    EXPECT_TRUE(Shown(hud->notiDailyRewards));
 
     // Every other button on screen: a window opens, or (the ad booster) the booster starts.
     std::vector<ButtonAnimationBase*> buttons;

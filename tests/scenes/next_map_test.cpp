@@ -26,11 +26,14 @@
 #include "platform/render_device.h"
 #include "platform/screen.h"
 #include "platform/templates.h"
+#include "platform/ui_builder.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "progression/business_growth_templates.h"
 #include "progression/business_growth_ui.h"
+#include "progression/intro_unlock_ui.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/next_map_scene.h"
 #include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
@@ -202,7 +205,7 @@ TEST_F(NextMapTest, AMapLoadedFullyUnlockedReportsItAfterTheStartOfGamePopups) {
     Record(E::GAME_START_SHOW_POPUP_DONE);
     Record(E::MAP_UNLOCK_ALL_MACHINE);
     StepUntilStarted();
-    auto* intro = platform::Engine::Instance().activeScene().FindObjectOfType<IntroUI>();
+    auto* intro = platform::Engine::Instance().activeScene().FindObjectOfType<IntroUnlockUI>();
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->IsShow(), c.firstStart);
     StepSeconds(1);
@@ -229,7 +232,7 @@ TEST_F(NextMapTest, TheHudsTrophyOpensTheWindow) {
 TEST_F(NextMapTest, TheIntroGreetsForThreeSecondsAndLetsTheQueueGoOnAsItCloses) {
   Restart();
   LoadUntilStarted();
-  auto* intro = platform::Engine::Instance().activeScene().FindObjectOfType<IntroUI>();
+  IntroUI* intro = BuildIntroGreeting(platform::ui::ScreenCanvas("GreetingCanvas", 10));
   ASSERT_NE(intro, nullptr);
   EXPECT_TRUE(intro->IsEligible());
   int hidden = 0;
