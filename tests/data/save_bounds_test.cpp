@@ -77,7 +77,9 @@ TEST_F(SaveBoundsTest, TwoHundredThousandLevelRecordsLoadBoundedAndWriteBackSmal
     DataManager::Instance().SaveLocalData();
     const auto written = std::filesystem::file_size(SavePath());
     EXPECT_LE(written, BinaryDataManager::kMaxFileBytes);
-    if (c.records < 100) EXPECT_LT(written, read / 10);
+    if (c.records < 100) {
+      EXPECT_LT(written, read / 10);
+    }
     EXPECT_EQ(OnDisk().levelDatas.size(), c.records);
     DataManager::ResetInstance();
   }

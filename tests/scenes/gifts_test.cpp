@@ -295,7 +295,9 @@ TEST_F(GiftsTest, TheGiftIsFreeOnTheFirstTwoMapsAndAWatchedVideoLater) {
     if (c.paid) expected.AddNumberSelf(gift.gold);
     Tap(visitor->claimBtn);
     EXPECT_EQ(videos.asked, c.videosAsked);
-    if (c.videosAsked) EXPECT_EQ(videos.last, AdsLocation::alien_claim_gift);
+    if (c.videosAsked) {
+      EXPECT_EQ(videos.last, AdsLocation::alien_claim_gift);
+    }
     EXPECT_FALSE(visitor->rewardPopup->IsShow());
     // No booster runs on these fresh saves, so the gold is the gift itself.
     EXPECT_EQ(Level().gold.DisplayNumber(), (c.paid ? expected : goldBefore).DisplayNumber());
