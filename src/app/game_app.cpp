@@ -7,6 +7,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/analytics_commands.h"
 #include "app/content_commands.h"
 #include "app/save_commands.h"
 #include "app/start_on_map.h"
@@ -36,6 +37,7 @@
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_url_opener.h"
 #endif
 
 namespace {
@@ -106,6 +108,7 @@ int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string
       platform::sdl::GameWindow::Open(kWindowWidth, kWindowHeight, "Snackbar Tycoon", &error);
   if (!window) return Fail(error + " (use --headless, or --screenshot FILE to render offscreen)");
   window->InstallGraphics();
+  platform::sdl::InstallUrlOpener();
   engine.scenes().LoadScene(scene);
   double limit = cl.seconds.value_or(-1);
   using Clock = std::chrono::steady_clock;
@@ -155,6 +158,9 @@ int RunGame(const CommandLine& cl) {
   if (!cl.command.empty()) {
     if (cl.command[0] == "content") {
       return RunContentCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
+    }
+    if (cl.command[0] == "analytics") {
+      return RunAnalyticsCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
     }
     if (cl.command[0] == "save") {
       return RunSaveCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);

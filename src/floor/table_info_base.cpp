@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
+#include "services/ga_log.h"
 #include "ui/button_animation_base.h"
 
 namespace {
@@ -94,6 +95,7 @@ void TableInfoBase::TakeTips() {
   Show(shadow, false);
   ClearTips();
   if (tipsBtn) tipsBtn->CallButtonEvent();
+  GALog::LogClaimTip(*levelData);
 }
 
 void TableInfoBase::ClearTips() {

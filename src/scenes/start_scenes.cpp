@@ -9,6 +9,8 @@
 #include "platform/engine.h"
 #include "platform/ui_builder.h"
 #include "scenes/load_scene_templates.h"
+#include "services/ga_analytics_sinks.h"
+#include "services/remote_config_manager.h"
 
 namespace {
 
@@ -35,6 +37,13 @@ void Splash() {
   text->outlineWidth = 0.3f;
 }
 
+// Stays for the run: the play scene reads the music experiment from it on every map.
+void StartRemoteConfig() {
+  GameObject* host = platform::CreateGameObject("RemoteConfigManager");
+  platform::DontDestroyOnLoad(host);
+  host->AddComponent<RemoteConfigManager>()->LoadRemoteConfig();
+}
+
 void BuildFirstScene(platform::Scene&) {
   MainCamera();
   Splash();
@@ -42,6 +51,7 @@ void BuildFirstScene(platform::Scene&) {
   init->nextScene = kLoaderSceneName;
   // The save store first, so every later part finds the player's data; then the loader.
   init->onSetup = {&DataManager::Preload, &KVR::Common::LoadSceneSettings::Preload};
+  init->onReady = {&GAAnalyticsSinks::Start, &StartRemoteConfig};
 }
 
 void BuildLoaderScene(platform::Scene&) {
