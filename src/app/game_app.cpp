@@ -7,7 +7,6 @@
 #include <iostream>
 #include <thread>
 
-#include "app/analytics_commands.h"
 #include "app/content_commands.h"
 #include "app/save_commands.h"
 #include "app/start_on_map.h"
@@ -34,6 +33,7 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/reset_game_state.h"
 #include "scenes/start_scenes.h"
+#include "services/analytics_report.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/sdl_backend.h"
@@ -160,7 +160,7 @@ int RunGame(const CommandLine& cl) {
       return RunContentCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
     }
     if (cl.command[0] == "analytics") {
-      return RunAnalyticsCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
+      return RunAnalyticsReport({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
     }
     if (cl.command[0] == "save") {
       return RunSaveCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);

@@ -1,4 +1,4 @@
-#include "app/analytics_commands.h"
+#include "services/analytics_report.h"
 
 #include <deque>
 #include <fstream>
@@ -31,8 +31,7 @@ std::string Describe(const platform::Json& line) {
 
 }  // namespace
 
-int RunAnalyticsCommand(const std::vector<std::string>& args, std::ostream& out,
-                        std::ostream& err) {
+int RunAnalyticsReport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() > 1 || (!args.empty() && !args[0].empty() && args[0][0] == '-')) {
     err << "usage: snackbar analytics [FILE]   count the analytics events of a play (default: "
            "the data folder's "
