@@ -360,9 +360,7 @@ void MapLoadManager::StartRuntime() {
 }
 
 void MapLoadManager::StartMusicGame() {
-  // Until the remote value has loaded the first track plays.
-  std::string value = RemoteConfigSource::Current().GetRemoteConfigMusic();
-  if (value.empty()) value = "0";
+  const std::string value = RemoteConfigSource::Current().GetRemoteConfigMusic();
   int index = -1;
   const char* end = value.data() + value.size();
   auto [ptr, ec] = std::from_chars(value.data(), end, index);

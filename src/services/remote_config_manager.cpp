@@ -112,7 +112,9 @@ bool RemoteConfigManager::ReadServer(std::map<std::string, std::string>* values,
 }
 
 std::string RemoteConfigManager::GetRemoteConfigMusic() const {
-  return remote_config_music;
+  // Until the value has loaded the registered default plays.
+  return remote_config_music.empty() ? GetRemoteConfigStringValue(REMOTE_CONFIG_AB_MUSIC_ID)
+                                     : remote_config_music;
 }
 
 std::string RemoteConfigManager::GetRemoteConfigStringValue(std::string_view key) const {

@@ -26,6 +26,7 @@ class RemoteConfigManager : public platform::Component, public RemoteConfigSourc
 
   // The start-up entry point: defaults, the analytics line, then the fetch or the stored values.
   void LoadRemoteConfig();
+  // The loaded value, else the default.
   std::string GetRemoteConfigMusic() const override;
   // The service's value: the fetched and activated one, else the registered default.
   std::string GetRemoteConfigStringValue(std::string_view key) const override;

@@ -26,6 +26,8 @@
 #include "progression/business_growth_ui.h"
 #include "progression/offline_revenue_templates.h"
 #include "progression/offline_revenue_ui.h"
+#include "progression/rate_us_templates.h"
+#include "progression/rate_us_ui.h"
 #include "progression/upgrade_merchandise_popup.h"
 #include "progression/upgrade_merchandise_templates.h"
 #include "progression/upgrade_popup.h"
@@ -106,6 +108,12 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     t.StartGame();
     return popup;
   }
+  static PopupAnimationBase* RateUs(PopupRenderTest& t) {
+    RateUsUI* popup = BuildRateUsUI(t.canvas_);
+    t.StartGame();
+    popup->ChangeStar(3);  // four stars chosen
+    return popup;
+  }
   static PopupAnimationBase* Settings(PopupRenderTest& t) {
     SettingUI* popup = AttachSettings(t.canvas_);
     t.StartGame();
@@ -170,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                            Window{"upgrades.png", &PopupRenderTest::Upgrades},
                                            Window{"piggy_bank.png", &PopupRenderTest::Piggy},
                                            Window{"settings.png", &PopupRenderTest::Settings},
-                                           Window{"perks.png", &PopupRenderTest::Perks}),
+                                           Window{"perks.png", &PopupRenderTest::Perks},
+                                           Window{"rate_us.png", &PopupRenderTest::RateUs}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));
