@@ -13,6 +13,7 @@
 #include "core/game_manager.h"
 #include "core/list_event_channel.h"
 #include "floor/table_info_base.h"
+#include "hud/main_ui.h"
 #include "platform/application.h"
 #include "platform/notifications.h"
 #include "platform/url_opener.h"
@@ -106,6 +107,10 @@ TEST_F(TelemetryTest, WhatThePlayerDoesIsWrittenOnceWithItsParameters) {
        [](MapLoadManager&) { Find<UpgradePopup>()->Show(); },
        "ui_appear",
        {{"sceen_name", "GamePlay"}, {"name", "upgrade_map"}}},
+      {"the video booster started (the first one is free)",
+       [](MapLoadManager&) { MainUI::Instance()->ShowVideoAdsBooster(); },
+       "ads_booster",
+       {{"theme", "THEME_OUR_TOWN"}, {"level", "0"}}},
       {"a table's tips taken",
        [](MapLoadManager&) {
          TableInfoBase* table = Find<TableInfoBase>();
