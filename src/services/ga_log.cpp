@@ -80,7 +80,7 @@ const char* AdsResultName(AdsResult result) {
 }
 
 std::string PopupTypeLowerName(PopupType type) {
-  const char* name = "none";
+  const char* name = nullptr;
   switch (type) {
     case PopupType::NONE:
       name = "NONE";
@@ -125,6 +125,8 @@ std::string PopupTypeLowerName(PopupType type) {
       name = "INVITE_HELPER";
       break;
   }
+  // A type added without a name here still reaches the file, as its number.
+  if (!name) return std::to_string(static_cast<int>(type));
   std::string lower(name);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
