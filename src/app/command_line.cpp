@@ -193,5 +193,7 @@ Commands:
   save reset         start over: move the save and its backup aside (renamed
                      data.kvr.reset-DATE-TIME, never deleted); the next start is
                      a new game. A missing save beside its backup loads the backup
+  analytics [FILE]   count the analytics events a play wrote (default: the data
+                     folder's analytics.jsonl) and show the last ones
 )";
 }

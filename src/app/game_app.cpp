@@ -33,11 +33,13 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/reset_game_state.h"
 #include "scenes/start_scenes.h"
+#include "services/analytics_report.h"
 #include "services/bootstrap.h"
 #ifdef SNACKBAR_HAVE_SDL
 #include "platform/sdl/controller_rumble.h"
 #include "platform/sdl/mixer_audio_backend.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_url_opener.h"
 #endif
 
 namespace {
@@ -108,6 +110,7 @@ int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string
       platform::sdl::GameWindow::Open(kWindowWidth, kWindowHeight, "Snackbar Tycoon", &error);
   if (!window) return Fail(error + " (use --headless, or --screenshot FILE to render offscreen)");
   window->InstallGraphics();
+  platform::sdl::InstallUrlOpener();
   engine.scenes().LoadScene(scene);
   double limit = cl.seconds.value_or(-1);
   using Clock = std::chrono::steady_clock;
@@ -157,6 +160,9 @@ int RunGame(const CommandLine& cl) {
   if (!cl.command.empty()) {
     if (cl.command[0] == "content") {
       return RunContentCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
+    }
+    if (cl.command[0] == "analytics") {
+      return RunAnalyticsReport({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);
     }
     if (cl.command[0] == "save") {
       return RunSaveCommand({cl.command.begin() + 1, cl.command.end()}, std::cout, std::cerr);

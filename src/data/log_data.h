@@ -5,6 +5,7 @@
 
 struct LogData {
   int adsRewardCount = 0;  // rewarded ads shown, running total
+  bool rateUsAsked = false;  // the rating prompt has been shown once; it never asks again
 
   void UpdateAdsReward() { ++adsRewardCount; }
 

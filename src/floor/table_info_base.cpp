@@ -11,6 +11,7 @@
 #include "platform/vibration.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
+#include "services/ga_log.h"
 #include "ui/button_animation_base.h"
 
 namespace {
@@ -95,6 +96,7 @@ void TableInfoBase::TakeTips() {
   Show(shadow, false);
   ClearTips();
   if (tipsBtn) tipsBtn->CallButtonEvent();
+  GALog::LogClaimTip(*levelData);
 }
 
 void TableInfoBase::ClearTips() {

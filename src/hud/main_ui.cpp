@@ -6,6 +6,7 @@
 #include "common/dotween_animation.h"
 #include "core/rewarded_ads.h"
 #include "data/data_manager.h"
+#include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "maps/map_stats.h"
 #include "maps/product_stats.h"
@@ -16,6 +17,7 @@
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
+#include "services/ga_log.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
@@ -61,6 +63,10 @@ LocalDataCustom& Local() {
 void StartBooster() {
   Local().Booster();
   DataManager::MarkDataChange();
+  if (const MapLoadManager* load = MapLoadManager::Instance();
+      load && load->mapStats && load->mapStats->levelData) {
+    GALog::LogClickAdsBooster(*load->mapStats->levelData);
+  }
 }
 
 }  // namespace

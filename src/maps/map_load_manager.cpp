@@ -19,6 +19,7 @@
 #include "platform/time.h"
 #include "platform/touch_camera.h"
 #include "platform/tween.h"
+#include "services/ga_log.h"
 #include "services/remote_config_source.h"
 #include "ui/popup_animation_base.h"
 #include "ui/sound_manager.h"
@@ -87,6 +88,8 @@ void MapLoadManager::InitSO() {
   levelConfigStats = &mapGroupStats->GetLevelConfigStats(levelId, order);
   mapStats = levelConfigStats->mapStats;
   mapStats->Init(*mapGroupStats);
+  GALog::SetTheme(mapGroupStats->GetMapGroupTheme(order).themeType);
+  if (mapStats->levelData) GALog::LogLevelStart(*mapStats->levelData);
   if (spawners.bindMap) spawners.bindMap(*this);
   SoundManager::Ins().Init();
   // Each theme plays its own loop unless the scene chose the tracks.

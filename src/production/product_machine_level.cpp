@@ -1,5 +1,6 @@
 #include "production/product_machine_level.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -19,6 +20,7 @@
 #include "production/product_machine.h"
 #include "production/product_manager.h"
 #include "production/upgrade_machine_btn.h"
+#include "services/ga_log.h"
 #include "ui/bar_image_animation.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
@@ -160,6 +162,14 @@ void ProductMachineLevel::Upgrade() {
   CheckExpLevelUp();
   ReloadProductInfo();
   UpdateUpgradeButton();
+  if (const ProductManager* registry = ProductManager::Instance()) {
+    const auto& lines = registry->MachineLevels();
+    const auto it = std::find(lines.begin(), lines.end(), this);
+    if (it != lines.end()) {
+      GALog::LogUpgradeMachine(*levelData, static_cast<int>(it - lines.begin()),
+                               productMachineData->exp);
+    }
+  }
   Play(levelUpParticle);
 }
 

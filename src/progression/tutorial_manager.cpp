@@ -11,6 +11,7 @@
 #include "progression/current_map.h"
 #include "progression/tutorial_guide.h"
 #include "progression/tutorial_stage.h"
+#include "services/ga_log.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ void TutorialManager::StartTutorial() {
 }
 
 void TutorialManager::OnTutorialComplete(int stage) {
+  if (const MapStats* map = current_map::Stats(); map && map->levelData) {
+    GALog::LogTutorial(*map->levelData, TutorialLogType::game_play, stage);
+  }
   if (stage == -1) return;
   const int k = SavedStage();
   if (k <= 0 || k >= static_cast<int>(stages.size())) return;

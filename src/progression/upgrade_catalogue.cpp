@@ -4,6 +4,7 @@
 #include "core/list_event_channel.h"
 #include "data/data_manager.h"
 #include "data/level_data.h"
+#include "services/ga_log.h"
 
 int UpgradeCatalogue::Count() const {
   return mapStats ? static_cast<int>(mapStats->upgradeElmentsList.size()) : 0;
@@ -62,6 +63,7 @@ bool UpgradeCatalogue::Unlock(int index) {
   level->UnlockUpgrade(index);
   DataManager::MarkDataChange();
   RaiseUnlock(index);
+  GALog::LogUpgradeBoosterLevel(*level);
   return true;
 }
 

@@ -2,11 +2,14 @@
 
 #include "data/data_manager.h"
 #include "maps/map_manager.h"
+#include "maps/map_stats.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/templates.h"
+#include "progression/current_map.h"
 #include "progression/merchandise_shop.h"
 #include "progression/upgrade_merchandise_element.h"
+#include "services/ga_log.h"
 #include "ui/grid_control_size.h"
 
 void UpgradeMerchandisePopup::OnRegisterEvent() {
@@ -49,6 +52,11 @@ void UpgradeMerchandisePopup::OnRowClick(UpgradeMerchandiseElement* row) {
   const merchandise_shop::Purchase result = merchandise_shop::Buy(
       MapManager::Instance(), DataManager::Instance().LocalData(), row->Type());
   if (result != merchandise_shop::Purchase::BOUGHT) return;
+  if (const MapStats* map = current_map::Stats(); map && map->levelData) {
+    GALog::LogUpgradeBoosterGlobalLevel(
+        *map->levelData, static_cast<int>(row->Type()),
+        DataManager::Instance().LocalData().GetUpgradeMerchandiseData(row->Type()).level);
+  }
   row->UpdateInfor();
   const size_t next = static_cast<size_t>(row->index) + 1;
   if (next < upgradeMerchandiseElements.size()) upgradeMerchandiseElements[next]->UpdateInfor();

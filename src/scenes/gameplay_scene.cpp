@@ -29,7 +29,9 @@
 #include "platform/ui_builder.h"
 #include "production/product_manager.h"
 #include "production/product_templates.h"
+#include "progression/mobile_notification_manager.h"
 #include "progression/offline_revenue_templates.h"
+#include "progression/rate_us_templates.h"
 #include "progression/shop_templates.h"
 #include "progression/tutorial_manager.h"
 #include "progression/upgrade_attach.h"
@@ -200,6 +202,10 @@ void Build(platform::Scene&) {
   AttachUpgradePopups(panels);
   AttachShop(panels, HudRewardFly());
   AttachSettings(panels);
+  // The rating prompt of the third map, and the invitation back while the game is away.
+  BuildRateUsUI(panels);
+  platform::CreateGameObject("MobileNotificationManager", map)
+      ->AddComponent<MobileNotificationManager>();
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);
   GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open", bars, true);

@@ -15,13 +15,17 @@
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/house_ad_network.h"
+#include "platform/notifications.h"
 #include "platform/random.h"
 #include "platform/storage.h"
 #include "platform/templates.h"
+#include "platform/url_opener.h"
 #include "platform/vibration.h"
 #include "scenes/gameplay_scene.h"
 #include "services/ads_analytics.h"
 #include "services/ads_manager.h"
+#include "services/ga_log.h"
+#include "services/ga_manager.h"
 #include "services/level_analytics.h"
 #include "services/remote_config_source.h"
 #include "services/rewarded_ads_flow.h"
@@ -60,7 +64,11 @@ void ResetGameState() {
   PopupAnalytics::Install(nullptr);
   LevelAnalytics::Install(nullptr);
   RemoteConfigSource::Install(nullptr);
+  GAManager::ResetInstance();
+  GALog::SetTheme(ThemeType::THEME_OUR_TOWN);
   platform::Vibration::Install(nullptr);
+  platform::Notifications::Install(nullptr);
+  platform::UrlOpener::Install({});
   platform::Vibration::SetEnabled(true);
 
   platform::Clock::UseSystem();

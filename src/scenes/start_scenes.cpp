@@ -10,6 +10,8 @@
 #include "platform/ui_builder.h"
 #include "scenes/load_scene_templates.h"
 #include "services/bootstrap.h"
+#include "services/ga_analytics_sinks.h"
+#include "services/remote_config_manager.h"
 
 namespace {
 
@@ -36,6 +38,13 @@ void Splash() {
   text->outlineWidth = 0.3f;
 }
 
+// Stays for the run: the play scene reads the music experiment from it on every map.
+void StartRemoteConfig() {
+  GameObject* host = platform::CreateGameObject("RemoteConfigManager");
+  platform::DontDestroyOnLoad(host);
+  host->AddComponent<RemoteConfigManager>()->LoadRemoteConfig();
+}
+
 void BuildFirstScene(platform::Scene&) {
   MainCamera();
   Splash();
@@ -45,6 +54,7 @@ void BuildFirstScene(platform::Scene&) {
   // the ads.
   init->onSetup = {&DataManager::Preload, &KVR::Common::LoadSceneSettings::Preload,
                    &Bootstrap::Preload};
+  init->onReady = {&GAAnalyticsSinks::Start, &StartRemoteConfig};
 }
 
 void BuildLoaderScene(platform::Scene&) {

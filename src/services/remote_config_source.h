@@ -15,7 +15,7 @@ class RemoteConfigSource {
 
   // The value of `key` as text: the default "0" for the music experiment, "" for unknown keys.
   virtual std::string GetRemoteConfigStringValue(std::string_view key) const;
-  std::string GetRemoteConfigMusic() const {
+  virtual std::string GetRemoteConfigMusic() const {
     return GetRemoteConfigStringValue(REMOTE_CONFIG_AB_MUSIC_ID);
   }
 

@@ -32,6 +32,8 @@
 #include "progression/offline_revenue_templates.h"
 #include "progression/offline_revenue_ui.h"
 #include "progression/random_reward.h"
+#include "progression/rate_us_templates.h"
+#include "progression/rate_us_ui.h"
 #include "progression/shop_templates.h"
 #include "progression/shop_ui.h"
 #include "progression/upgrade_merchandise_popup.h"
@@ -145,6 +147,12 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     if (visitor->rewardAmountTxt) visitor->rewardAmountTxt->SetText("<sprite=0>+1.25K");
     return visitor->rewardPopup;
   }
+  static PopupAnimationBase* RateUs(PopupRenderTest& t) {
+    RateUsUI* popup = BuildRateUsUI(t.canvas_);
+    t.StartGame();
+    popup->ChangeStar(3);  // four stars chosen
+    return popup;
+  }
   static PopupAnimationBase* Settings(PopupRenderTest& t) {
     SettingUI* popup = AttachSettings(t.canvas_);
     t.StartGame();
@@ -214,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                            Window{"insufficient_gems.png",
                                                   &PopupRenderTest::ShortOfGems},
                                            Window{"daily_reward.png", &PopupRenderTest::Daily},
-                                           Window{"visitor_gift.png", &PopupRenderTest::Gift}),
+                                           Window{"visitor_gift.png", &PopupRenderTest::Gift},
+                                           Window{"rate_us.png", &PopupRenderTest::RateUs}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/game_manager.h"
+#include "core/list_event_channel.h"
 #include "data/save_store_fixture.h"
 #include "grid/grid.h"
 #include "hud/main_ui.h"
@@ -20,6 +22,7 @@
 #include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
 #include "progression/insufficient_gems_ui.h"
+#include "progression/rate_us_ui.h"
 #include "progression/shop_ui.h"
 #include "progression/upgrade_merchandise_element.h"
 #include "progression/upgrade_merchandise_popup.h"
@@ -139,6 +142,38 @@ TEST_F(GamePlayRenderTest, TheShopAndTheShortOfGemsWindowDrawOverTheHud) {
   ASSERT_TRUE(scene.FindObjectsOfType<InsufficientGemsUI>().front()->IsShow());
   ASSERT_TRUE(platform::Graphics::device()->ReadPixels(frame));
   save(frame, "insufficient_gems_in_game.png");
+}
+
+TEST_F(GamePlayRenderTest, TheRatingPromptDrawsOverTheThirdMap) {
+  std::string error;
+  ASSERT_TRUE(platform::sdl::InstallOffscreen(540, 960, &error)) << error;
+  Data().MapGroupThemeData().isSelectTheme = true;
+  Data().mapCurrentId = 2;
+  Data().GetLevelData(2).isFirstStart = false;
+  MapLoadManager* driver = LoadUntilStarted(1200);
+  ASSERT_NE(driver, nullptr);
+  // What the last level-up of the map's lines raises.
+  GameManager::Instance()
+      .GetEvent<VoidEventChannel>(EventNameType::MAP_UPGRADE_FULL_LEVEL)
+      ->RaiseEvent();
+  StepSeconds(1.5);
+  auto* prompt = platform::Engine::Instance().activeScene().FindObjectOfType<RateUsUI>();
+  ASSERT_TRUE(prompt && prompt->IsShow());
+
+  PixelImage frame;
+  ASSERT_TRUE(platform::Graphics::device()->ReadPixels(frame));
+  if (const char* dir = std::getenv("SNACKBAR_SCREENSHOT_DIR")) {
+    EXPECT_TRUE(platform::sdl::SavePng(frame, std::string(dir) + "/rate_us_play.png", &error))
+        << error;
+  }
+  auto yellow = [](Color32 c) { return c.r > 200 && c.g > 150 && c.b < 120; };
+  for (const RateStarButton* star : prompt->btnStars) {
+    EXPECT_GT(Share(frame, star->gameObject(), yellow), 0.2f) << star->gameObject()->name();
+  }
+  EXPECT_GT(Share(frame, prompt->rateUsBtn->gameObject(),
+                  [](Color32 c) { return c.g > c.r + 20 && c.g > c.b + 20; }),
+            0.4f)
+      << "the green confirm button";
 }
 
 }  // namespace

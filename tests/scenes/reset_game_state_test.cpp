@@ -32,6 +32,7 @@
 #include "platform/house_ad_network.h"
 #include "platform/input.h"
 #include "platform/localization.h"
+#include "platform/notifications.h"
 #include "platform/random.h"
 #include "platform/render_device.h"
 #include "platform/resources.h"
@@ -40,8 +41,10 @@
 #include "platform/storage.h"
 #include "platform/templates.h"
 #include "platform/time.h"
+#include "platform/url_opener.h"
 #include "platform/vibration.h"
 #include "services/ads_analytics.h"
+#include "services/ga_manager.h"
 #include "services/level_analytics.h"
 #include "services/remote_config_source.h"
 #include "services/rewarded_ads_flow.h"
@@ -83,6 +86,7 @@ class ResetGameStateTest : public ::testing::Test {
   size_t shippedEffectChannels_ = 0;
   std::shared_ptr<platform::ManualClock> clock_ = std::make_shared<platform::ManualClock>();
   std::shared_ptr<const RemoteConfigSource> config_ = std::make_shared<RemoteConfigSource>();
+  platform::RecordedNotifications notifications_;
   std::shared_ptr<platform::RandomSource> random_ = std::make_shared<platform::SeededRandom>(7);
 };
 
@@ -203,6 +207,13 @@ TEST_F(ResetGameStateTest, EveryPieceIsFreshAfterOneReset) {
        [] { return RewardedAdsFlow::Instance().GetAdsResult() == AdsResult::skip; }},
       {"remote config", [this] { RemoteConfigSource::Install(config_); },
        [this] { return &RemoteConfigSource::Current() != config_.get(); }},
+      {"analytics manager", [] { GAManager::Instance(); },
+       [] { return GAManager::Created() == nullptr; }},
+      {"notifications", [this] { platform::Notifications::Install(&notifications_); },
+       [this] { return &platform::Notifications::Current() != &notifications_; }},
+      {"browser",
+       [] { platform::UrlOpener::Install([](const std::string&, std::string*) { return true; }); },
+       [] { return !platform::UrlOpener::Open("https://example.com"); }},
       {"vibration", [] { platform::Vibration::SetEnabled(false); },
        [] { return platform::Vibration::IsEnabled(); }},
       {"clock", [this] { platform::Clock::Set(clock_); },
