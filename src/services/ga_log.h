@@ -55,6 +55,4 @@ class GALog {
 
 // The texts the events send for these values.
 const char* ThemeTypeName(ThemeType theme);
-const char* AdsLocationName(AdsLocation location);
-const char* AdsResultName(AdsResult result);
 std::string PopupTypeLowerName(PopupType type);

@@ -24,6 +24,9 @@ class HouseAdSceneTest : public scene_testing::PlaySceneTest {
     LevelData& level = Data().GetLevelData(2);
     level.tutorialStage = 99;    // nothing holds the taps
     level.isFirstStart = false;  // no new-map intro over the HUD
+    // The test catalogue's map has no line, so it counts as fully levelled from the start: the
+    // rating prompt of this level would come up over the HUD. It was asked on an earlier visit.
+    Data().LogData().rateUsAsked = true;
     platform::HouseAdSettings& settings = platform::HouseAdNetwork::Shared().settings;
     settings.loadSeconds = 0.5f;
     settings.adSeconds = 2;
