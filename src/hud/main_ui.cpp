@@ -186,6 +186,8 @@ void MainUI::InitMainUI() {
   bool calendarOver = Local().dailyRewardData.IsEndDailyReward();
   Show(dailyRewardBtn, dailyRewardFeature && !calendarOver && (m >= 4 || (m == 3 && s > 0)));
   Show(openShopBtn, shopFeature && (m >= 3 || (m == 2 && s > 0)));
+  // The Boosts window opens where the marketing indicator does.
+  Show(openEfficientOperationBtn, m >= 3 || (m == 2 && s > 3));
   if (m == 0) {
     Show(videoAdsBoosterBtn, false);
     Show(openUpgradeMerchandiseBtn, false);
@@ -207,6 +209,7 @@ void MainUI::OnTutorialActivate() {
     Show(openUpgradeMerchandiseBtn, true);
   } else if (m == 2 && s == 3) {
     if (marketingFeature) Show(marketingBtn, true);
+    Show(openEfficientOperationBtn, true);
   } else if (m == 3 && s == 0) {
     // A finished calendar stays hidden even if a tutorial points there.
     if (dailyRewardFeature && !Local().dailyRewardData.IsEndDailyReward()) {

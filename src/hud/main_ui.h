@@ -75,6 +75,8 @@ class MainUI : public GameEventBase {
   platform::Image* productImage = nullptr;
   platform::Text* cooldown = nullptr;
   platform::Text* inviteHelperCooldownTxt = nullptr;
+  // Opens the Boosts window (efficiency items); shown where the marketing indicator would be.
+  ButtonAnimationBase* openEfficientOperationBtn = nullptr;
 
   // Whether marketing and invited helpers exist in this build. Until their features do, their
   // indicators stay hidden whatever the map and stage.

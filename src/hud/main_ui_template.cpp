@@ -208,6 +208,13 @@ void LeftColumn(GameObject* root, MainUI* hud) {
   hud->arrowMarketing = Arrow(b);
 }
 
+// The Boosts window's button, under the marketing indicator.
+void BoostsButton(GameObject* root, MainUI* hud) {
+  hud->openEfficientOperationBtn =
+      SideButton<SpringyButtonAnimation>(root, "Boosts", "button_yellow", "icon_rocket", kTopLeft,
+                                         {kSideMargin, -650 - kSideGap}, "hud_boosts");
+}
+
 // The upgrade buttons along the bottom edge.
 void BottomBar(GameObject* root, MainUI* hud) {
   GameObject* bar = ui::Place(ui::Object("BottomBar", root), kBottom, {0, 28}, {1000, 170});
@@ -244,6 +251,7 @@ MainUI* BuildMainUI(GameObject* canvas) {
   AdBooster(root, hud);
   RightColumn(root, hud);
   LeftColumn(root, hud);
+  BoostsButton(root, hud);
   BottomBar(root, hud);
   // Arrows and dots start hidden; the refreshes show the ones that apply.
   for (platform::Image* marker :

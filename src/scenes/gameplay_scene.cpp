@@ -29,6 +29,7 @@
 #include "platform/ui_builder.h"
 #include "production/product_manager.h"
 #include "production/product_templates.h"
+#include "progression/efficient_operation_templates.h"
 #include "progression/offline_revenue_templates.h"
 #include "progression/tutorial_manager.h"
 #include "progression/upgrade_attach.h"
@@ -196,6 +197,7 @@ void Build(platform::Scene&) {
   AttachHud(panels);
   AttachUpgradePopups(panels);
   AttachSettings(panels);
+  AttachEfficientOperation(panels);
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);
   GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open", bars, true);

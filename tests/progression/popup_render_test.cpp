@@ -24,6 +24,8 @@
 #include "platform/ui_builder.h"
 #include "progression/business_growth_templates.h"
 #include "progression/business_growth_ui.h"
+#include "progression/efficient_operation_templates.h"
+#include "progression/efficient_operation_ui.h"
 #include "progression/offline_revenue_templates.h"
 #include "progression/offline_revenue_ui.h"
 #include "progression/upgrade_merchandise_popup.h"
@@ -106,6 +108,17 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     t.StartGame();
     return popup;
   }
+  static PopupAnimationBase* Boosts(PopupRenderTest& t) {
+    t.BindCatalogue(6, 3);
+    t.Data().diamond = 30;
+    AttachEfficientOperation(t.canvas_);
+    auto* popup = t.canvas_->transform()
+                      .GetChild(0)
+                      ->gameObject()
+                      ->GetComponent<EfficientOperationUI>();
+    t.StartGame();
+    return popup;
+  }
   static PopupAnimationBase* Settings(PopupRenderTest& t) {
     SettingUI* popup = AttachSettings(t.canvas_);
     t.StartGame();
@@ -170,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                            Window{"upgrades.png", &PopupRenderTest::Upgrades},
                                            Window{"piggy_bank.png", &PopupRenderTest::Piggy},
                                            Window{"settings.png", &PopupRenderTest::Settings},
-                                           Window{"perks.png", &PopupRenderTest::Perks}),
+                                           Window{"perks.png", &PopupRenderTest::Perks},
+                                           Window{"boosts.png", &PopupRenderTest::Boosts}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));
