@@ -22,6 +22,7 @@
 #include "progression/global_buff_intro_ui.h"
 #include "progression/item_element.h"
 #include "scenes/play_scene_fixture.h"
+#include "scenes/third_map_fixture.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
 
@@ -29,21 +30,8 @@ namespace {
 
 using platform::GameObject;
 
-bool Shown(const GameObject* o) {
-  return o && o->activeInHierarchy();
-}
-
-class BoostsTest : public scene_testing::PlaySceneTest {
+class BoostsTest : public scene_testing::ThirdMapTest {
  protected:
-  BoostsTest() : PlaySceneTest(Content::Shipped) {}
-  void SetUp() override {
-    PlaySceneTest::SetUp();
-    Data().MapGroupThemeData().isSelectTheme = true;
-    Data().mapCurrentId = 2;
-    LevelData& level = Data().GetLevelData(2);
-    level.tutorialStage = 99;    // nothing holds the taps
-    level.isFirstStart = false;  // no new-map intro over the HUD
-  }
   EfficientOperationUI* OpenBoosts() {
     MainUI* hud = MainUI::Instance();
     EXPECT_TRUE(Shown(hud->openEfficientOperationBtn->gameObject()));
