@@ -6,6 +6,7 @@
 #include "common/dotween_animation.h"
 #include "core/rewarded_ads.h"
 #include "data/data_manager.h"
+#include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "maps/map_stats.h"
 #include "maps/product_stats.h"
@@ -90,6 +91,13 @@ MapStats* MainUI::CurrentMapStats() const {
 int MainUI::MapIndex() const {
   ProductManager* registry = ProductManager::Instance();
   return registry ? registry->mapIndex : 0;
+}
+
+bool MainUI::TutorialHasStage(int stage) const {
+  MapLoadManager* driver = MapLoadManager::Instance();
+  const LevelConfigStats* config = driver ? driver->LevelConfigStats() : nullptr;
+  // Without a load there is no telling; the stage may come.
+  return !config || static_cast<int>(config->tutorialStats.size()) > stage;
 }
 
 int MainUI::Stage() const {
@@ -186,8 +194,9 @@ void MainUI::InitMainUI() {
   bool calendarOver = Local().dailyRewardData.IsEndDailyReward();
   Show(dailyRewardBtn, dailyRewardFeature && !calendarOver && (m >= 4 || (m == 3 && s > 0)));
   Show(openShopBtn, shopFeature && (m >= 3 || (m == 2 && s > 0)));
-  // The Boosts window opens where the marketing indicator does.
-  Show(openEfficientOperationBtn, m >= 3 || (m == 2 && s > 3));
+  // The Boosts window opens where the marketing indicator does; on the third map that waits for
+  // the tutorial's marketing stage, unless the map's tutorial has no such stage to reveal it.
+  Show(openEfficientOperationBtn, m >= 3 || (m == 2 && (s > 3 || !TutorialHasStage(3))));
   if (m == 0) {
     Show(videoAdsBoosterBtn, false);
     Show(openUpgradeMerchandiseBtn, false);

@@ -122,6 +122,8 @@ class MainUI : public GameEventBase {
   MapStats* CurrentMapStats() const;
   int MapIndex() const;
   int Stage() const;
+  // Whether the current map's tutorial has stage `stage` (true while no load says otherwise).
+  bool TutorialHasStage(int stage) const;
   using LevelSums = ProductManager::LevelSums;
   LevelSums SumLevels() const;
 

@@ -13,6 +13,7 @@
 #include "data/level_data.h"
 #include "floor/custom_staff_base.h"
 #include "hud/main_ui.h"
+#include "maps/map_group_stats.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_stats.h"
 #include "platform/engine.h"
@@ -102,6 +103,15 @@ TEST_F(BoostsTest, TheFreeX2ShowsOnTheHudDoublesIncomeAndOutlivesAReload) {
   StepSeconds(1.5);
   EXPECT_EQ(Buff(BuffType::GOLD_BOOSTER_X2).buffTime, end);
   EXPECT_TRUE(Shown(MainUI::Instance()->boosterRevenueX2));
+}
+
+// The shipped third map has no tutorial, so no stage will come to reveal the button.
+TEST_F(BoostsTest, TheButtonShowsFromTheStartOnAThirdMapWithoutTutorial) {
+  Data().GetLevelData(2).tutorialStage = 0;
+  LoadUntilStarted();
+  StepFrames(10);
+  ASSERT_TRUE(MapLoadManager::Instance()->LevelConfigStats()->tutorialStats.empty());
+  EXPECT_TRUE(Shown(MainUI::Instance()->openEfficientOperationBtn->gameObject()));
 }
 
 TEST_F(BoostsTest, TheSpeedItemCostsGemsAndSpeedsTheStaff) {
