@@ -28,6 +28,7 @@
 #include "progression/business_growth_ui.h"
 #include "progression/offline_revenue_ui.h"
 #include "progression/upgrade_element.h"
+#include "progression/upgrade_merchandise_popup.h"
 #include "progression/upgrade_popup.h"
 #include "services/ads_manager.h"
 #include "ui/button_animation_base.h"
@@ -135,7 +136,7 @@ bool Autoplayer::Decide() {
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
   return CollectTips() || OpenBoxes() || StartAdsBooster() || UnlockLines(*registry) ||
-         BuyUpgrades() || LevelUp(*registry);
+         BuyUpgrades() || BuyPerks() || LevelUp(*registry);
 }
 
 bool Autoplayer::TakeGift() {
@@ -156,8 +157,11 @@ bool Autoplayer::ChooseTheme() {
 
 bool Autoplayer::DismissPopups() {
   for (PopupAnimationBase* popup : Scene().FindObjectsOfType<PopupAnimationBase>()) {
-    // The upgrade list is opened on purpose and closed when done with.
-    if (!popup->IsShow() || dynamic_cast<UpgradePopup*>(popup)) continue;
+    // The upgrade and perk lists are opened on purpose and closed when done with.
+    if (!popup->IsShow() || dynamic_cast<UpgradePopup*>(popup) ||
+        dynamic_cast<UpgradeMerchandisePopup*>(popup)) {
+      continue;
+    }
     // The business growth window is where a finished map is left; it stays while it counts down.
     if (MapComplete()) {
       auto* growth = Scene().FindObjectOfType<BusinessGrowthUI>(true);

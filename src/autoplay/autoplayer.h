@@ -6,8 +6,8 @@
 //   pick a theme on a fresh save; move on to the next map once every line is at its top;
 //   take the gifts of play (gift_choice.h); close popups that are in the way; collect tips; open
 //   boxes; start the free booster; open lines it can afford; buy affordable map upgrades from the
-//   upgrade list; level up the line with the best return (revenue gained per gold) once it can pay
-//   for it.
+//   upgrade list; buy the cheapest affordable merchandise perk with gems; level up the line with
+//   the best return (revenue gained per gold) once it can pay for it.
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
 // per action, a pacing probe every few minutes on a map (offline_probe.h) and a summary when
 // the game quits.
@@ -78,6 +78,8 @@ class Autoplayer : public platform::Component {
   bool Expand();
   bool UnlockLines(ProductManager& registry);
   bool BuyUpgrades();
+  // Spends gems on merchandise perks (perk_buying.cpp).
+  bool BuyPerks();
   bool LevelUp(ProductManager& registry);
   bool CloseOtherLinePopups(ProductManager& registry, const ProductMachineLevel* keep);
   bool TapEmptySpot(const std::string& why);
@@ -114,4 +116,6 @@ class Autoplayer : public platform::Component {
   // of view): it is not opened again for a while, or it would open and close for ever.
   std::optional<double> upgradesOutOfReachAt_;
   GiftChoice gifts_;
+  // Likewise for the Perks window.
+  std::optional<double> perksOutOfReachAt_;
 };

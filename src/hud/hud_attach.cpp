@@ -15,6 +15,7 @@
 #include "platform/ui_particle.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
+#include "progression/efficient_operation_templates.h"
 #include "progression/shop_templates.h"
 #include "progression/upgrade_merchandise_templates.h"
 #include "progression/upgrade_templates.h"
@@ -150,6 +151,8 @@ MainUI* AttachHud(GameObject* canvas) {
   hud->openSetting->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>(kOpenSettingsChannel);
   hud->openShopBtn->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>(kOpenShopChannel);
   hud->shopFeature = true;
+  hud->openEfficientOperationBtn->eventChannelOnClick =
+      &ChannelAssets::Get<VoidEventChannel>(kOpenEfficientOperationChannel);
 
   RegisterIcon(kCoinIcon, "coin", 56);
   RegisterIcon(kGemIcon, "gem", 56);

@@ -98,6 +98,13 @@ int MainUI::MapIndex() const {
   return registry ? registry->mapIndex : 0;
 }
 
+bool MainUI::TutorialHasStage(int stage) const {
+  MapLoadManager* driver = MapLoadManager::Instance();
+  const LevelConfigStats* config = driver ? driver->LevelConfigStats() : nullptr;
+  // Without a load there is no telling; the stage may come.
+  return !config || static_cast<int>(config->tutorialStats.size()) > stage;
+}
+
 int MainUI::Stage() const {
   LevelData* level = CurrentLevelData();
   return level ? level->tutorialStage : 0;
@@ -192,6 +199,9 @@ void MainUI::InitMainUI() {
   bool calendarOver = Local().dailyRewardData.IsEndDailyReward();
   Show(dailyRewardBtn, dailyRewardFeature && !calendarOver && (m >= 4 || (m == 3 && s > 0)));
   Show(openShopBtn, shopFeature && (m >= 3 || (m == 2 && s > 0)));
+  // The Boosts window opens where the marketing indicator does; on the third map that waits for
+  // the tutorial's marketing stage, unless the map's tutorial has no such stage to reveal it.
+  Show(openEfficientOperationBtn, m >= 3 || (m == 2 && (s > 3 || !TutorialHasStage(3))));
   if (m == 0) {
     Show(videoAdsBoosterBtn, false);
     Show(openUpgradeMerchandiseBtn, false);
@@ -213,6 +223,7 @@ void MainUI::OnTutorialActivate() {
     Show(openUpgradeMerchandiseBtn, true);
   } else if (m == 2 && s == 3) {
     if (marketingFeature) Show(marketingBtn, true);
+    Show(openEfficientOperationBtn, true);
   } else if (m == 3 && s == 0) {
     // A finished calendar stays hidden even if a tutorial points there.
     if (dailyRewardFeature && !Local().dailyRewardData.IsEndDailyReward()) {

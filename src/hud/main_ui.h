@@ -75,6 +75,8 @@ class MainUI : public GameEventBase {
   platform::Image* productImage = nullptr;
   platform::Text* cooldown = nullptr;
   platform::Text* inviteHelperCooldownTxt = nullptr;
+  // Opens the Boosts window (efficiency items); shown where the marketing indicator would be.
+  ButtonAnimationBase* openEfficientOperationBtn = nullptr;
 
   // Whether marketing and invited helpers exist in this build. Until their features do, their
   // indicators stay hidden whatever the map and stage.
@@ -120,6 +122,8 @@ class MainUI : public GameEventBase {
   MapStats* CurrentMapStats() const;
   int MapIndex() const;
   int Stage() const;
+  // Whether the current map's tutorial has stage `stage` (true while no load says otherwise).
+  bool TutorialHasStage(int stage) const;
   using LevelSums = ProductManager::LevelSums;
   LevelSums SumLevels() const;
 

@@ -123,14 +123,15 @@ void BoosterRows(GameObject* root, MainUI* hud) {
       {"BoosterX2", "icon_cash", "x2", &hud->boosterRevenueX2, &hud->boosterRevenueX2Txt},
       {"BoosterSpeed", "icon_bolt", "", &hud->boosterSpeed, &hud->boosterSpeedTxt},
   };
-  GameObject* column = ui::Place(ui::Object("Boosters", root), kTopLeft, {56, -258}, {236, 230});
+  GameObject* column = ui::Place(ui::Object("Boosters", root), kTopLeft, {56, -258}, {262, 230});
   column->AddComponent<VerticalStack>()->spacing = 12;
   for (const Row& r : rows) {
-    GameObject* chip = ui::Place(ui::Object(r.name, column), kTopLeft, {0, 0}, {236, 62});
+    // Wide enough for two-digit minutes ("14M 29S") on one line.
+    GameObject* chip = ui::Place(ui::Object(r.name, column), kTopLeft, {0, 0}, {262, 62});
     ui::AddImage(chip, "panel", kPill, platform::ImageType::Sliced)->raycastTarget = false;
     Icon(chip, r.icon, kLeft, {-30, 0}, 76);
     if (*r.tag) Bold(chip, r.tag, 30, kLeft, {-22, -20}, {60, 40});
-    *r.text = Bold(chip, "0M 00S", 36, kLeft, {58, 2}, {170, 56}, TextAnchor::MiddleLeft);
+    *r.text = Bold(chip, "0M 00S", 36, kLeft, {58, 2}, {196, 56}, TextAnchor::MiddleLeft);
     *r.row = chip;
     chip->SetActive(false);
   }
@@ -208,6 +209,13 @@ void LeftColumn(GameObject* root, MainUI* hud) {
   hud->arrowMarketing = Arrow(b);
 }
 
+// The Boosts window's button, under the marketing indicator.
+void BoostsButton(GameObject* root, MainUI* hud) {
+  hud->openEfficientOperationBtn =
+      SideButton<SpringyButtonAnimation>(root, "Boosts", "button_green", "icon_fire", kTopLeft,
+                                         {kSideMargin, -650 - kSideGap}, "hud_boosts");
+}
+
 // The upgrade buttons along the bottom edge.
 void BottomBar(GameObject* root, MainUI* hud) {
   GameObject* bar = ui::Place(ui::Object("BottomBar", root), kBottom, {0, 28}, {1000, 170});
@@ -244,6 +252,7 @@ MainUI* BuildMainUI(GameObject* canvas) {
   AdBooster(root, hud);
   RightColumn(root, hud);
   LeftColumn(root, hud);
+  BoostsButton(root, hud);
   BottomBar(root, hud);
   // Arrows and dots start hidden; the refreshes show the ones that apply.
   for (platform::Image* marker :

@@ -4,6 +4,7 @@
 
 #include "core/game_manager.h"
 #include "core/list_event_channel.h"
+#include "data/data_manager.h"
 #include "data/local_data_custom.h"
 #include "maps/map_manager.h"
 
@@ -15,10 +16,31 @@ float NextPrice(const UpgradeMerchandiseStats& stats, int level) {
   return cost.baseValue + cost.pushPerLevel * static_cast<float>(level - 1);
 }
 
+bool ReadsBaseWhileLocked(UpgradeMerchandiseType type) {
+  return type != UpgradeMerchandiseType::CHANCE_TIPS &&
+         type != UpgradeMerchandiseType::CHANCE_GEM_AD_REWARD;
+}
+
 float ValueAt(const UpgradeMerchandiseStats& stats, int level) {
-  if (level <= 0) return 0.f;
+  if (level <= 0 && !ReadsBaseWhileLocked(stats.upgradeMerchandiseType)) return 0.f;
   return stats.merchandiseStats.baseValue +
          stats.merchandiseStats.pushPerLevel * static_cast<float>(level);
+}
+
+float Rate(const MapManager& catalogue, const LocalDataCustom& local, UpgradeMerchandiseType type) {
+  return catalogue.GetRateUpgradeMerchandiseStats(
+      type, ReadsBaseWhileLocked(type),
+      local.upgradeMerchandiseDatas[static_cast<size_t>(type)].level);
+}
+
+float GemChanceOfAdReward() {
+  return Rate(MapManager::Instance(), DataManager::Instance().LocalData(),
+              UpgradeMerchandiseType::CHANCE_GEM_AD_REWARD);
+}
+
+float AdRewardSize() {
+  return Rate(MapManager::Instance(), DataManager::Instance().LocalData(),
+              UpgradeMerchandiseType::AD_REWARD_REVENUE_INCREASES);
 }
 
 bool IsOpen(const LocalDataCustom& local, UpgradeMerchandiseType type) {

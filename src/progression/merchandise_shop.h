@@ -23,8 +23,17 @@ enum class Purchase {
 
 // Gems for the level after `level`: the unlock price at level 0, then the cost line from level 1.
 float NextPrice(const UpgradeMerchandiseStats& stats, int level);
-// The line's value at `level`, 0 while locked (the row's display, whatever the reader passes).
+// Whether a line's reader takes its base value before the first level: every line but the two
+// chances, which give 0 % until bought.
+bool ReadsBaseWhileLocked(UpgradeMerchandiseType type);
+// The effect in force at `level`, as the line's reader applies it (and the row shows it).
 float ValueAt(const UpgradeMerchandiseStats& stats, int level);
+// The effect in force now, from the saved level.
+float Rate(const MapManager& catalogue, const LocalDataCustom& local, UpgradeMerchandiseType type);
+// The ad gift's readers: the chance in percent that it gives gems instead of gold, and the
+// multiplier of its size (gold and gems).
+float GemChanceOfAdReward();
+float AdRewardSize();
 bool IsOpen(const LocalDataCustom& local, UpgradeMerchandiseType type);
 bool IsMaxLevel(const UpgradeMerchandiseStats& stats, int level);
 Purchase Buy(const MapManager& catalogue, LocalDataCustom& local, UpgradeMerchandiseType type);

@@ -11,12 +11,9 @@
 #include "maps/map_manager.h"
 #include "maps/map_stats.h"
 #include "maps/popup_show_join_game.h"
-#include "maps/product_stats.h"
 #include "platform/text.h"
-#include "production/product_machine.h"
-#include "production/product_machine_level.h"
-#include "production/product_manager.h"
 #include "progression/current_map.h"
+#include "progression/production_gold.h"
 #include "services/level_analytics.h"
 #include "ui/all_magnet_control.h"
 #include "ui/bar_scale_animation.h"
@@ -54,19 +51,7 @@ float OfflineRevenueUI::CapMinutes() {
 }
 
 Number OfflineRevenueUI::CalculatorGoldReward(float minutes) {
-  Number total;
-  ProductManager* registry = ProductManager::Instance();
-  if (!registry || minutes <= 0) return total;
-  for (const ProductMachine* machine : registry->Machines()) {
-    const ProductMachineLevel* line = machine ? machine->productMachineLevel : nullptr;
-    if (!machine->IsUnlock() || !line || !line->productStats || !line->productMachineData) continue;
-    // Per minute: a sale every cooking time, without a break.
-    Number gold = line->GetGoldReward().Divide(line->GetCooldownMake(), false);
-    gold.MultiplySelf(60);
-    gold.MultiplySelf(minutes);
-    gold.MultiplySelf(line->productStats->alphaOfflineReward);
-    total.AddNumberSelf(gold);
-  }
+  Number total = ProductionGold(minutes);
   total.MultiplySelf(MerchandiseRate(UpgradeMerchandiseType::OFFLINE_REVENUE));
   return total;
 }

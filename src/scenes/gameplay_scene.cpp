@@ -29,6 +29,7 @@
 #include "platform/ui_builder.h"
 #include "production/product_manager.h"
 #include "production/product_templates.h"
+#include "progression/efficient_operation_templates.h"
 #include "progression/mobile_notification_manager.h"
 #include "progression/offline_revenue_templates.h"
 #include "progression/rate_us_templates.h"
@@ -206,6 +207,7 @@ void Build(platform::Scene&) {
   BuildRateUsUI(panels);
   platform::CreateGameObject("MobileNotificationManager", map)
       ->AddComponent<MobileNotificationManager>();
+  AttachEfficientOperation(panels);
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);
   GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open", bars, true);

@@ -162,6 +162,30 @@ TEST_F(MainUITest, ButtonsExistByMapIndexAndStage) {
   EXPECT_FALSE(hud_->gameObject()->activeSelf());
 }
 
+// The Boosts button opens where the marketing indicator does, marketing built or not, and the
+// tutorial's marketing stage reveals it.
+TEST_F(MainUITest, BoostsButtonByMapIndexAndStage) {
+  struct Case {
+    int m, s;
+    const char* map;
+    bool shown;
+  };
+  const Case cases[] = {
+      {1, 9, "maps/town_1", false}, {2, 3, "maps/town_2", false}, {2, 4, "maps/town_2", true},
+      {3, 0, "maps/town_3", true},  {4, 0, "maps/town_4", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "map index " << c.m << " stage " << c.s);
+    Make(c.m, c.s, c.map, false);
+    hud_->InitMainUI();
+    EXPECT_EQ(Shown(hud_->openEfficientOperationBtn), c.shown);
+  }
+  Make(2, 3, "maps/town_2", false);
+  hud_->InitMainUI();
+  Raise(EventNameType::TUTORIAL_ACTIVATE);
+  EXPECT_TRUE(Shown(hud_->openEfficientOperationBtn));
+}
+
 TEST_F(MainUITest, TutorialRevealsOnlyTheButtonItPointsAt) {
   enum Column {
     kSettings,

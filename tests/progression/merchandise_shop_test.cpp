@@ -123,16 +123,20 @@ TEST_F(MerchandiseShopTest, ALockedChanceLineGivesNothingWhileAValueLineGivesIts
       {"tip chance, bought twice", Type::CHANCE_TIPS, false, 2, 10},
       {"gem chance, locked", Type::CHANCE_GEM_AD_REWARD, false, 0, 0},
       {"booster strength, unbought", Type::AD_BOOSTER_EFFECT, true, 0, 5},
+      {"booster strength, bought twice", Type::AD_BOOSTER_EFFECT, true, 2, 10},
+      {"ad reward size, unbought", Type::AD_REWARD_REVENUE_INCREASES, true, 0, 5},
       {"guest speed, unbought", Type::CUSTOMER_MOVE_SPEED_INCREASES, true, 0, 5},
       {"offline cap, bought once", Type::OFFLINE_REAWRD_TIME, true, 1, 7.5f},
   };
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(Catalogue().GetRateUpgradeMerchandiseStats(c.type, c.noCheck, c.level), c.rate)
         << c.what;
+    // The row, the saved-level reader and the reader's own rule agree.
+    EXPECT_EQ(merchandise_shop::ReadsBaseWhileLocked(c.type), c.noCheck) << c.what;
+    EXPECT_FLOAT_EQ(merchandise_shop::ValueAt(Line(c.type), c.level), c.rate) << c.what;
+    LevelOf(c.type) = c.level;
+    EXPECT_FLOAT_EQ(merchandise_shop::Rate(Catalogue(), Data(), c.type), c.rate) << c.what;
   }
-  // The row shows no value for a line not bought, whatever its reader takes.
-  EXPECT_FLOAT_EQ(merchandise_shop::ValueAt(Line(Type::AD_BOOSTER_EFFECT), 0), 0);
-  EXPECT_FLOAT_EQ(merchandise_shop::ValueAt(Line(Type::AD_BOOSTER_EFFECT), 2), 10);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "platform/text.h"
 #include "production/product_machine.h"
 #include "production/product_manager.h"
+#include "progression/efficient_operation.h"
 #include "progression/offline_revenue_ui.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
@@ -392,6 +393,10 @@ TEST_F(OfflineAmountTest, EveryOpenMachinePaysItsSalesPerMinute) {
     Number expected;
     expected.SetupData(c.perTenMinutes);
     EXPECT_EQ(OfflineRevenueUI::CalculatorGoldReward(10), expected);
+    // The gold item of the Boosts window pays the same production, without the offline rate.
+    Number pile;
+    pile.SetupData(c.perTenMinutes / 8);
+    EXPECT_EQ(efficient_operation::GoldPile({BuyType::GOLD_REVENUE, "item_gold", 25, 10}), pile);
   }
 }
 

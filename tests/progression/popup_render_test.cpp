@@ -27,6 +27,8 @@
 #include "progression/business_growth_ui.h"
 #include "progression/daily_reward_templates.h"
 #include "progression/daily_reward_ui.h"
+#include "progression/efficient_operation_templates.h"
+#include "progression/efficient_operation_ui.h"
 #include "progression/gift_templates.h"
 #include "progression/insufficient_gems_ui.h"
 #include "progression/offline_revenue_templates.h"
@@ -153,6 +155,17 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     popup->ChangeStar(3);  // four stars chosen
     return popup;
   }
+  static PopupAnimationBase* Boosts(PopupRenderTest& t) {
+    t.BindCatalogue(6, 3);
+    t.Data().diamond = 30;
+    AttachEfficientOperation(t.canvas_);
+    auto* popup = t.canvas_->transform()
+                      .GetChild(0)
+                      ->gameObject()
+                      ->GetComponent<EfficientOperationUI>();
+    t.StartGame();
+    return popup;
+  }
   static PopupAnimationBase* Settings(PopupRenderTest& t) {
     SettingUI* popup = AttachSettings(t.canvas_);
     t.StartGame();
@@ -223,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                                   &PopupRenderTest::ShortOfGems},
                                            Window{"daily_reward.png", &PopupRenderTest::Daily},
                                            Window{"visitor_gift.png", &PopupRenderTest::Gift},
-                                           Window{"rate_us.png", &PopupRenderTest::RateUs}),
+                                           Window{"rate_us.png", &PopupRenderTest::RateUs},
+                                           Window{"boosts.png", &PopupRenderTest::Boosts}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));

@@ -10,31 +10,19 @@
 #include "maps/map_manager.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
+#include "progression/merchandise_shop.h"
 #include "progression/upgrade_merchandise_element.h"
 #include "progression/upgrade_merchandise_popup.h"
 #include "scenes/play_scene_fixture.h"
+#include "scenes/third_map_fixture.h"
 #include "ui/button_animation_base.h"
+#include "ui/localize_event.h"
 
 namespace {
 
 using platform::GameObject;
 
-bool Shown(const GameObject* o) {
-  return o && o->activeInHierarchy();
-}
-
-class PerksTest : public scene_testing::PlaySceneTest {
- protected:
-  PerksTest() : PlaySceneTest(Content::Shipped) {}
-  void SetUp() override {
-    PlaySceneTest::SetUp();
-    Data().MapGroupThemeData().isSelectTheme = true;
-    Data().mapCurrentId = 2;
-    LevelData& level = Data().GetLevelData(2);
-    level.tutorialStage = 99;    // nothing holds the taps
-    level.isFirstStart = false;  // no new-map intro over the HUD
-  }
-};
+using PerksTest = scene_testing::ThirdMapTest;
 
 TEST_F(PerksTest, ThePerksButtonOpensTheListAndARowBuysALevelWithGems) {
   Data().diamond = 100;
@@ -58,6 +46,19 @@ TEST_F(PerksTest, ThePerksButtonOpensTheListAndARowBuysALevelWithGems) {
   EXPECT_TRUE(Shown(first->lockContent));
   EXPECT_FALSE(Shown(second->upgradeBtn->gameObject())) << "the second line waits for the first";
   EXPECT_TRUE(Shown(second->upgradeBtnLock));
+  // Before their first level the rows read what is in force: a chance gives 0 %, a value line
+  // its base.
+  auto valueShown = [&](size_t row) {
+    const auto& vars =
+        popup->upgradeMerchandiseElements[row]->infoLocalizeEvent->localizedString.variables();
+    auto it = vars.find("value");
+    return it == vars.end() ? std::string() : std::get<std::string>(it->second);
+  };
+  const auto& effect = catalogue.upgradeMerchandises[2];
+  ASSERT_EQ(effect.upgradeMerchandiseType, UpgradeMerchandiseType::AD_BOOSTER_EFFECT);
+  EXPECT_EQ(valueShown(0), "0" + catalogue.upgradeMerchandises[0].rate);
+  EXPECT_EQ(valueShown(2),
+            merchandise_shop::FloatText(effect.merchandiseStats.baseValue) + effect.rate);
 
   const float price = catalogue.upgradeMerchandises[0].unlockDiamondCost;
   Tap(first->upgradeBtn);
