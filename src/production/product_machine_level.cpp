@@ -185,9 +185,10 @@ void ProductMachineLevel::CheckExpLevelUp() {
   // The first map teaches the stars without paying for them.
   if (MapIndex() == 0) return;
   Play(starFirework);
+  // Paid before the gems fly: a scene change while they are in the air must not lose them.
+  DataManager::Instance().LocalData().AddDiamond(DIAMOND_GIFT_STAR_UP);
   StartRewardFly(MagnetType::DIAMOND, std::to_string(DIAMOND_GIFT_STAR_UP),
-                 diamondIcon ? diamondIcon->gameObject() : nullptr,
-                 [] { DataManager::Instance().LocalData().AddDiamond(DIAMOND_GIFT_STAR_UP); });
+                 diamondIcon ? diamondIcon->gameObject() : nullptr, [] {});
 }
 
 void ProductMachineLevel::LevelUpBoardCast() {

@@ -5,6 +5,7 @@
 #include "core/rewarded_ads.h"
 #include "data/data_manager.h"
 #include "platform/text.h"
+#include "progression/global_buff_intro_ui.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
 #include "ui/noti.h"
@@ -115,23 +116,21 @@ void ShopButton::Claim() {
         const bool shown = !alive.expired();
         if (type == ButtonType::ADS_GET_GEM) {
           shown ? PayGems() : local.AddDiamond(static_cast<float>(value));
+        } else if (shown) {
+          GlobalBuffIntroUI::Grant(BuffOf(type), RateOf(type), value);  // announced, then granted
         } else {
           local.buffGlobalData.Buff(BuffOf(type), RateOf(type), value);
         }
         SaveNow();
         if (!shown) return;
-        if (type != ButtonType::ADS_GET_GEM && onBuffGranted) onBuffGranted(BuffOf(type));
         SetupInfo();
       });
 }
 
 void ShopButton::PayGems() {
-  const auto gems = static_cast<float>(statsConfig.value);
-  auto pay = [gems] { Local().AddDiamond(gems); };
-  if (!getCoinEffect) {
-    pay();
-    return;
-  }
+  // Paid before the icons fly: a scene change while they are in the air must not lose them.
+  Local().AddDiamond(static_cast<float>(statsConfig.value));
+  if (!getCoinEffect) return;
   getCoinEffect(MagnetType::DIAMOND, "+" + std::to_string(statsConfig.value),
-                mainBtn ? mainBtn->gameObject() : gameObject(), std::move(pay));
+                mainBtn ? mainBtn->gameObject() : gameObject(), [] {});
 }

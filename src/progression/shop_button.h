@@ -40,8 +40,6 @@ class ShopButton : public platform::Component {
   platform::LocalizedString freeLocalized, valueLocalized, resetLocalized;
   RewardFly getCoinEffect;  // unset: the gems land at once
   ShopUI* shopUI = nullptr;
-  // A booster was granted (the scene may show its intro); unset: nothing more.
-  std::function<void(BuffType type)> onBuffGranted;
 
   // Today's record of this offer; null when the save has none for its type.
   ButtonShopData* Data() const;

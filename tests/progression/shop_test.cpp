@@ -1,6 +1,6 @@
 // The shop's offers through a day: claims counted per local day and started again after local
 // midnight (also while the shop is open), the free gem claim on top of the ad claims, ads that
-// pay on success only, boosters that stack onto a running one, gems paid when their fly lands,
+// pay on success only, boosters that stack onto a running one, gems paid before their fly,
 // and the short-of-gems window, which opens from map index 2 on and changes nothing.
 
 #include <gtest/gtest.h>
@@ -162,20 +162,17 @@ TEST_F(ShopTest, ABoosterOfferStacksOntoTheRunningBoosterAtItsOwnRate) {
   ads_.answer = AdsResult::success;
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    std::vector<BuffType> intros;
     ShopButton* offer = Offer(c.type);
-    offer->onBuffGranted = [&intros](BuffType type) { intros.push_back(type); };
     Data().buffGlobalData.Buff(c.buff, 2, 10);
     const double end = Data().buffGlobalData.GetBuff(c.buff).buffTime;
     Press(offer);
     const BuffData& running = Data().buffGlobalData.GetBuff(c.buff);
     EXPECT_FLOAT_EQ(running.buffRate, c.rate);
     EXPECT_DOUBLE_EQ(running.buffTime, end + offer->statsConfig.value * 60000.0);
-    EXPECT_EQ(intros, std::vector<BuffType>{c.buff});
   }
 }
 
-TEST_F(ShopTest, GemsArePaidWhenTheirFlyLandsAndALateAdStillPaysAfterTheShopHasGone) {
+TEST_F(ShopTest, GemsArePaidBeforeTheirFlyAndALateAdStillPaysAfterTheShopHasGone) {
   std::function<void()> landing;
   Open(3, [&landing](MagnetType, const std::string&, platform::GameObject*,
                      std::function<void()> onComplete) { landing = std::move(onComplete); });
@@ -183,10 +180,10 @@ TEST_F(ShopTest, GemsArePaidWhenTheirFlyLandsAndALateAdStillPaysAfterTheShopHasG
   ShopButton* gems = Offer(ButtonType::ADS_GET_GEM);
   Press(gems);
   EXPECT_TRUE(gems->Data()->isClaimFirstTime);
-  EXPECT_FLOAT_EQ(Data().diamond, 0) << "not before the fly lands";
-  ASSERT_TRUE(landing);
+  EXPECT_FLOAT_EQ(Data().diamond, 20) << "paid at once: a scene change in mid-flight loses nothing";
+  ASSERT_TRUE(landing) << "the gems still fly to the counter";
   landing();
-  EXPECT_FLOAT_EQ(Data().diamond, 20);
+  EXPECT_FLOAT_EQ(Data().diamond, 20) << "the landing pays nothing more";
 
   // The video ends after the scene has gone: the claim and its gems go into the save.
   ads_.late = true;

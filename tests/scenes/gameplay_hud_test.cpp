@@ -353,12 +353,12 @@ TEST_P(GamePlayStarEffectsTest, ALevelUpBurstsAndAStarPopsItsNoticesForTwoSecond
   EXPECT_GT(Particles(line->levelUpParticle), 0) << "a paid level bursts";
   EXPECT_FALSE(Shown(line->popupRevenue));
 
+  const float gems = Data().diamond;
   for (int taps = 0; taps < 200 && line->productMachineData->level < 1; ++taps) {
     if (!Shown(line->content)) Tap(line->openContentButton);
     Tap(line->levelUpBtn);
   }
   ASSERT_EQ(line->productMachineData->level, 1);
-  const float gems = Data().diamond;
   const bool newMachine =
       std::any_of(line->productMachines.begin(), line->productMachines.end(),
                   [](const ProductMachine* m) { return m->levelUnlock == 1; });

@@ -11,6 +11,7 @@
 #include "maps/map_load_manager.h"
 #include "platform/engine.h"
 #include "platform/image.h"
+#include "progression/global_buff_intro_ui.h"
 #include "progression/insufficient_gems_ui.h"
 #include "progression/shop_button.h"
 #include "progression/shop_ui.h"
@@ -107,6 +108,28 @@ TEST_F(ShopSceneTest, TheShopButtonOpensTheShopAndClaimedGemsAreSavedAndKeptOnRe
   ASSERT_TRUE(shop->IsShow());
   EXPECT_EQ(GemOffer(shop)->btnLocalizeEvent->text(), "<sprite=3> 2/3")
       << "the free claim and one of three ad claims are used today";
+}
+
+// A booster won in the shop is announced over the game, and runs on the HUD's timer.
+TEST_F(ShopSceneTest, ABoosterClaimIsAnnouncedAndRuns) {
+  LoadMap(3);
+  auto* shop = FindInScene<ShopUI>();
+  ASSERT_NE(shop, nullptr);
+  Tap(MainUI::Instance()->openShopBtn);
+  StepSeconds(1);
+  ShopButton* speed = nullptr;
+  for (ShopButton* offer : shop->shopButtons) {
+    if (offer->statsConfig.type == ButtonType::ADS_SPEED) speed = offer;
+  }
+  ASSERT_NE(speed, nullptr);
+  GlobalBuffIntroUI* intro = GlobalBuffIntroUI::Instance();
+  ASSERT_NE(intro, nullptr);
+  ASSERT_FALSE(intro->IsShow());
+  ads_.answer = AdsResult::success;
+  Tap(speed->mainBtn);
+  EXPECT_TRUE(intro->IsShow()) << "the announcement";
+  EXPECT_TRUE(Data().buffGlobalData.GetBuff(BuffType::STAFF_SPEED).HasBuff());
+  EXPECT_TRUE(OnDisk().buffGlobalData.GetBuff(BuffType::STAFF_SPEED).HasBuff()) << "saved at once";
 }
 
 TEST_F(ShopSceneTest, AShortGemPriceOpensTheShortOfGemsWindowWhoseButtonOpensTheShop) {
