@@ -21,6 +21,7 @@
 #include "ui/bar_image_animation.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/hide_on_outside_tap.h"
+#include "ui/keep_on_screen.h"
 #include "ui/localize_event.h"
 #include "ui/ui_style.h"
 
@@ -160,7 +161,8 @@ void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
   line->productGoldUpgradeTxt->SetReferenceWithVariables("UI", "price_label");
   line->costUpgradeLocalized = platform::LocalizedString("UI", "cost_upgrade");
   line->maxLocalized = platform::LocalizedString("UI", "max");
-  line->content->AddComponent<HideOnOutsideTap>();
+  line->content->AddComponent<HideOnOutsideTap>()->opener = line->openContentButton->gameObject();
+  line->content->AddComponent<KeepOnScreen>();
   line->content->SetActive(false);
 }
 
@@ -182,7 +184,9 @@ void BuyPanel(ProductMachineLevel* line, GameObject* popups) {
   line->unlockReward = ui::Place(ui::Object("UnlockReward", c), kCenter, {150, 60}, {60, 60});
   Picture(line->unlockReward, "Gem", "gem", {0, 0}, 56);
   line->unlockReward->SetActive(false);
-  line->contentBuyMachine->AddComponent<HideOnOutsideTap>();
+  line->contentBuyMachine->AddComponent<HideOnOutsideTap>()->opener =
+      line->openNewContentButton->gameObject();
+  line->contentBuyMachine->AddComponent<KeepOnScreen>();
   line->contentBuyMachine->SetActive(false);
 }
 

@@ -22,6 +22,7 @@
 #include "services/level_analytics.h"
 #include "services/remote_config_source.h"
 #include "ui/popup_analytics.h"
+#include "ui/popup_stack.h"
 #include "ui/sound_manager.h"
 
 void ResetGameState() {
@@ -43,6 +44,7 @@ void ResetGameState() {
   MapManager::ResetInstance();
   Grid::ResetInstance();
   SoundManager::ResetInstance();
+  PopupStack::Reset();
   platform::Templates::Clear();
   SetScriptedThemeChoice(-1);
 
