@@ -33,6 +33,8 @@ namespace ui = platform::ui;
 constexpr float kItemScale = 0.62f;
 constexpr float kEffectY = 0.55f;  // just over the hob of the machine art
 constexpr int kEffectPieces = 4;
+constexpr int kLineCanvasOrder = 100;  // the line's buttons and board, over the floor
+constexpr int kPopupOrder = 110;       // an open pop-up, over every line's buttons
 
 GameObject* Child(GameObject* parent, const char* name, bool active = true) {
   GameObject* child = platform::CreateGameObject(name, parent);
@@ -118,6 +120,14 @@ void StarRow(ProductMachineLevel* line, GameObject* panel) {
   line->starGroups = {group};
 }
 
+// An open pop-up draws in front of every line's buttons and boards, not only its own.
+void DrawInFront(GameObject* panel) {
+  auto* canvas = panel->AddComponent<platform::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingLayerName = "Foreground";
+  canvas->sortingOrder = kPopupOrder;
+}
+
 // The line's upgrade pop-up: product, level, revenue and cooking time, star progress and the
 // level-up button, standing on the line.
 void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
@@ -163,6 +173,7 @@ void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
   line->maxLocalized = platform::LocalizedString("UI", "max");
   line->content->AddComponent<HideOnOutsideTap>()->opener = line->openContentButton->gameObject();
   line->content->AddComponent<KeepOnScreen>();
+  DrawInFront(line->content);
   line->content->SetActive(false);
 }
 
@@ -187,6 +198,7 @@ void BuyPanel(ProductMachineLevel* line, GameObject* popups) {
   line->contentBuyMachine->AddComponent<HideOnOutsideTap>()->opener =
       line->openNewContentButton->gameObject();
   line->contentBuyMachine->AddComponent<KeepOnScreen>();
+  DrawInFront(line->contentBuyMachine);
   line->contentBuyMachine->SetActive(false);
 }
 
@@ -203,7 +215,7 @@ GameObject* BuildProductLine(GameObject* parent) {
   auto* canvas = popups->AddComponent<platform::Canvas>();
   canvas->renderMode = platform::RenderMode::WorldSpace;
   canvas->sortingLayerName = "Foreground";
-  canvas->sortingOrder = 100;
+  canvas->sortingOrder = kLineCanvasOrder;
 
   // The line itself opens its pop-up; a locked line shows a price tag to open the buy pop-up.
   line->openContentButton =

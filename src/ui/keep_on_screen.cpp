@@ -9,11 +9,11 @@
 
 namespace {
 
-// How far [lo, hi] must move to lie inside [0, size] with `margin` free at both ends; a span
-// wider than the room keeps its low end in.
-float Shift(float lo, float hi, float size, float margin) {
-  if (lo < margin) return margin - lo;
-  if (hi > size - margin) return std::max(size - margin - hi, margin - lo);
+// How far [lo, hi] must move to lie inside [low, high]; a span wider than the room keeps its
+// low end in.
+float Shift(float lo, float hi, float low, float high) {
+  if (lo < low) return low - lo;
+  if (hi > high) return std::max(high - hi, low - lo);
   return 0;
 }
 
@@ -39,8 +39,8 @@ void KeepOnScreen::Fit() {
   if (maxX <= minX || maxY <= minY) return;
   const float w = static_cast<float>(platform::Screen::width());
   const float h = static_cast<float>(platform::Screen::height());
-  const float m = margin * w;
-  const float dx = Shift(minX, maxX, w, m), dy = Shift(minY, maxY, h, m);
+  const float dx = Shift(minX, maxX, sideMargin * w, w - sideMargin * w);
+  const float dy = Shift(minY, maxY, bottomMargin * h, h - topMargin * h);
   if (dx == 0 && dy == 0) return;
   // Screen pixels to the panel's own units: the panel is upright, so one ratio per axis.
   const platform::Vector2 size = rect_->size();

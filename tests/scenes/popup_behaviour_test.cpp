@@ -139,9 +139,13 @@ TEST_F(PopupBehaviourTest, OneLinePopupAtATimeAndATapElsewhereClosesIt) {
 
   // A tap on the pop-up itself keeps it, its line's price tag toggles it, and one on the HUD
   // or on the floor closes it.
+  // The lowest locked line: its pop-up has room above its price tag.
   ProductMachineLevel* locked = nullptr;
   for (ProductMachineLevel* line : lines) {
-    if (Shown(line->OpenNewContentButton()->gameObject())) locked = line;
+    if (Shown(line->OpenNewContentButton()->gameObject()) &&
+        (!locked || line->transform()->position().y < locked->transform()->position().y)) {
+      locked = line;
+    }
   }
   ASSERT_NE(locked, nullptr) << "no locked line";
   GameObject* panel = locked->ContentBuyMachine();
