@@ -1,7 +1,9 @@
 #include "ui/quit_confirm_ui.h"
 
 #include "platform/application.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/scene.h"
 #include "platform/ui_builder.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/popup_window.h"
@@ -19,6 +21,8 @@ constexpr platform::Vector2 kButton{300, 130};
 }  // namespace
 
 QuitConfirmUI* AttachQuitConfirm() {
+  // The texts' localisation wakes once the window is whole.
+  platform::Scene::BuildScope build(platform::Engine::Instance().activeScene());
   platform::GameObject* canvas = ui::ScreenCanvas("QuitCanvas", kCanvasOrder);
   platform::GameObject* root = Stretch("QuitConfirmUI", canvas);
   auto* popup = Window<QuitConfirmUI>(root, kSize, "quit_title");

@@ -33,6 +33,7 @@
 #include "services/piggy_bank_templates.h"
 #include "services/piggy_bank_ui.h"
 #include "ui/popup_animation_base.h"
+#include "ui/quit_confirm_ui.h"
 #include "ui/setting_templates.h"
 #include "ui/setting_ui.h"
 #include "upgrade_fixture.h"
@@ -106,6 +107,11 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     t.StartGame();
     return popup;
   }
+  static PopupAnimationBase* Quit(PopupRenderTest& t) {
+    QuitConfirmUI* popup = AttachQuitConfirm();
+    t.StartGame();
+    return popup;
+  }
   static PopupAnimationBase* Settings(PopupRenderTest& t) {
     SettingUI* popup = AttachSettings(t.canvas_);
     t.StartGame();
@@ -170,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                            Window{"upgrades.png", &PopupRenderTest::Upgrades},
                                            Window{"piggy_bank.png", &PopupRenderTest::Piggy},
                                            Window{"settings.png", &PopupRenderTest::Settings},
-                                           Window{"perks.png", &PopupRenderTest::Perks}),
+                                           Window{"perks.png", &PopupRenderTest::Perks},
+                                           Window{"quit_confirm.png", &PopupRenderTest::Quit}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));
