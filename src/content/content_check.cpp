@@ -126,6 +126,7 @@ ContentCheckReport CheckContent() {
           report.maps.push_back(CheckMap(*map, grid));
           MapCheckResult& result = report.maps.back();
           CheckEconomy(*map, *catalogue, result);
+          if (group.mapGroupId == 0 && m == 0) CheckFreeFirstUpgrade(*map, result);
           // The estimate walks the same floor the reachability check searched.
           MapCheckResult scratch;
           FloorSurvey floor(*map, grid, scratch);

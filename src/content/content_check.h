@@ -72,8 +72,12 @@ MapCheckResult CheckMap(const MapStats& map, Grid& grid);
 
 // The product lines agree with the catalogue's star thresholds (a line is full when its top
 // level and its last star coincide), each machine opens at a star the line reaches, and the
-// upgrades name products the map sells and staff, seats and tables it has locked.
+// upgrades name products the map sells and staff, seats and tables it has locked, each with a
+// text of its own.
 void CheckEconomy(const MapStats& map, const MapManager& catalogue, MapCheckResult& result);
+// The first entry of a map the game can open on (any theme's first map) is captioned free in
+// the list; it must cost nothing.
+void CheckFreeFirstUpgrade(const MapStats& map, MapCheckResult& result);
 
 // The game-wide values keep the game moving: the merchandise multipliers the game applies
 // before a line is bought (ad booster, offline, tips, guest speed, ad rewards) start above 0,

@@ -90,10 +90,15 @@ void CheckEconomy(const MapStats& map, const MapManager& catalogue, MapCheckResu
       }
     }
   }
+  std::map<std::string, size_t> rowTexts;  // description -> first entry showing it
   for (size_t i = 0; i < map.upgradeElmentsList.size(); ++i) {
     const UpgradeElementStats* u = map.upgradeElmentsList[i].get();
     if (!u) continue;
     const std::string field = Index("upgradeElmentsList", i);
+    if (auto [first, fresh] = rowTexts.emplace(u->_description, i); !fresh) {
+      problem(field + "._description", "reads like entry " + std::to_string(first->second) +
+                                           "; a row of the list must say what this one adds");
+    }
     int product = -1;
     if (auto* c = dynamic_cast<const UpgradeProductCooldown*>(u)) product = c->productType;
     if (auto* r = dynamic_cast<const UpgradeProductReward*>(u)) product = r->productType;
@@ -149,5 +154,13 @@ void CheckCatalogueEconomy(const MapManager& catalogue, ContentCheckReport& repo
   }
   if (catalogue.offlineRevenueStats.maxOfflineMinute <= 0.f) {
     problem("offlineRevenueStats.maxOfflineMinute", "must be above 0, or time away never pays");
+  }
+}
+
+void CheckFreeFirstUpgrade(const MapStats& map, MapCheckResult& result) {
+  if (map.upgradeElmentsList.empty() || !map.upgradeElmentsList[0]) return;
+  if (map.upgradeElmentsList[0]->GoldCost().Compare(Number()) > 0) {
+    result.problems.push_back({result.file, Index("upgradeElmentsList", 0) + "._goldCost",
+                               "the game's first upgrade is shown as free, so it must cost 0"});
   }
 }

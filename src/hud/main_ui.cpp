@@ -1,5 +1,6 @@
 #include "hud/main_ui.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -177,6 +178,12 @@ void MainUI::OnMachineLevelUp() {
   float progress = maxLevels > 0 ? levels / maxLevels : 1.f;
   if (levelBar) levelBar->AnimationFill(progress, kLevelBarSeconds);
   bool full = maxLevels <= levels;
+  if (levelBarCaption) {
+    // Rounded down, so 100 % means every line at its top.
+    const int percent = full ? 100 : std::min(99, static_cast<int>(progress * 100.f));
+    levelBarCaption->Add("percent", percent);
+    levelBarCaption->Refresh();
+  }
   Show(arrowUpMapUp, full);
   if (full) {
     if (auto* channel = GetEvent<VoidEventChannel>(EventNameType::MAP_UPGRADE_FULL_LEVEL)) {

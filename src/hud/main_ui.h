@@ -38,6 +38,7 @@ class MainUI : public GameEventBase {
   platform::Text* goldText = nullptr;
   platform::Text* diamondText = nullptr;  // its parent is the whole gem counter
   BarScaleAnimation* levelBar = nullptr;
+  LocalizeEvent* levelBarCaption = nullptr;  // variable "percent": the map's levels reached
   platform::Image* arrowUpMapUp = nullptr;  // every product line at its maximum
   platform::GameObject* upgradeMainUI = nullptr;
   platform::Image* arrowUp = nullptr;              // a map upgrade is affordable

@@ -101,7 +101,8 @@ void TopBar(GameObject* root, MainUI* hud) {
   levelBar->ForceFill(BarScaleAnimation::kMinFill);
   hud->levelBar = levelBar;
   Icon(track, "icon_star", kLeft, {-40, 2}, 90);
-  Caption(track, "hud_map_progress", 32, kCenter, {0, 2}, {420, 50});
+  hud->levelBarCaption = Caption(track, "hud_map_progress", 32, kCenter, {0, 2}, {420, 50});
+  hud->levelBarCaption->SetReferenceWithVariables("UI", "hud_map_progress_value");
 
   hud->openBusinessGrowthBtn = Button<SpringyButtonAnimation>(
       track, "BusinessGrowth", "button_orange", kRight, {100, 4}, {112, 112});

@@ -774,6 +774,8 @@ const std::vector<EmojiArt>& EmojiCatalog() {
       {"icon_sound", "\U0001F50A"},
       {"icon_vibration", "\U0001F4F3"},
       {"icon_language", "\U0001F310"},
+      {"icon_table_two", "\U0001F46B"},
+      {"icon_table_four", "\U0001F46A"},
       // themes: the theme cards and the maps of each theme
       {"icon_our_town", "\U0001F3D8\uFE0F"},
       {"icon_japan", "\U0001F3EF"},

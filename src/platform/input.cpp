@@ -30,6 +30,8 @@ void Input::PushPointerUp(Vector2 p) {
 
 void Input::BeginFrame() {
   pressedThisFrame_ = releasedThisFrame_ = false;
+  backThisFrame_ = backQueued_;
+  backQueued_ = false;
   Vector2 start = position_;
   while (!queue_.empty()) {
     const Event& e = queue_.front();
@@ -58,6 +60,7 @@ void Input::Reset() {
   queue_.clear();
   position_ = delta_ = {};
   down_ = pressedThisFrame_ = releasedThisFrame_ = false;
+  backQueued_ = backThisFrame_ = false;
 }
 
 }  // namespace platform

@@ -34,6 +34,11 @@ class Input {
   static void PushPointerMove(Vector2 screen);
   static void PushPointerUp(Vector2 screen);
 
+  // The phone's back key (Escape or the window's back button on the desktop): true for the one
+  // frame after it was pressed.
+  static bool GetBackDown() { return backThisFrame_; }
+  static void PushBack() { backQueued_ = true; }
+
   // Engine: applies the events that arrived since the last frame.
   static void BeginFrame();
   static void Reset();
@@ -50,6 +55,8 @@ class Input {
   static inline bool down_ = false;
   static inline bool pressedThisFrame_ = false;
   static inline bool releasedThisFrame_ = false;
+  static inline bool backQueued_ = false;
+  static inline bool backThisFrame_ = false;
 };
 
 }  // namespace platform

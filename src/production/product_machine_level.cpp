@@ -329,6 +329,8 @@ void ProductMachineLevel::ReloadProductInfo() {
     SetShown(openContentButton, false);
     if (productNewOpenTxt) {
       const bool free = productStats->goldNewOpen.Compare(0) <= 0;
+      // A free line shows its caption alone, not a price of 0.
+      productNewOpenTxt->SetReferenceWithVariables("UI", free ? "price_label_free" : "price_label");
       productNewOpenTxt->Add("value", productStats->goldNewOpen.DisplayNumber());
       productNewOpenTxt->Add("text", free ? freeLocalized : costLocalized);
       productNewOpenTxt->Refresh();

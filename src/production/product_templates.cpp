@@ -23,6 +23,7 @@
 #include "ui/bar_image_animation.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/hide_on_outside_tap.h"
+#include "ui/keep_on_screen.h"
 #include "ui/localize_event.h"
 #include "ui/particle_effects.h"
 #include "ui/pop_in_on_enable.h"
@@ -36,6 +37,8 @@ namespace ui = platform::ui;
 constexpr float kItemScale = 0.62f;
 constexpr float kEffectY = 0.55f;  // just over the hob of the machine art
 constexpr int kEffectPieces = 4;
+constexpr int kLineCanvasOrder = 100;  // the line's buttons and board, over the floor
+constexpr int kPopupOrder = 110;       // an open pop-up, over every line's buttons
 
 GameObject* Child(GameObject* parent, const char* name, bool active = true) {
   GameObject* child = platform::CreateGameObject(name, parent);
@@ -121,6 +124,14 @@ void StarRow(ProductMachineLevel* line, GameObject* panel) {
   line->starGroups = {group};
 }
 
+// An open pop-up draws in front of every line's buttons and boards, not only its own.
+void DrawInFront(GameObject* panel) {
+  auto* canvas = panel->AddComponent<platform::Canvas>();
+  canvas->overrideSorting = true;
+  canvas->sortingLayerName = "Foreground";
+  canvas->sortingOrder = kPopupOrder;
+}
+
 // The line's upgrade pop-up: product, level, revenue and cooking time, star progress and the
 // level-up button, standing on the line.
 void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
@@ -164,7 +175,9 @@ void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
   line->productGoldUpgradeTxt->SetReferenceWithVariables("UI", "price_label");
   line->costUpgradeLocalized = platform::LocalizedString("UI", "cost_upgrade");
   line->maxLocalized = platform::LocalizedString("UI", "max");
-  line->content->AddComponent<HideOnOutsideTap>();
+  line->content->AddComponent<HideOnOutsideTap>()->opener = line->openContentButton->gameObject();
+  line->content->AddComponent<KeepOnScreen>();
+  DrawInFront(line->content);
   line->content->SetActive(false);
 }
 
@@ -186,7 +199,10 @@ void BuyPanel(ProductMachineLevel* line, GameObject* popups) {
   line->unlockReward = ui::Place(ui::Object("UnlockReward", c), kCenter, {150, 60}, {60, 60});
   Picture(line->unlockReward, "Gem", "gem", {0, 0}, 56);
   line->unlockReward->SetActive(false);
-  line->contentBuyMachine->AddComponent<HideOnOutsideTap>();
+  line->contentBuyMachine->AddComponent<HideOnOutsideTap>()->opener =
+      line->openNewContentButton->gameObject();
+  line->contentBuyMachine->AddComponent<KeepOnScreen>();
+  DrawInFront(line->contentBuyMachine);
   line->contentBuyMachine->SetActive(false);
 }
 
@@ -237,7 +253,7 @@ GameObject* BuildProductLine(GameObject* parent) {
   auto* canvas = popups->AddComponent<platform::Canvas>();
   canvas->renderMode = platform::RenderMode::WorldSpace;
   canvas->sortingLayerName = "Foreground";
-  canvas->sortingOrder = 100;
+  canvas->sortingOrder = kLineCanvasOrder;
 
   // The line itself opens its pop-up; a locked line shows a price tag to open the buy pop-up.
   line->openContentButton =

@@ -83,7 +83,8 @@ void Expansion(GameObject* contents, BusinessGrowthUI* growth) {
   GameObject* target = ui::Place(ui::Object("Target", contents), kTop, {0, -430}, {860, 150});
   ui::AddImage(target, "panel_well", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
   Icon(target, "icon_trophy", kLeft, {30, 0}, 110);
-  Caption(target, "bg_target_title", 40, kLeft, {170, 30}, {640, 56});
+  growth->targetProgressEvent = Caption(target, "bg_target_title", 40, kLeft, {170, 30}, {640, 56});
+  growth->targetProgressEvent->SetReferenceWithVariables("UI", "bg_target_progress");
   growth->expansionSubtileEvent = Caption(target, "bg_target", 36, kLeft, {170, -30}, {640, 56});
   growth->expansionSubtileEvent->Add("level", "");
 

@@ -165,6 +165,11 @@ void BusinessGrowthUI::UpdateTarget() {
   const bool hasNext = HasNextMap();
   const bool canExpand = hasNext && full && !completing_;
   if (businessGrowthBtn) businessGrowthBtn->SetInteractable(canExpand);
+  if (targetProgressEvent) {
+    targetProgressEvent->Add("levels", static_cast<int>(sums.levels));
+    targetProgressEvent->Add("max", static_cast<int>(sums.maxLevels));
+    targetProgressEvent->Refresh();
+  }
   if (expansionLocalizeEvent) {
     expansionLocalizeEvent->Add("text", full && !hasNext ? comingSoonString : expansionString);
     expansionLocalizeEvent->Refresh();

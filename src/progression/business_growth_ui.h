@@ -49,6 +49,7 @@ class BusinessGrowthUI : public GameEventBase {
   LocalizeEvent* currentMapLocalizeEvent = nullptr;  // variable "level_name"
   LocalizeEvent* nextMapLocalizeEvent = nullptr;     // variable "level_name"
   LocalizeEvent* expansionSubtileEvent = nullptr;    // variable "level": the target level
+  LocalizeEvent* targetProgressEvent = nullptr;  // variables "levels", "max": where the map stands
   LocalizeEvent* expansionLocalizeEvent = nullptr;   // variable "text": one of the two below
   platform::LocalizedString expansionString;
   platform::LocalizedString comingSoonString;

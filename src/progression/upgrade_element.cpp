@@ -42,6 +42,10 @@ void UpgradeElement::UpdateInfor() {
     _description->Refresh();
   }
   if (_goldCost) {
+    // A row that costs nothing shows no price beside its caption.
+    const bool costsNothing = stats.GoldCost().Compare(Number()) <= 0;
+    _goldCost->SetReferenceWithVariables("UI",
+                                         costsNothing ? "upgrade_price_free" : "upgrade_price");
     _goldCost->Add("value", stats.GoldCost().DisplayNumber());
     _goldCost->Add("text", catalogue_->IsFreeCaption(index) ? freeLocalized : costLocalized);
     _goldCost->Refresh();

@@ -40,7 +40,9 @@
 #include "scenes/next_map_scene.h"
 #include "scenes/play_scene_spawners.h"
 #include "scenes/theme_select_screen.h"
+#include "ui/back_key.h"
 #include "ui/localize_event.h"
+#include "ui/quit_confirm_ui.h"
 #include "ui/setting_templates.h"
 #include "ui/ui_style.h"
 
@@ -235,6 +237,8 @@ void Build(platform::Scene&) {
   driver->isUnlockAllMachineLevel = [products] { return products->IsUnlockAllMachineLevel(); };
   AttachNextMap(driver);
   AttachOfflineRevenue();
+  // The back key closes the top popup, else asks before quitting.
+  platform::CreateGameObject("BackKey")->AddComponent<BackKey>()->quitConfirm = AttachQuitConfirm();
 
   if (g_scriptedTheme >= 0 && g_scriptedTheme < static_cast<int>(themes.cards.size())) {
     auto* script = map->AddComponent<ScriptedThemeChoice>();

@@ -30,6 +30,7 @@
 #include "services/remote_config_source.h"
 #include "services/rewarded_ads_flow.h"
 #include "ui/popup_analytics.h"
+#include "ui/popup_stack.h"
 #include "ui/sound_manager.h"
 
 void ResetGameState() {
@@ -51,6 +52,7 @@ void ResetGameState() {
   MapManager::ResetInstance();
   Grid::ResetInstance();
   SoundManager::ResetInstance();
+  PopupStack::Reset();
   platform::Templates::Clear();
   SetScriptedThemeChoice(-1);
 

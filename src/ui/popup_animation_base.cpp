@@ -6,6 +6,7 @@
 #include "platform/tween.h"
 #include "platform/tween_ui.h"
 #include "ui/popup_analytics.h"
+#include "ui/popup_stack.h"
 
 void PopupAnimationBase::OnRegisterEvent() {
   if (popupType != PopupType::NONE) OnShow.Add(Listener<>(this, &PopupAnimationBase::LogUIAppear));
@@ -21,6 +22,7 @@ void PopupAnimationBase::OnRegisterEvent() {
 
 void PopupAnimationBase::OnRemoveAllEvent() {
   GameEventBase::OnRemoveAllEvent();
+  PopupStack::Closed(this);
   // The group channel is an asset shared with popups that may outlive this one.
   if (popupShowEventChannel) {
     popupShowEventChannel->Remove(
@@ -47,6 +49,7 @@ void PopupAnimationBase::Hide() {
                                          time);
     canvasGroup->blocksRaycasts = false;
   }
+  PopupStack::Closed(this);
   OnHide();
 }
 
@@ -54,6 +57,16 @@ void PopupAnimationBase::SetStatsPopup(bool isShow) {
   if (!canvasGroup) return;
   canvasGroup->alpha = isShow ? 1.f : 0.f;
   canvasGroup->blocksRaycasts = isShow;
+  if (isShow) {
+    JoinPopupStack();
+  } else {
+    PopupStack::Closed(this);
+  }
+}
+
+void PopupAnimationBase::JoinPopupStack() {
+  PopupStack::Opened(
+      this, [this] { return IsShow(); }, [this] { Hide(); });
 }
 
 bool PopupAnimationBase::IsShow() const {
@@ -61,6 +74,7 @@ bool PopupAnimationBase::IsShow() const {
 }
 
 void PopupAnimationBase::RaisePopupShow() {
+  JoinPopupStack();
   if (popupShowEventChannel) popupShowEventChannel->RaiseEvent(this);
 }
 

@@ -61,10 +61,12 @@ class PopupAnimationBase : public GameEventBase {
   void OnRemoveAllEvent() override;
 
  protected:
-  // Tells the exclusive group that this popup is now shown.
+  // Tells the exclusive group that this popup is now shown; it goes on top of the popup stack
+  // that the back key closes.
   void RaisePopupShow();
 
  private:
+  void JoinPopupStack();
   void OnEventSystemClick(bool overUi);
   void OnHideAllPopup();
   void OnPopupShow(PopupAnimationBase* popup);

@@ -246,6 +246,13 @@ TEST_F(EconomyCheckTest, EconomyFaultsAreNamedByField) {
              R"([{"kind": "UpgradeTableGroup", "_goldCost": 10, "numberTableGroupGuest": 4, "numberTableGroup": 1}])");
        },
        "upgradeElmentsList[0]", "tables of 4"},
+      {"two rows reading alike",
+       [](Json& m, MapManager&) {
+         m["upgradeElmentsList"] = Json::parse(
+             R"([{"kind": "UpgradeAllProductReward", "_goldCost": 10, "rateReward": 1.5, "_description": "upgrade_all_reward"},
+                 {"kind": "UpgradeAllProductReward", "_goldCost": 20, "rateReward": 1.5, "_description": "upgrade_all_reward"}])");
+       },
+       "upgradeElmentsList[1]._description", "reads like entry 0"},
   };
   for (const Case& c : cases) {
     MapManager::ResetInstance();
@@ -262,6 +269,23 @@ TEST_F(EconomyCheckTest, EconomyFaultsAreNamedByField) {
     });
     EXPECT_TRUE(found) << c.what << ": expected " << c.field << " ... " << c.problem << ", got "
                        << (problems.empty() ? "nothing" : problems[0].Text());
+  }
+}
+
+TEST_F(EconomyCheckTest, TheGamesFirstUpgradeShownAsFreeMustCostNothing) {
+  struct Case {
+    int cost;
+    bool problem;
+  };
+  for (const Case c : {Case{0, false}, Case{28, true}}) {
+    Json json = SmallMap();
+    json["upgradeElmentsList"] =
+        Json::array({{{"kind", "UpgradeWaiter"}, {"_goldCost", c.cost}, {"numberCustomer", 1}}});
+    MapCheckResult result;
+    result.file = "maps/test.json";
+    CheckFreeFirstUpgrade(*Map(json), result);
+    ASSERT_EQ(result.problems.size(), c.problem ? 1u : 0u) << "cost " << c.cost;
+    if (c.problem) EXPECT_EQ(result.problems[0].field, "upgradeElmentsList[0]._goldCost");
   }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui_builder.h"
 #include "production/production_fixture.h"
 #include "production/upgrade_machine_btn.h"
+#include "support/localization_setup.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
@@ -278,6 +279,7 @@ TEST_F(MainUITest, CurrencyTextsAndPurchaseArrows) {
 }
 
 TEST_F(MainUITest, ProgressBarFillsWithTheLinesAndTheLastLevelAnnouncesTheFullMap) {
+  testing_support::SetUpLocalization();  // the bar's caption reads the shipped texts
   Make(1, 0);
   production_test::RecordingZone zone;
   std::vector<ProductMachineLevel*> lines = SpawnLines(*map_, &zone);
@@ -286,6 +288,7 @@ TEST_F(MainUITest, ProgressBarFillsWithTheLinesAndTheLastLevelAnnouncesTheFullMa
   StepSeconds(0.2);
   // Three lines at level 1 of 25, 25 and 10.
   EXPECT_NEAR(hud_->levelBar->fill, 3.f / 60.f, 1e-6);
+  EXPECT_EQ(hud_->levelBarCaption->text(), "Map progress 5%");
   EXPECT_FALSE(Shown(hud_->arrowUpMapUp));
   EXPECT_FALSE(hud_->IsUpgradeFull());
 
@@ -300,6 +303,7 @@ TEST_F(MainUITest, ProgressBarFillsWithTheLinesAndTheLastLevelAnnouncesTheFullMa
   Raise(EventNameType::MACHINE_LEVEL_UP);
   StepSeconds(0.2);
   EXPECT_NEAR(hud_->levelBar->fill, 59.f / 60.f, 1e-6);
+  EXPECT_EQ(hud_->levelBarCaption->text(), "Map progress 98%") << "not 100 while a level is left";
   EXPECT_EQ(*full, 0);
 
   Level().gold = Gold(100000000);
@@ -307,6 +311,7 @@ TEST_F(MainUITest, ProgressBarFillsWithTheLinesAndTheLastLevelAnnouncesTheFullMa
   last->levelUpBtn->CallButtonEvent();
   StepSeconds(0.2);
   EXPECT_FLOAT_EQ(hud_->levelBar->fill, 1);
+  EXPECT_EQ(hud_->levelBarCaption->text(), "Map progress 100%");
   EXPECT_TRUE(Shown(hud_->arrowUpMapUp));
   EXPECT_TRUE(hud_->IsUpgradeFull());
   EXPECT_EQ(*full, 1);

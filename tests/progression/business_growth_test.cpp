@@ -163,10 +163,19 @@ TEST_F(BusinessGrowthTest, TheTargetIsCheckedAgainOnEveryShow) {
   Make(1, "maps/town_0", false);
   Open();
   EXPECT_FALSE(growth_->businessGrowthBtn->Interactable());
+  // Where the map stands: the lines' summed levels of their summed top levels.
+  const ProductManager::LevelSums below = registry_->SumLevels();
+  ASSERT_LT(below.levels, below.maxLevels);
+  EXPECT_EQ(Variable(growth_->targetProgressEvent, "levels"),
+            std::to_string(static_cast<int>(below.levels)));
+  EXPECT_EQ(Variable(growth_->targetProgressEvent, "max"),
+            std::to_string(static_cast<int>(below.maxLevels)));
   growth_->businessGrowthPopup->Hide();
   Fill(registry_->machineLevels);
   Open();
   EXPECT_TRUE(growth_->businessGrowthBtn->Interactable());
+  EXPECT_EQ(Variable(growth_->targetProgressEvent, "levels"),
+            Variable(growth_->targetProgressEvent, "max"));
   // The target names the first line's top level.
   EXPECT_EQ(Variable(growth_->expansionSubtileEvent, "level"),
             std::to_string(registry_->machineLevels.front()->productStats->MaxLevel()));

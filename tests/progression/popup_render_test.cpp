@@ -45,6 +45,7 @@
 #include "services/piggy_bank_templates.h"
 #include "services/piggy_bank_ui.h"
 #include "ui/popup_animation_base.h"
+#include "ui/quit_confirm_ui.h"
 #include "ui/setting_templates.h"
 #include "ui/setting_ui.h"
 #include "upgrade_fixture.h"
@@ -166,6 +167,11 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     t.StartGame();
     return popup;
   }
+  static PopupAnimationBase* Quit(PopupRenderTest& t) {
+    QuitConfirmUI* popup = AttachQuitConfirm();
+    t.StartGame();
+    return popup;
+  }
   static PopupAnimationBase* Settings(PopupRenderTest& t) {
     SettingUI* popup = AttachSettings(t.canvas_);
     t.StartGame();
@@ -237,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                            Window{"daily_reward.png", &PopupRenderTest::Daily},
                                            Window{"visitor_gift.png", &PopupRenderTest::Gift},
                                            Window{"rate_us.png", &PopupRenderTest::RateUs},
-                                           Window{"boosts.png", &PopupRenderTest::Boosts}),
+                                           Window{"boosts.png", &PopupRenderTest::Boosts},
+                                           Window{"quit_confirm.png", &PopupRenderTest::Quit}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));

@@ -122,6 +122,20 @@ TEST_F(UpgradePopupTest, TheFirstEntryOfTheGameIsCaptionedFreeButCostsItsGold) {
   EXPECT_EQ(Level().gold, Gold(50));
 }
 
+TEST_F(UpgradePopupTest, AFreeFirstRowShowsNoPriceAndChargesNothing) {
+  Start(2, 0);
+  map_->upgradeElmentsList[0]->_goldCost = Number();
+  Row(0)->UpdateInfor();
+  EXPECT_EQ(Row(0)->_goldCost->text(), "Free");
+  EXPECT_EQ(Row(1)->_goldCost->text(), "Buy\n<sprite=0>200");
+  ASSERT_EQ(Level().gold, Gold(0));
+  EXPECT_TRUE(Row(0)->_upgradeBtn->Interactable()) << "no gold needed";
+  Click(Row(0));
+  EXPECT_FALSE(RowShown(0));
+  EXPECT_EQ(Level().upgradeUnlocks, (std::vector<int>{0}));
+  EXPECT_EQ(Level().gold, Gold(0));
+}
+
 TEST_F(UpgradePopupTest, GoldPurchasesFillThePiggyBankFromLevelIdTwoWithoutPassingTheCap) {
   struct Case {
     int mapIndex, before;

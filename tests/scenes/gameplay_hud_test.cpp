@@ -168,10 +168,12 @@ TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARest
   EXPECT_TRUE(list->IsShow());
   EXPECT_EQ(Level().tutorialStage, 7);
 
-  // Off the interface, a tap on the floor closes the line's pop-up.
+  // The taps on the HUD closed the line's pop-up; opened again, a tap on the floor closes it.
   StepSeconds(1);
   Tap(list->close);
   EXPECT_FALSE(list->IsShow());
+  EXPECT_FALSE(Shown(line->content));
+  Tap(line->openContentButton);
   ASSERT_TRUE(Shown(line->content));
   const platform::Vector3 floor = platform::Camera::main()->WorldToScreenPoint({8, 3, 0});
   TapAt({floor.x, floor.y});

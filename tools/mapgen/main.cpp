@@ -122,6 +122,11 @@ Outputs Generate(const fs::path& root) {
       if (ownDishes) map.json["dishes"] = dishTable;
       map.json["upgradeElmentsList"] =
           mapgen::GenerateUpgrades(map.json, economy, theme.kit.dishes);
+      // The game's very first upgrade is captioned free, so it costs nothing; any theme's first
+      // map can be the game's first.
+      if (intent.mapId == 0 && !map.json["upgradeElmentsList"].empty()) {
+        map.json["upgradeElmentsList"][0]["_goldCost"] = 0;
+      }
       out.push_back({"assets/" + map.resourceName + ".json", mapgen::FormatJson(map.json)});
       theme.maps.push_back(std::move(map));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 namespace mapgen {
@@ -227,8 +228,9 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
       --waiters;
     }
     if (t < tables.size()) {
-      Json e = simple("UpgradeTableGroup", "sofa",
-                      tables[t] == 2 ? "upgrade_table_2" : "upgrade_table_4");
+      const bool forTwo = tables[t] == 2;
+      Json e = simple("UpgradeTableGroup", forTwo ? "icon_table_two" : "icon_table_four",
+                      forTwo ? "upgrade_table_2" : "upgrade_table_4");
       e["numberTableGroupGuest"] = tables[t];
       e["numberTableGroup"] = 1;
       floor.push_back(std::move(e));
@@ -309,6 +311,13 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
     Json entry = std::move(slots[j].entry);
     entry["_goldCost"] = Number(prices[static_cast<size_t>(level)] * factor);
     list.push_back(std::move(entry));
+  }
+  // A kind that comes back on a map says which one it is ("A second table for two"), so no two
+  // rows of the list read alike: the n-th of a text takes its key with "_n".
+  std::map<std::string, int> seen;
+  for (Json& entry : list) {
+    const std::string key = entry.at("_description");
+    if (const int n = ++seen[key]; n > 1) entry["_description"] = key + "_" + std::to_string(n);
   }
   return list;
 }

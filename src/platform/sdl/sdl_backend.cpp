@@ -181,7 +181,17 @@ bool GameWindow::PumpEvents() {
             break;
         }
         break;
+      case SDL_KEYDOWN:
+        if (!e.key.repeat &&
+            (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+          Input::PushBack();
+        }
+        break;
       case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_X1) {
+          Input::PushBack();  // a mouse's back button
+          break;
+        }
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
             !impl_->fingerDown) {
           impl_->pointerDown = true;

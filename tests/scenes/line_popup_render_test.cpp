@@ -1,0 +1,138 @@
+// A late map drawn offscreen at a phone's, a tall phone's, a tablet's and a landscape window's
+// size, with the pop-up of the line nearest each edge of the screen open: the panel is drawn in
+// front of the other lines, so taking them away changes none of its pixels.
+// SNACKBAR_SCREENSHOT_DIR set: each frame is also written there (line_popup_540x960_left.png,
+// ...).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "maps/map_load_manager.h"
+#include "platform/camera.h"
+#include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/letterbox.h"
+#include "platform/pixel_image.h"
+#include "platform/rect_transform.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_backend.h"
+#include "production/product_machine_level.h"
+#include "scenes/gameplay_scene.h"
+#include "scenes/play_scene_fixture.h"
+#include "ui/button_animation_base.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+
+class LinePopupRenderTest : public scene_testing::PlaySceneTest {
+ protected:
+  LinePopupRenderTest() : PlaySceneTest(Content::Shipped) {}
+};
+
+// The share of the panel's pixels (its outer tenth left out: the rounded corners show what
+// is behind) that differ between two frames.
+float ChangedShare(const platform::PixelImage& before, const platform::PixelImage& after,
+                   const platform::RectInt& viewport, const GameObject* panel) {
+  Vector3 corners[4];
+  panel->GetComponent<platform::RectTransform>()->GetWorldCorners(corners);
+  const Vector3 a = platform::Camera::main()->WorldToScreenPoint(corners[0]);
+  const Vector3 b = platform::Camera::main()->WorldToScreenPoint(corners[2]);
+  const int h = platform::Screen::height();
+  int changed = 0, all = 0;
+  const float dx = (b.x - a.x) * 0.1f, dy = (b.y - a.y) * 0.1f;
+  for (int y = static_cast<int>(a.y + dy); y < b.y - dy; ++y) {
+    for (int x = static_cast<int>(a.x + dx); x < b.x - dx; ++x) {
+      const int px = viewport.x + x, py = viewport.y + (h - 1 - y);
+      if (px < 0 || py < 0 || px >= before.width || py >= before.height) continue;
+      ++all;
+      const platform::Color32 c = before.Get(px, py), d = after.Get(px, py);
+      changed += c.r != d.r || c.g != d.g || c.b != d.b ? 1 : 0;
+    }
+  }
+  return all ? static_cast<float>(changed) / static_cast<float>(all) : 1.f;
+}
+
+TEST_F(LinePopupRenderTest, TheLineNearestEachEdgeShowsItsWholePopup) {
+  struct Window {
+    int width, height;
+  };
+  // Drawing offscreen is slow: the phone and the landscape window always, the tall phone and
+  // the tablet too when the frames are kept (the on-screen rule holds at every size in
+  // PopupBehaviourTest).
+  const char* dir = std::getenv("SNACKBAR_SCREENSHOT_DIR");
+  std::vector<Window> windows{{540, 960}, {1920, 1080}};
+  if (dir) windows.insert(windows.end(), {{1080, 2400}, {1536, 2048}});
+  for (Window w : windows) {
+    const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+    SCOPED_TRACE(size);
+    std::string error;
+    platform::Graphics::Reset();
+    ASSERT_TRUE(platform::sdl::InstallOffscreen(w.width, w.height, &error)) << error;
+    const platform::RectInt viewport = platform::LetterboxViewport(w.width, w.height);
+    platform::Screen::SetSize(viewport.width, viewport.height);
+    platform::Graphics::SetViewport(viewport);
+    RegisterGamePlayScene();
+    Data().MapGroupThemeData().isSelectTheme = true;
+    Data().mapCurrentId = 6;
+    Data().GetLevelData(6).tutorialStage = 100;
+    Data().GetLevelData(6).isFirstStart = false;
+    ASSERT_NE(LoadUntilStarted(1200), nullptr);
+    StepSeconds(1);
+
+    // The line whose button stands nearest each edge of the screen.
+    auto lines =
+        platform::Engine::Instance().activeScene().FindObjectsOfType<ProductMachineLevel>();
+    ASSERT_FALSE(lines.empty());
+    auto screenOf = [](ProductMachineLevel* line) {
+      return platform::Camera::main()->WorldToScreenPoint(
+          line->OpenNewContentButton()->transform()->position());
+    };
+    struct Edge {
+      const char* name;
+      float (*key)(Vector3);
+    };
+    const Edge edges[] = {{"left", [](Vector3 p) { return -p.x; }},
+                          {"right", [](Vector3 p) { return p.x; }},
+                          {"top", [](Vector3 p) { return p.y; }},
+                          {"bottom", [](Vector3 p) { return -p.y; }}};
+    for (const Edge& edge : edges) {
+      ProductMachineLevel* pick = lines.front();
+      for (ProductMachineLevel* line : lines) {
+        if (edge.key(screenOf(line)) > edge.key(screenOf(pick))) pick = line;
+      }
+      const bool locked = pick->OpenNewContentButton()->gameObject()->activeInHierarchy();
+      if (locked) {
+        pick->ShowNewUpgrade();
+      } else {
+        pick->ShowUpgrade();
+      }
+      GameObject* panel = locked ? pick->ContentBuyMachine() : pick->Content();
+      StepFrames(2);
+      ASSERT_TRUE(panel->activeInHierarchy()) << edge.name;
+      platform::PixelImage frame;
+      ASSERT_TRUE(platform::Graphics::device()->ReadPixels(frame));
+      if (dir) {
+        EXPECT_TRUE(platform::sdl::SavePng(
+            frame, std::string(dir) + "/line_popup_" + size + "_" + edge.name + ".png", &error))
+            << error;
+      }
+      for (ProductMachineLevel* line : lines) {
+        if (line != pick) line->gameObject()->SetActive(false);
+      }
+      StepFrames(1);
+      platform::PixelImage alone;
+      ASSERT_TRUE(platform::Graphics::device()->ReadPixels(alone));
+      EXPECT_LT(ChangedShare(frame, alone, viewport, panel), 0.01f) << edge.name;
+      for (ProductMachineLevel* line : lines) line->gameObject()->SetActive(true);
+      panel->SetActive(false);
+      StepFrames(1);
+    }
+  }
+}
+
+}  // namespace
