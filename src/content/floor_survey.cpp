@@ -31,8 +31,8 @@ void FloorSurvey::Block(Vector2 cellPos, const std::string& field) {
   blockedBy_.emplace(cell, field);  // the first one to block it names it
 }
 
-void FloorSurvey::Lines(const std::vector<ProductMachineLevelStats>& lines,
-                        const std::string& zone, bool onBelt) {
+void FloorSurvey::Lines(const std::vector<ProductMachineLevelStats>& lines, const std::string& zone,
+                        bool onBelt) {
   for (size_t l = 0; l < lines.size(); ++l) {
     const ProductMachineLevelStats& line = lines[l];
     const std::string lineField = zone + "." + Index("productMachineLevelStats", l);
@@ -219,8 +219,8 @@ void FloorSurvey::CheckPaths() {
 void FloorSurvey::OnBelt(Vector2 point, float reach, const std::string& field,
                          const std::string& otherwise) {
   const std::vector<Vector3>& path = map_.conveyorManagerStats.dataPos;
-  const size_t points =
-      std::min(path.size(), 2 * static_cast<size_t>(std::max(0, map_.conveyorManagerStats.maxGenerator)));
+  const size_t points = std::min(
+      path.size(), 2 * static_cast<size_t>(std::max(0, map_.conveyorManagerStats.maxGenerator)));
   double nearest = -1;
   for (size_t i = 0; i < points; ++i) {
     const Vector3 a = path[i], b = path[(i + 1) % points];
@@ -231,8 +231,9 @@ void FloorSurvey::OnBelt(Vector2 point, float reach, const std::string& field,
     if (nearest < 0 || d < nearest) nearest = d;
   }
   if (nearest < 0 || nearest > reach + 1e-4) {
-    Problem(field, "lies " + (nearest < 0 ? std::string("off any belt") : std::to_string(nearest) +
-                                                                             " from the belt") +
+    Problem(field, "lies " +
+                       (nearest < 0 ? std::string("off any belt")
+                                    : std::to_string(nearest) + " from the belt") +
                        ", farther than " + std::to_string(reach) + ", so " + otherwise);
   }
 }
@@ -259,10 +260,10 @@ void FloorSurvey::CheckBelt(const ZoneConveyorStats& zone, const std::string& fi
       const double step = std::hypot(b.x - a.x, b.y - a.y);
       if (step > grid_.CellSize() + 1e-4) {
         Problem(beltField + "." + Index("dataPos", (i + 1) % points),
-                i + 1 == points ? "the belt is not closed: its last used point is " +
-                                      std::to_string(step) + " from the first"
-                                : "is " + std::to_string(step) +
-                                      " from the point before it, more than a cell");
+                i + 1 == points
+                    ? "the belt is not closed: its last used point is " + std::to_string(step) +
+                          " from the first"
+                    : "is " + std::to_string(step) + " from the point before it, more than a cell");
         break;
       }
     }

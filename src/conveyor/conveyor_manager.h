@@ -60,8 +60,7 @@ class ConveyorManager : public GameEventBase {
   void HandlerCustomerTask();
   void HandlerFindConveyor();
   void HandlerGuestFindConveyor();
-  void CompleteConveyorProductOrder(const ProductOrderConveyorInfor& infor,
-                                    ConveyorObject* slot);
+  void CompleteConveyorProductOrder(const ProductOrderConveyorInfor& infor, ConveyorObject* slot);
 
  protected:
   void OnDestroyed() override {

@@ -20,8 +20,7 @@ void ConveyorObject::Move(int index) {
   if (next >= points) next = 0;
   currentIndex = next;
   if (step_.valid()) step_.Kill(false);
-  step_ = platform::Tween::Move(transform(), path[static_cast<size_t>(next)],
-                                STEP_SECONDS)
+  step_ = platform::Tween::Move(transform(), path[static_cast<size_t>(next)], STEP_SECONDS)
               .SetLink(gameObject())
               .OnComplete([this, next] { Move(next); });
 }

@@ -46,8 +46,7 @@ void InstallConveyorKinds(MapSpawners& s) {
   s.staffConveyor = [](const SpawnContext& c, const CustomStaffConveyorStats& stats) {
     ZoneConveyor* zone = c.driver.zoneConveyor;
     if (!zone) return;
-    auto* staff =
-        SpawnFigure<CustomStaffConveyor>(BodyType::CUSTOM_STAFF_CONVEYOR, stats, *zone);
+    auto* staff = SpawnFigure<CustomStaffConveyor>(BodyType::CUSTOM_STAFF_CONVEYOR, stats, *zone);
     staff->myMachineStats = stats.myMachine;
     stats.bTransform.ConvertToTrans(staff->gameObject()->transform());
     zone->AddCustom(staff);

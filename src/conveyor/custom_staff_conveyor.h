@@ -24,7 +24,7 @@ class CustomStaffConveyor : public CustomBase {
   platform::GameObject* cooldownIcon = nullptr;
   platform::Image* cooldownImage = nullptr;
   platform::SpriteRenderer* productInHand = nullptr;
-  ProductMachine* myMachine = nullptr;                    // wired once every object exists
+  ProductMachine* myMachine = nullptr;                  // wired once every object exists
   const ProductMachineStats* myMachineStats = nullptr;  // the configuration it serves
   bool isUnlock = false;
 

@@ -18,6 +18,7 @@ void MakeConveyorTask::DoTask(CustomBase*) {
     ConveyorManager* belt = ConveyorManager::Instance();
     ProductMachine* machine = staffConveyor->myMachine;
     if (!belt || !machine) return;
-    belt->AddProductFindConveyorInfor({machine->GetMakeProductPos(), productConveyor, staffConveyor});
+    belt->AddProductFindConveyorInfor(
+        {machine->GetMakeProductPos(), productConveyor, staffConveyor});
   });
 }

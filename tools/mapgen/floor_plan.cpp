@@ -294,8 +294,8 @@ GeneratedMap MapBuilder::Build() {
   const bool indirect = in_.kitchen == "indirect";
   if (in_.kitchen == "conveyor") return BuildConveyor();
   if (in_.kitchen != "direct" && !indirect) {
-    Fail(name_, "kitchen must be \"direct\", \"indirect\" or \"conveyor\", found \"" +
-                    in_.kitchen + "\"");
+    Fail(name_,
+         "kitchen must be \"direct\", \"indirect\" or \"conveyor\", found \"" + in_.kitchen + "\"");
   }
   if (width < 8) Fail(name_, "a floor needs at least 8 cells across");
   const int lines = in_.mapId + 1;  // map m sells m + 1 product lines
@@ -709,7 +709,6 @@ GeneratedMap MapBuilder::Build() {
   return out;
 }
 
-
 GeneratedMap MapBuilder::BuildConveyor() {
   const int width = in_.width;
   const int inner = width - 2;
@@ -817,10 +816,9 @@ GeneratedMap MapBuilder::BuildConveyor() {
                                    : m;
       machines.push_back(std::move(machine));
       ++cookNumber;
-      Json cook = Character("CustomStaffConveyorStats", "Belt cook " + std::to_string(cookNumber),
-                            kit_.chefLooks[static_cast<size_t>(cookNumber - 1) %
-                                           kit_.chefLooks.size()],
-                            {mx, cookY});
+      Json cook = Character(
+          "CustomStaffConveyorStats", "Belt cook " + std::to_string(cookNumber),
+          kit_.chefLooks[static_cast<size_t>(cookNumber - 1) % kit_.chefLooks.size()], {mx, cookY});
       cook["bTransform"] =
           Json{{"position", Vec3(W(static_cast<float>(mx)), W(static_cast<float>(cookY)), 0)},
                {"localScale", Vec3(1, 1, 1)}};
@@ -857,10 +855,10 @@ GeneratedMap MapBuilder::BuildConveyor() {
   const int cashierX = 1;
   Collider(plan, cashierX, cashierRow);
   plan.Stand(cashierX + 1, cashierRow, "the guest paying at the cashier");
-  Json cashiers = Json::array({Json{{"name", "Cashier"},
-                                    {"defaultPosition", Vec2(static_cast<float>(cashierX),
-                                                             static_cast<float>(cashierRow))},
-                                    {"posRequest", Vec2(W(1), 0)}}});
+  Json cashiers = Json::array(
+      {Json{{"name", "Cashier"},
+            {"defaultPosition", Vec2(static_cast<float>(cashierX), static_cast<float>(cashierRow))},
+            {"posRequest", Vec2(W(1), 0)}}});
 
   int seats = in_.counterSeats;
   const int guestCount = seats + in_.spareGuests;
