@@ -19,7 +19,7 @@ constexpr double kDetour = 1.25;
 constexpr double kOrderSeconds = 0.5;
 // Guests leave home at most one per second.
 constexpr double kDispatchSeconds = 1.0;
-// A belt slot steps one path point in this time; a guest waits about half a lap for a dish.
+// A belt slot steps one path point in this time.
 constexpr double kBeltStepSeconds = 0.15;
 // Products on one belt guest's bill: 3, 4 or 5.
 constexpr double kBeltBill = 4;
@@ -115,7 +115,9 @@ class Run {
   // A belt map: every machine has its own cook; guests take dishes off the belt, then walk to
   // the cashier and out.
   bool belt_ = false;
-  double beltLap_ = 0, beltWalkOut_ = 0;
+  // The wait for a dish: the cooks keep each line's share of the slots on the belt, spread
+  // round it, so the next one of a line is that share's spacing away, half of it on average.
+  double beltWait_ = 0, beltWalkOut_ = 0;
   int waiters_ = 0, waitersLocked_ = 0, chefs_ = 0, chefsLocked_ = 0;
   int seats_ = 0, guests_ = 0;
   // Every seat's mean walks, so the means follow the seats that are open.
@@ -218,7 +220,11 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkD
   }
   machineToPass_ = MeanDistance(machinePoints, passPlace, walk);
   if (belt_) {
-    beltLap_ = 2.0 * map.conveyorManagerStats.maxGenerator * kBeltStepSeconds;
+    const double lap = 2.0 * map.conveyorManagerStats.maxGenerator * kBeltStepSeconds;
+    const double share = std::max(
+        1.0, std::floor(static_cast<double>(map.conveyorManagerStats.maxGenerator) /
+                        std::max<size_t>(1, lines_.size())));
+    beltWait_ = lap / (2 * share);
     // Guests pay at the first cashier.
     const std::vector<Vector2> cashier(cashierPoints.begin(),
                                        cashierPoints.begin() + (cashierPoints.empty() ? 0 : 1));
@@ -353,9 +359,9 @@ double Run::IncomePerSecond(const char** limit) const {
                                 UpgradeMerchandiseType::CUSTOMER_MOVE_SPEED_INCREASES, true, 0);
   double staffCap = 0, unitLatency = 0, takeOrder = 0;
   if (belt_) {
-    // Each open machine's cook only cooks; a guest sits for its whole bill, a dish about half
-    // a lap away each time, and walks to the cashier and out after.
-    const double seatCycle = kDispatchSeconds + guestWalk_ / guestSpeed + kBeltBill * beltLap_ / 2;
+    // Each open machine's cook only cooks; a guest sits for its whole bill, waiting for each
+    // dish, and walks to the cashier and out after.
+    const double seatCycle = kDispatchSeconds + guestWalk_ / guestSpeed + kBeltBill * beltWait_;
     const double guestCycle = seatCycle + beltWalkOut_ / guestSpeed;
     const double seatCap = std::min(seats_ / seatCycle, guests_ / guestCycle) * kBeltBill;
     const double salesPerSecond = std::min(machineCap, seatCap);
