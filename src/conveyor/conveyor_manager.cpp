@@ -1,5 +1,6 @@
 #include "conveyor/conveyor_manager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "conveyor/conveyor_object.h"
@@ -35,9 +36,18 @@ void ConveyorManager::InitConveyorManager() {
 
 void ConveyorManager::InitDoneConveyorManager() {
   productConveyors.clear();
+  beltLines.clear();
   if (!productManager) return;
   for (ProductMachineLevel* line : productManager->MachineLevels()) {
     productConveyors.push_back({line, 0, 0});
+    if (!myZone) continue;
+    for (CustomBase* custom : myZone->CustomBases()) {
+      auto* cook = dynamic_cast<CustomStaffConveyor*>(custom);
+      if (cook && cook->myMachine && cook->myMachine->productMachineLevel == line) {
+        beltLines.push_back(line);
+        break;
+      }
+    }
   }
 }
 
@@ -68,7 +78,12 @@ bool ConveyorManager::IsMaxProductOrder(const ProductConveyor* productConveyor) 
 
 std::vector<ProductMachineLevel*> ConveyorManager::GetProductMachineLevelAvailableInConveyor(
     ProductManager& registry) {
-  const std::vector<ProductMachineLevel*> available = registry.GetAvailableProducts();
+  std::vector<ProductMachineLevel*> available;
+  for (ProductMachineLevel* line : registry.GetAvailableProducts()) {
+    if (std::find(beltLines.begin(), beltLines.end(), line) != beltLines.end()) {
+      available.push_back(line);
+    }
+  }
   std::vector<ProductMachineLevel*> open;
   for (ProductMachineLevel* line : available) {
     if (!IsMaxProductOrder(GetProductConveyor(LineProductType(*line)))) {

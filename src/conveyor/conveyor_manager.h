@@ -29,7 +29,9 @@ class ConveyorManager : public GameEventBase {
   std::vector<ProductOrderConveyorInfor> productOrderConveyorInfors;
   std::vector<ProductConveyor> productConveyors;  // registry order; never resized after INIT_DONE
   std::vector<ConveyorObject*> conveyorObjects;   // spawn order
-  std::vector<platform::Vector3> dataPos;         // the belt path, world points
+  // Lines a belt cook works, in registry order: guests ask only for what the belt can carry.
+  std::vector<ProductMachineLevel*> beltLines;
+  std::vector<platform::Vector3> dataPos;  // the belt path, world points
   int maxConveyor = 0;
   int maxOrderProduct = 0;
   int selected = 0;
@@ -52,7 +54,8 @@ class ConveyorManager : public GameEventBase {
   void AddProductOrderConveyorInfor(const ProductOrderConveyorInfor& infor) {
     productOrderConveyorInfors.push_back(infor);
   }
-  // The registry's available lines whose requests are below their cap; all of them when none is.
+  // The registry's available lines the belt carries whose requests are below their cap; all the
+  // belt's available lines when none is; empty when the belt carries none of them.
   std::vector<ProductMachineLevel*> GetProductMachineLevelAvailableInConveyor(
       ProductManager& registry);
 

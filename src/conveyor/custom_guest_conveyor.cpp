@@ -7,14 +7,25 @@
 #include "data/level_data.h"
 #include "floor/cashier_pos.h"
 #include "floor/zone_base.h"
+#include "floor/zone_order.h"
 #include "maps/product_stats.h"
 #include "platform/random.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 
-void CustomGuestConveyor::OrderSuccess(OrderPos* orderPos, ZoneOrder*) {
+void CustomGuestConveyor::OrderSuccess(OrderPos* orderPos, ZoneOrder* zoneOrder) {
   bill.Order();
-  OrderProduct(orderPos);
+  ConveyorManager* belt = ConveyorManager::Instance();
+  ProductManager* registry = ProductManager::Instance();
+  if (belt && registry && !belt->GetProductMachineLevelAvailableInConveyor(*registry).empty()) {
+    return OrderProduct(orderPos);
+  }
+  // Nothing on this floor comes by belt: the seat goes back and the guest leaves unserved.
+  if (zoneOrder) zoneOrder->AddAvailableOrderPos(orderPos);
+  PlayAnimation(AnimationType::Run_c, true);
+  DOMovePath(GetOutPos(), [](CustomBase* custom) {
+    static_cast<CustomGuestConveyor*>(custom)->ResetCustomeGuest(custom);
+  });
 }
 
 void CustomGuestConveyor::OrderProduct(OrderPos* orderPos) {

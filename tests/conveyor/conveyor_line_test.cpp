@@ -273,13 +273,18 @@ TEST_F(ConveyorLineTest, AProductLevelledWhileRidingSellsAtTheNewPrice) {
 TEST_F(ConveyorLineTest, ARelaunchMidBillStartsAnEmptyBeltAndKeepsWhatWasPaid) {
   OpenLine(kFirstLineType + 1);
   LoadUntilStarted();
-  StepSeconds(120);
-  // Someone is in the middle of a bill.
-  bool midBill = false;
-  for (CustomGuestConveyor* g : Guests()) {
-    midBill |= !g->isPaying && g->bill.ProductNumber() > 0 && g->bill.GoldToPlay().Compare(0) > 0;
-  }
-  ASSERT_TRUE(midBill);
+  StepSeconds(60);
+  // Played on until someone is in the middle of a bill.
+  auto midBill = [this] {
+    for (CustomGuestConveyor* g : Guests()) {
+      if (!g->isPaying && g->bill.ProductNumber() > 0 && g->bill.GoldToPlay().Compare(0) > 0) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int f = 0; f < 60 * 300 && !midBill(); ++f) StepFrames(1);
+  ASSERT_TRUE(midBill());
   const double gold = Gold();
   EXPECT_NEAR(gold, PaidSum(), 1e-6 * gold);
   paid_.clear();

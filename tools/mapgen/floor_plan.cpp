@@ -875,7 +875,8 @@ GeneratedMap MapBuilder::BuildConveyor() {
 
   // Camera: as the other maps, the whole width in view and panning over the height.
   const float middle = static_cast<float>(width - 1) / 2.f;
-  const float reach = middle - 0.5f;
+  // The stations stand inside the belt's loop; their outer edges must clear the HUD's columns.
+  const float reach = middle - (static_cast<float>(left + 1) - 0.5f);
   const float clearWidth = std::ceil(4.f * 2.f * reach / (1.f - 2.f * kSideColumnShare)) / 4.f;
   const float sizeBase = W(std::max(static_cast<float>(width + 1), clearWidth));
   const float kHeadroom = kHeadroomShare * sizeBase / cs_;
