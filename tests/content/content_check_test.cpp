@@ -513,6 +513,8 @@ TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
             list = &make->productMachineLevelStats;
           if (auto* indir = dynamic_cast<const ZoneMakeIndirStats*>(zone.get()))
             list = &indir->productMachineLevelStats;
+          if (auto* belt = dynamic_cast<const ZoneConveyorStats*>(zone.get()))
+            list = &belt->productMachineLevelStats;
           if (list) {
             lines += list->size();
             for (const auto& line : *list) products.insert(line.productStatsName);
@@ -531,17 +533,31 @@ TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
         }
         EXPECT_EQ(lines, m + 1) << map.name;
         EXPECT_EQ(products, expected) << map.name;
-        // Waiters cook on the first maps; chefs and a pass run the kitchen from the middle on.
+        // Waiters cook on the first maps; chefs and a pass run the kitchen from the middle on,
+        // but for the sixth map, which serves from a belt.
         const auto* indir = map.GetZone<ZoneMakeIndirStats>();
-        EXPECT_EQ(indir != nullptr, m >= 3) << map.name;
+        const auto* belt = map.GetZone<ZoneConveyorStats>();
+        EXPECT_EQ(indir != nullptr, m >= 3 && m != 5) << map.name;
+        EXPECT_EQ(belt != nullptr, m == 5) << map.name;
         if (indir) {
           EXPECT_FALSE(indir->orderTablePosStats.empty()) << map.name;
         }
-        EXPECT_GE(staff, lastStaff) << map.name << ": the cast never shrinks";
-        EXPECT_GE(guests, lastGuests) << map.name;
-        EXPECT_GT(seats, lastSeats) << map.name << ": every map seats more guests";
-        EXPECT_GE(guests, seats) << map.name << ": enough guests to fill the seats";
-        lastStaff = staff, lastGuests = guests, lastSeats = seats;
+        if (belt) {
+          // A cook per machine and a cashier; the floor's growth goes on from the map before.
+          size_t machines = 0;
+          for (const auto& line : belt->productMachineLevelStats)
+            machines += line.productMachineStats.size();
+          EXPECT_EQ(static_cast<size_t>(staff), machines) << map.name;
+          EXPECT_FALSE(belt->cashierPosStats.empty()) << map.name;
+          EXPECT_GE(guests, seats) << map.name << ": enough guests to fill the seats";
+          EXPECT_EQ(map.GetZone<ZoneMakeStats>(), nullptr) << map.name << ": no waiters";
+        } else {
+          EXPECT_GE(staff, lastStaff) << map.name << ": the cast never shrinks";
+          EXPECT_GE(guests, lastGuests) << map.name;
+          EXPECT_GT(seats, lastSeats) << map.name << ": every map seats more guests";
+          EXPECT_GE(guests, seats) << map.name << ": enough guests to fill the seats";
+          lastStaff = staff, lastGuests = guests, lastSeats = seats;
+        }
 
         // Portrait framing: the boundary is exactly the visible width, so the camera only pans
         // up and down; a map is never shown so small that its people are hard to make out.
