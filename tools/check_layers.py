@@ -23,6 +23,7 @@ LAYERS = [
     ["maps"],
     ["production"],
     ["floor"],
+    ["conveyor"],
     ["progression"],
     ["hud"],
     ["content"],

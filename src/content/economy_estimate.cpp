@@ -19,6 +19,10 @@ constexpr double kDetour = 1.25;
 constexpr double kOrderSeconds = 0.5;
 // Guests leave home at most one per second.
 constexpr double kDispatchSeconds = 1.0;
+// A belt slot steps one path point in this time.
+constexpr double kBeltStepSeconds = 0.15;
+// Products on one belt guest's bill: 3, 4 or 5.
+constexpr double kBeltBill = 4;
 // The ad booster's length before the merchandise line stretches it.
 constexpr double kAdBoosterSeconds = 300;
 
@@ -108,6 +112,12 @@ class Run {
   std::vector<Line> lines_;
   std::vector<Upgrade> upgrades_;
   bool indirect_ = false;
+  // A belt map: every machine has its own cook; guests take dishes off the belt, then walk to
+  // the cashier and out.
+  bool belt_ = false;
+  // The wait for a dish: the cooks keep each line's share of the slots on the belt, spread
+  // round it, so the next one of a line is that share's spacing away, half of it on average.
+  double beltWait_ = 0, beltWalkOut_ = 0;
   int waiters_ = 0, waitersLocked_ = 0, chefs_ = 0, chefsLocked_ = 0;
   int seats_ = 0, guests_ = 0;
   // Every seat's mean walks, so the means follow the seats that are open.
@@ -135,7 +145,7 @@ class Run {
 Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkDistance& walk)
     : catalogue_(catalogue) {
   std::vector<Vector2> staffPoints, machinePoints, passPlace, passPick, guestHomes, guestExits,
-      guestPoints;
+      guestPoints, cashierPoints;
   for (const auto& zonePtr : map.zoneBaseStats) {
     const ZoneBaseStats* zone = zonePtr.get();
     if (!zone) continue;
@@ -165,6 +175,10 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkD
           guestHomes.push_back(PlacedPosition(c->defaultPosition, {}, cs));
           guestExits.push_back(
               PlacedPosition(static_cast<const CustomGuestStats*>(c.get())->outPos, {}, cs));
+        } else if (auto* beltGuest = dynamic_cast<const CustomGuestConveyorStats*>(c.get())) {
+          ++guests_;
+          guestHomes.push_back(PlacedPosition(c->defaultPosition, {}, cs));
+          guestExits.push_back(PlacedPosition(beltGuest->outPos, {}, cs));
         }
       }
     }
@@ -188,6 +202,13 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkD
         ++(staff->isUnlock ? working : locked);
       }
     }
+    if (auto* belt = dynamic_cast<const ZoneConveyorStats*>(zone)) {
+      belt_ = true;
+      for (const CashierPosStats& c : belt->cashierPosStats) {
+        const Vector2 at = PlacedPosition(c.defaultPosition, c.editDefaultPos, cs);
+        cashierPoints.push_back({at.x + c.posRequest.x, at.y + c.posRequest.y});
+      }
+    }
     if (auto* indir = dynamic_cast<const ZoneMakeIndirStats*>(zone)) {
       indirect_ = true;
       for (const OrderTablePosStats& t : indir->orderTablePosStats) {
@@ -198,6 +219,18 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkD
     }
   }
   machineToPass_ = MeanDistance(machinePoints, passPlace, walk);
+  if (belt_) {
+    const double lap = 2.0 * map.conveyorManagerStats.maxGenerator * kBeltStepSeconds;
+    const double share = std::max(
+        1.0, std::floor(static_cast<double>(map.conveyorManagerStats.maxGenerator) /
+                        std::max<size_t>(1, lines_.size())));
+    beltWait_ = lap / (2 * share);
+    // Guests pay at the first cashier.
+    const std::vector<Vector2> cashier(cashierPoints.begin(),
+                                       cashierPoints.begin() + (cashierPoints.empty() ? 0 : 1));
+    beltWalkOut_ =
+        MeanDistance(guestPoints, cashier, walk) + MeanDistance(cashier, guestExits, walk);
+  }
   for (size_t i = 0; i < seatList_.size(); ++i) {
     const std::vector<Vector2> staff{staffPoints[i]}, guest{guestPoints[i]};
     seatList_[i].toMachine = MeanDistance(staff, machinePoints, walk);
@@ -325,6 +358,16 @@ double Run::IncomePerSecond(const char** limit) const {
                             catalogue_.GetRateUpgradeMerchandiseStats(
                                 UpgradeMerchandiseType::CUSTOMER_MOVE_SPEED_INCREASES, true, 0);
   double staffCap = 0, unitLatency = 0, takeOrder = 0;
+  if (belt_) {
+    // Each open machine's cook only cooks; a guest sits for its whole bill, waiting for each
+    // dish, and walks to the cashier and out after.
+    const double seatCycle = kDispatchSeconds + guestWalk_ / guestSpeed + kBeltBill * beltWait_;
+    const double guestCycle = seatCycle + beltWalkOut_ / guestSpeed;
+    const double seatCap = std::min(seats_ / seatCycle, guests_ / guestCycle) * kBeltBill;
+    const double salesPerSecond = std::min(machineCap, seatCap);
+    if (limit) *limit = salesPerSecond == machineCap ? "machines" : "seats";
+    return std::max(0.0, salesPerSecond) * revenue;
+  }
   if (!indirect_) {
     // A waiter who just served walks on to the next seat that asks.
     takeOrder = orderToOrder_ / waiterSpeed + kOrderSeconds;

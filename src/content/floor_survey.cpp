@@ -31,8 +31,8 @@ void FloorSurvey::Block(Vector2 cellPos, const std::string& field) {
   blockedBy_.emplace(cell, field);  // the first one to block it names it
 }
 
-void FloorSurvey::Lines(const std::vector<ProductMachineLevelStats>& lines,
-                        const std::string& zone) {
+void FloorSurvey::Lines(const std::vector<ProductMachineLevelStats>& lines, const std::string& zone,
+                        bool onBelt) {
   for (size_t l = 0; l < lines.size(); ++l) {
     const ProductMachineLevelStats& line = lines[l];
     const std::string lineField = zone + "." + Index("productMachineLevelStats", l);
@@ -43,8 +43,22 @@ void FloorSurvey::Lines(const std::vector<ProductMachineLevelStats>& lines,
       Block(machine.defaultPosition, field + ".defaultPosition");
       // The standing point is a child of the machine, so the machine's scale (a mirrored
       // machine has -1 on x) applies to it.
-      StandFrom(PlacedPosition(machine.defaultPosition, machine.editDefaultPos, grid_.CellSize()),
-                machine.makeProductPos, {machine.localScale.x, machine.localScale.y},
+      const Vector2 at =
+          PlacedPosition(machine.defaultPosition, machine.editDefaultPos, grid_.CellSize());
+      if (onBelt) {
+        // The dish goes down at the centre of the cell under the make point.
+        const Vector2 make{at.x + machine.makeProductPos.x * machine.localScale.x,
+                           at.y + machine.makeProductPos.y * machine.localScale.y};
+        GridObject* cell = grid_.GetGridObjectWorld({make.x, make.y, 0.f});
+        if (!cell) {
+          Problem(field + ".makeProductPos", "is off the floor");
+        } else {
+          OnBelt(cell->position, kMakeReach, field + ".makeProductPos",
+                 "its cook's dishes never go on the belt");
+        }
+        continue;
+      }
+      StandFrom(at, machine.makeProductPos, {machine.localScale.x, machine.localScale.y},
                 field + ".makeProductPos");
     }
   }
@@ -75,6 +89,9 @@ void FloorSurvey::Build() {
   for (size_t i = 0; i < map_.colliderStats.size(); ++i) {
     Block(map_.colliderStats[i].colliderPos, Index("colliderStats", i) + ".colliderPos");
   }
+  for (const auto& zone : map_.zoneBaseStats) {
+    if (dynamic_cast<const ZoneConveyorStats*>(zone.get())) belt_ = true;
+  }
   for (size_t z = 0; z < map_.zoneBaseStats.size(); ++z) {
     const ZoneBaseStats* zone = map_.zoneBaseStats[z].get();
     if (!zone) continue;
@@ -95,8 +112,13 @@ void FloorSurvey::Build() {
       if (orderZone && (guest || beltGuest)) {
         Home(custom->defaultPosition, field + ".defaultPosition");
         Home(guest ? guest->outPos : beltGuest->outPos, field + ".outPos");
-      } else if ((makeZone && staff) || (conveyorZone && beltStaff)) {
+      } else if (makeZone && staff) {
         Home(custom->defaultPosition, field + ".defaultPosition");
+      } else if (conveyorZone && beltStaff) {
+        // Belt cooks stand at their machines and never walk; their cell must stay open.
+        const CellCoords at = CellOf(custom->defaultPosition);
+        GridObject* cell = grid_.GetGridObjectXY(at.x, at.y);
+        if (!cell) Problem(field + ".defaultPosition", "is off the floor");
       }
     }
     if (auto* order = dynamic_cast<const ZoneOrderStats*>(zone)) {
@@ -125,7 +147,8 @@ void FloorSurvey::Build() {
         StandFrom(at, table.posRequestOrder, {1, 1}, field + ".posRequestOrder");
       }
     } else if (auto* conveyor = dynamic_cast<const ZoneConveyorStats*>(zone)) {
-      Lines(conveyor->productMachineLevelStats, zf);
+      Lines(conveyor->productMachineLevelStats, zf, true);
+      CheckBelt(*conveyor, zf);
       // Cashiers block nothing.
       for (size_t c = 0; c < conveyor->cashierPosStats.size(); ++c) {
         const CashierPosStats& cashier = conveyor->cashierPosStats[c];
@@ -189,6 +212,78 @@ void FloorSurvey::CheckPaths() {
                   (unreachable > 1
                        ? " nor from " + std::to_string(unreachable - 1) + " other home cells"
                        : ""));
+    }
+  }
+}
+
+void FloorSurvey::OnBelt(Vector2 point, float reach, const std::string& field,
+                         const std::string& otherwise) {
+  const std::vector<Vector3>& path = map_.conveyorManagerStats.dataPos;
+  const size_t points = std::min(
+      path.size(), 2 * static_cast<size_t>(std::max(0, map_.conveyorManagerStats.maxGenerator)));
+  double nearest = -1;
+  for (size_t i = 0; i < points; ++i) {
+    const Vector3 a = path[i], b = path[(i + 1) % points];
+    const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((point.x - a.x) * dx + (point.y - a.y) * dy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double d = std::hypot(a.x + t * dx - point.x, a.y + t * dy - point.y);
+    if (nearest < 0 || d < nearest) nearest = d;
+  }
+  if (nearest < 0 || nearest > reach + 1e-4) {
+    Problem(field, "lies " +
+                       (nearest < 0 ? std::string("off any belt")
+                                    : std::to_string(nearest) + " from the belt") +
+                       ", farther than " + std::to_string(reach) + ", so " + otherwise);
+  }
+}
+
+void FloorSurvey::CheckBelt(const ZoneConveyorStats& zone, const std::string& field) {
+  const ConveyorManagerStats& belt = map_.conveyorManagerStats;
+  const std::string beltField = "conveyorManagerStats";
+  const size_t points = 2 * static_cast<size_t>(std::max(0, belt.maxGenerator));
+  size_t lines = zone.productMachineLevelStats.size();
+  if (belt.maxGenerator < static_cast<int>(std::max<size_t>(1, lines))) {
+    Problem(beltField + ".maxGenerator",
+            std::to_string(belt.maxGenerator) + " slots for " + std::to_string(lines) +
+                " lines: a line with no share of the slots is never cooked");
+  }
+  if (belt.dataPos.size() < points) {
+    Problem(beltField + ".dataPos", std::to_string(belt.dataPos.size()) + " points for " +
+                                        std::to_string(belt.maxGenerator) + " slots, which need " +
+                                        std::to_string(points));
+  } else {
+    // A slot steps one point per 0.15 s: a step longer than a cell could carry it past a
+    // guest's request point between two frames. The step back to the first point closes it.
+    for (size_t i = 0; i < points; ++i) {
+      const Vector3 a = belt.dataPos[i], b = belt.dataPos[(i + 1) % points];
+      const double step = std::hypot(b.x - a.x, b.y - a.y);
+      if (step > grid_.CellSize() + 1e-4) {
+        Problem(beltField + "." + Index("dataPos", (i + 1) % points),
+                i + 1 == points
+                    ? "the belt is not closed: its last used point is " + std::to_string(step) +
+                          " from the first"
+                    : "is " + std::to_string(step) + " from the point before it, more than a cell");
+        break;
+      }
+    }
+  }
+  if (zone.cashierPosStats.empty()) {
+    Problem(field + ".cashierPosStats", "is empty: belt guests never pay");
+  }
+  std::set<const ProductMachineStats*> served;
+  for (const auto& custom : zone.customBaseStats) {
+    if (auto* cook = dynamic_cast<const CustomStaffConveyorStats*>(custom.get())) {
+      served.insert(cook->myMachine);
+    }
+  }
+  for (size_t l = 0; l < zone.productMachineLevelStats.size(); ++l) {
+    const auto& machines = zone.productMachineLevelStats[l].productMachineStats;
+    for (size_t m = 0; m < machines.size(); ++m) {
+      if (served.count(&machines[m])) continue;
+      Problem(field + "." + Index("productMachineLevelStats", l) + "." +
+                  Index("productMachineStats", m),
+              "has no belt cook naming it in myMachine, so it never cooks");
     }
   }
 }

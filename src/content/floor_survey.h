@@ -51,14 +51,29 @@ class FloorSurvey {
                  const std::string& field) {
     Stand({at.x + offset.x * scale.x, at.y + offset.y * scale.y, 0.f}, field);
   }
+  // On a belt map the request point is where the guest takes dishes off the belt, not where
+  // anyone walks.
   void OrderPosition(const OrderPosStats& p, const std::string& field) {
     Block(p.defaultPosition, field + ".defaultPosition");
     const platform::Vector2 at =
         PlacedPosition(p.defaultPosition, p.editDefaultPos, grid_.CellSize());
     StandFrom(at, p.posOrder, {1, 1}, field + ".posOrder");
-    StandFrom(at, p.posRequestOrder, {1, 1}, field + ".posRequestOrder");
+    if (belt_) {
+      OnBelt({at.x + p.posRequestOrder.x, at.y + p.posRequestOrder.y}, kRequestReach,
+             field + ".posRequestOrder", "a guest there never reaches a dish");
+    } else {
+      StandFrom(at, p.posRequestOrder, {1, 1}, field + ".posRequestOrder");
+    }
   }
-  void Lines(const std::vector<ProductMachineLevelStats>& lines, const std::string& zone);
+  // `onBelt`: the cooks stand still and hand their dishes to the belt from the make point.
+  void Lines(const std::vector<ProductMachineLevelStats>& lines, const std::string& zone,
+             bool onBelt = false);
+  // The belt's path: closed, its steps short enough for a passing slot to be seen, and enough
+  // slots for every line; every machine of the belt has its cook and the belt a cashier.
+  void CheckBelt(const ZoneConveyorStats& zone, const std::string& field);
+  // `point` lies within `reach` of the belt's path.
+  void OnBelt(platform::Vector2 point, float reach, const std::string& field,
+              const std::string& otherwise);
   void Extend(float x, float y) {
     maxX_ = std::max(maxX_, static_cast<int>(std::lround(x)));
     maxY_ = std::max(maxY_, static_cast<int>(std::lround(y)));
@@ -72,6 +87,9 @@ class FloorSurvey {
   MapCheckResult& result_;
   void CheckPaths();
 
+  static constexpr float kRequestReach = 0.2f;  // the belt's pick-up and put-down distances
+  static constexpr float kMakeReach = 0.5f;
+  bool belt_ = false;  // the map serves from a belt
   GridPath path_;
   std::vector<GridObject*> walk_;
   std::map<const GridObject*, std::string> blockedBy_;

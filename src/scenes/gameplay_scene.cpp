@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "conveyor/conveyor_manager.h"
+#include "conveyor/conveyor_templates.h"
+#include "conveyor/zone_conveyor.h"
 #include "core/event_system_manager.h"
 #include "data/data_manager.h"
 #include "data/local_data_custom.h"
@@ -155,6 +158,7 @@ void RegisterMapTemplates() {
   }
   RegisterProductTemplates();
   RegisterFloorTemplates();
+  RegisterConveyorTemplates();
 }
 
 void Build(platform::Scene&) {
@@ -197,6 +201,14 @@ void Build(platform::Scene&) {
   zoneOrder->makeZone = zoneMake;
   zoneMakeIndir->makeZone = zoneMake;
   products->zoneMake = zoneMake;
+  // The belt's kitchen and manager; a map without a belt leaves them idle.
+  auto* zoneConveyor =
+      platform::CreateGameObject("ZoneConveyor", map)->AddComponent<ZoneConveyor>();
+  auto* conveyor =
+      platform::CreateGameObject("ConveyorManager", map)->AddComponent<ConveyorManager>();
+  conveyor->productManager = products;
+  conveyor->myZone = zoneConveyor;
+  conveyor->orderZone = zoneOrder;
 
   GameObject* canvas = ui::ScreenCanvas("Canvas");
   GameObject* panels = Stretch("Panels", canvas);
@@ -223,6 +235,8 @@ void Build(platform::Scene&) {
   driver->zoneOrder = zoneOrder;
   driver->zoneMake = zoneMake;
   driver->zoneMakeIndir = zoneMakeIndir;
+  driver->zoneConveyor = zoneConveyor;
+  driver->conveyorManager = conveyor;
   driver->cameraAutoScale = framing;
   driver->tutorialManager = AttachTutorial(map);
   driver->mapEnvironment = platform::CreateGameObject("Environment", map);

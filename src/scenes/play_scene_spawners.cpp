@@ -1,5 +1,6 @@
 #include "scenes/play_scene_spawners.h"
 
+#include "conveyor/conveyor_spawners.h"
 #include "floor/floor_spawners.h"
 #include "production/production_spawners.h"
 #include "progression/tutorial_manager.h"
@@ -9,6 +10,7 @@ MapSpawners PlaySceneSpawners() {
   MapSpawners::InstallMapKinds(s);
   InstallProductionKinds(s);
   InstallFloorKinds(s);
+  InstallConveyorKinds(s);
   InstallTutorialKinds(s);
   return s;
 }

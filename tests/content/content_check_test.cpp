@@ -155,6 +155,114 @@ TEST_F(ContentCheckTest, ReachabilityNamesTheFieldThatCannotBeWalkedTo) {
   }
 }
 
+// A small belt map that passes: a loop of belt round one line with one machine and its cook,
+// a seat below the front run and a cashier by the wall.
+//
+//   5 BBBBBB        B belt (blocked); the path runs through the cell centres, half a cell a
+//   4 BLMk.B          point, front run left to right
+//   3 BBBBBB        L line, M machine (its make point on the belt below), k cook
+//   2 ..S...        S seat (asks at the belt above, guest below)
+//   1 Cp.o..        C cashier (pays at p), o guest point
+//   0 g.....        g guest home and exit
+platform::Json GoodBeltMap() {
+  platform::Json path = platform::Json::array();
+  auto run = [&path](float x0, float y0, float x1, float y1) {
+    const int steps = static_cast<int>(2 * (std::abs(x1 - x0) + std::abs(y1 - y0)));
+    for (int i = 0; i < steps; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(steps);
+      path.push_back({x0 + t * (x1 - x0), y0 + t * (y1 - y0), 0});
+    }
+  };
+  run(0, 3, 5, 3);
+  run(5, 3, 5, 5);
+  run(5, 5, 0, 5);
+  run(0, 5, 0, 3);
+  platform::Json map = platform::Json::parse(R"({
+    "mapId": 0, "tileMap": "Floor",
+    "cameraStats": {"defaultX": 0, "defaultY": 0, "sizeBase": 11, "boundaryMax": [0, 0], "boundaryMin": [0, 0]},
+    "colliderStats": [],
+    "zoneBaseStats": [
+      {"kind": "ZoneOrderStats",
+       "customBaseStats": [{"kind": "CustomGuestConveyorStats", "defaultPosition": [0, 0], "outPos": [0, 0]}],
+       "orderPosStats": [{"defaultPosition": [2, 2], "posOrder": [0, -1], "posRequestOrder": [0, 1]}]},
+      {"kind": "ZoneConveyorStats",
+       "productMachineLevelStats": [{"defaultPosition": [1, 4], "productStats": "products/lv1_m1",
+         "productMachineStats": [{"name": "M1", "defaultPosition": [2, 4], "makeProductPos": [0, -1]}]}],
+       "customBaseStats": [{"kind": "CustomStaffConveyorStats", "defaultPosition": [3, 4], "myMachine": "M1"}],
+       "cashierPosStats": [{"defaultPosition": [0, 1], "posRequest": [1, 0]}]}
+    ]
+  })");
+  for (int x = 0; x <= 5; ++x) {
+    map["colliderStats"].push_back({{"colliderPos", {x, 3}}});
+    map["colliderStats"].push_back({{"colliderPos", {x, 5}}});
+  }
+  map["colliderStats"].push_back({{"colliderPos", {0, 4}}});
+  map["colliderStats"].push_back({{"colliderPos", {5, 4}}});
+  map["conveyorManagerStats"] = {{"dataPos", path}, {"maxGenerator", path.size() / 2}};
+  return map;
+}
+
+TEST_F(ContentCheckTest, ABeltIsClosedReachesEverySeatAndMachineAndHasItsCooksAndCashier) {
+  using platform::Json;
+  struct Case {
+    const char* name;
+    void (*edit)(Json&);
+    std::string field;    // empty: the map passes
+    std::string problem;  // part of the message
+  };
+  const Case cases[] = {
+      {"the good belt", [](Json&) {}, "", ""},
+      {"a seat asking half a cell from the belt",
+       [](Json& m) {
+         m["zoneBaseStats"][0]["orderPosStats"][0]["posRequestOrder"] = {0, 0.5};
+       },
+       "zoneBaseStats[0].orderPosStats[0].posRequestOrder", "never reaches a dish"},
+      {"a machine handing its dishes to the floor",
+       [](Json& m) {
+         m["zoneBaseStats"][1]["productMachineLevelStats"][0]["productMachineStats"][0]
+          ["makeProductPos"] = {1, 0};
+       },
+       "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[0].makeProductPos",
+       "never go on the belt"},
+      {"a belt whose slots stop short of the loop",
+       [](Json& m) {
+         Json& path = m["conveyorManagerStats"]["dataPos"];
+         path.erase(path.end() - 4, path.end());
+         m["conveyorManagerStats"]["maxGenerator"] = path.size() / 2;
+       },
+       "conveyorManagerStats.dataPos[0]", "not closed"},
+      {"a path one point short of its slots",
+       [](Json& m) { m["conveyorManagerStats"]["dataPos"].erase(27); },
+       "conveyorManagerStats.dataPos", "which need 28"},
+      {"no slot at all", [](Json& m) { m["conveyorManagerStats"]["maxGenerator"] = 0; },
+       "conveyorManagerStats.maxGenerator", "never cooked"},
+      {"no cashier", [](Json& m) { m["zoneBaseStats"][1]["cashierPosStats"] = Json::array(); },
+       "zoneBaseStats[1].cashierPosStats", "never pay"},
+      {"a machine nobody cooks at",
+       [](Json& m) { m["zoneBaseStats"][1]["customBaseStats"][0].erase("myMachine"); },
+       "zoneBaseStats[1].productMachineLevelStats[0].productMachineStats[0]", "no belt cook"},
+      {"a cashier paid through the wall",
+       [](Json& m) {
+         m["colliderStats"].push_back({{"colliderPos", {1, 1}}});
+       },
+       "zoneBaseStats[1].cashierPosStats[0].posRequest", "is blocked by"},
+  };
+  for (const Case& c : cases) {
+    Json map = GoodBeltMap();
+    c.edit(map);
+    const auto problems = Check(map);
+    if (c.field.empty()) {
+      EXPECT_TRUE(problems.empty()) << c.name << Describe(problems);
+      continue;
+    }
+    const auto hit = std::find_if(problems.begin(), problems.end(), [&](const ContentProblem& p) {
+      return p.field == c.field && p.problem.find(c.problem) != std::string::npos;
+    });
+    EXPECT_NE(hit, problems.end()) << c.name << ": expected " << c.field << " ... " << c.problem
+                                   << ", found:" << Describe(problems);
+  }
+}
+
 TEST_F(ContentCheckTest, CharactersAZoneNeverSpawnsAreNotWalked) {
   platform::Json map = GoodMap();
   // A guest listed in the kitchen, at home inside the wall: the load skips it, so does the check.
@@ -405,6 +513,8 @@ TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
             list = &make->productMachineLevelStats;
           if (auto* indir = dynamic_cast<const ZoneMakeIndirStats*>(zone.get()))
             list = &indir->productMachineLevelStats;
+          if (auto* belt = dynamic_cast<const ZoneConveyorStats*>(zone.get()))
+            list = &belt->productMachineLevelStats;
           if (list) {
             lines += list->size();
             for (const auto& line : *list) products.insert(line.productStatsName);
@@ -423,17 +533,31 @@ TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
         }
         EXPECT_EQ(lines, m + 1) << map.name;
         EXPECT_EQ(products, expected) << map.name;
-        // Waiters cook on the first maps; chefs and a pass run the kitchen from the middle on.
+        // Waiters cook on the first maps; chefs and a pass run the kitchen from the middle on,
+        // but for the sixth map, which serves from a belt.
         const auto* indir = map.GetZone<ZoneMakeIndirStats>();
-        EXPECT_EQ(indir != nullptr, m >= 3) << map.name;
+        const auto* belt = map.GetZone<ZoneConveyorStats>();
+        EXPECT_EQ(indir != nullptr, m >= 3 && m != 5) << map.name;
+        EXPECT_EQ(belt != nullptr, m == 5) << map.name;
         if (indir) {
           EXPECT_FALSE(indir->orderTablePosStats.empty()) << map.name;
         }
-        EXPECT_GE(staff, lastStaff) << map.name << ": the cast never shrinks";
-        EXPECT_GE(guests, lastGuests) << map.name;
-        EXPECT_GT(seats, lastSeats) << map.name << ": every map seats more guests";
-        EXPECT_GE(guests, seats) << map.name << ": enough guests to fill the seats";
-        lastStaff = staff, lastGuests = guests, lastSeats = seats;
+        if (belt) {
+          // A cook per machine and a cashier; the floor's growth goes on from the map before.
+          size_t machines = 0;
+          for (const auto& line : belt->productMachineLevelStats)
+            machines += line.productMachineStats.size();
+          EXPECT_EQ(static_cast<size_t>(staff), machines) << map.name;
+          EXPECT_FALSE(belt->cashierPosStats.empty()) << map.name;
+          EXPECT_GE(guests, seats) << map.name << ": enough guests to fill the seats";
+          EXPECT_EQ(map.GetZone<ZoneMakeStats>(), nullptr) << map.name << ": no waiters";
+        } else {
+          EXPECT_GE(staff, lastStaff) << map.name << ": the cast never shrinks";
+          EXPECT_GE(guests, lastGuests) << map.name;
+          EXPECT_GT(seats, lastSeats) << map.name << ": every map seats more guests";
+          EXPECT_GE(guests, seats) << map.name << ": enough guests to fill the seats";
+          lastStaff = staff, lastGuests = guests, lastSeats = seats;
+        }
 
         // Portrait framing: the boundary is exactly the visible width, so the camera only pans
         // up and down; a map is never shown so small that its people are hard to make out.

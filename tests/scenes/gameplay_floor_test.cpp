@@ -44,10 +44,10 @@ TEST_F(GamePlayFloorTest, TheLoadSpawnsTheFloorIntoTheZonesAndServiceStarts) {
   StepSeconds(3);
   ASSERT_TRUE(driver->isGameStart);
 
-  // town_0: two guests (the conveyor guest and the guest configured in a kitchen are not
-  // spawned here), two single seats and a table of two, two cooks and a helper in the
-  // kitchen, a chef and a pass table in the back kitchen.
-  EXPECT_EQ(driver->zoneOrder->CustomBases().size(), 2u);
+  // town_0: two guests and the belt guest (the guest configured in a kitchen is not spawned
+  // here), two single seats and a table of two, two cooks and a helper in the kitchen, a chef
+  // and a pass table in the back kitchen.
+  EXPECT_EQ(driver->zoneOrder->CustomBases().size(), 3u);
   EXPECT_EQ(driver->zoneOrder->OrderPosList().size(), 4u);
   EXPECT_EQ(driver->zoneOrder->OrderPosGroups().size(), 1u);
   EXPECT_EQ(driver->zoneMake->CustomBases().size(), 3u);
@@ -65,7 +65,7 @@ TEST_F(GamePlayFloorTest, TheLoadSpawnsTheFloorIntoTheZonesAndServiceStarts) {
   EXPECT_EQ(registry->machineLevels[1]->myZone, static_cast<IMakeTaskZone*>(driver->zoneMakeIndir));
   EXPECT_EQ(registry->mapStats, driver->MapStats());
   // The one open seat has taken a guest, and the cook has come for the order.
-  EXPECT_EQ(driver->zoneOrder->CustomAvailables().size(), 1u);
+  EXPECT_EQ(driver->zoneOrder->CustomAvailables().size(), 2u);
   EXPECT_TRUE(driver->zoneOrder->availableOrderPosList.empty());
   StepSeconds(3);
   const auto& guests = driver->zoneOrder->CustomBases();

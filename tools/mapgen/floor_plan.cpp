@@ -198,6 +198,9 @@ class MapBuilder {
   GeneratedMap Build();
 
  private:
+  // A belt restaurant: seats along the belt's front run, the cooks' machines inside the loop,
+  // a cashier by the door.
+  GeneratedMap BuildConveyor();
   float W(float cell) const { return cell * cs_; }  // cell to world
   // Tiles (floor, street, walls, ground) go to the floor's list, drawn by one generator;
   // decoration (props) to the list that spawns one generator per entry.
@@ -289,8 +292,10 @@ GeneratedMap MapBuilder::Build() {
   const int width = in_.width;
   const int inner = width - 2;
   const bool indirect = in_.kitchen == "indirect";
+  if (in_.kitchen == "conveyor") return BuildConveyor();
   if (in_.kitchen != "direct" && !indirect) {
-    Fail(name_, "kitchen must be \"direct\" or \"indirect\", found \"" + in_.kitchen + "\"");
+    Fail(name_,
+         "kitchen must be \"direct\", \"indirect\" or \"conveyor\", found \"" + in_.kitchen + "\"");
   }
   if (width < 8) Fail(name_, "a floor needs at least 8 cells across");
   const int lines = in_.mapId + 1;  // map m sells m + 1 product lines
@@ -704,6 +709,313 @@ GeneratedMap MapBuilder::Build() {
   return out;
 }
 
+GeneratedMap MapBuilder::BuildConveyor() {
+  const int width = in_.width;
+  const int inner = width - 2;
+  const int lines = in_.mapId + 1;
+  const int stationWidth = 1 + in_.machinesPerLine;
+  const int inside = width - 4;  // cells across within the belt's loop
+  const int perRow = (lines + 1) / 2;
+  if (width < 8 || perRow * stationWidth > inside) {
+    Fail(name_, std::to_string(lines) + " lines of " + std::to_string(in_.machinesPerLine) +
+                    " machines need " + std::to_string(perRow * stationWidth + 4) +
+                    " cells across for the belt");
+  }
+  // Rows, bottom to top: sidewalk, fence, entrance aisle, the cashier's aisle, the guests'
+  // row, the seats, the belt's front run, cooks, machines back to back, cooks, the back run.
+  const int sidewalkRows = 2, fenceRow = 2, entrance = 3, cashierRow = 4;
+  const int guestRow = 5, seatRow = 6, beltFront = 7;
+  const int cookFront = 8, machineFront = 9, machineBack = 10, cookBack = 11, beltBack = 12;
+  const int wallRow = 13;
+  Plan plan(name_, width, wallRow + 1);
+
+  const int doorLeft = width / 2 - 1, doorRight = width / 2;
+  for (int x = 0; x < width; ++x) {
+    if (x != doorLeft && x != doorRight) Collider(plan, x, fenceRow);
+    Collider(plan, x, wallRow);
+  }
+  for (int y = fenceRow + 1; y < wallRow; ++y) {
+    Collider(plan, 0, y);
+    Collider(plan, width - 1, y);
+  }
+
+  // The belt: a loop of cells round the kitchen, its path through their centres at half a
+  // cell a point, front run left to right. One slot per cell.
+  const int left = 1, right = width - 2;
+  std::vector<std::pair<float, float>> path;
+  auto run = [&](int x0, int y0, int x1, int y1) {
+    const int steps = 2 * (std::abs(x1 - x0) + std::abs(y1 - y0));
+    for (int i = 0; i < steps; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(steps);
+      path.push_back({static_cast<float>(x0) + t * static_cast<float>(x1 - x0),
+                      static_cast<float>(y0) + t * static_cast<float>(y1 - y0)});
+    }
+  };
+  run(left, beltFront, right, beltFront);
+  run(right, beltFront, right, beltBack);
+  run(right, beltBack, left, beltBack);
+  run(left, beltBack, left, beltFront);
+  Json dataPos = Json::array();
+  for (const auto& [x, y] : path) dataPos.push_back(Vec3(W(x), W(y), 0));
+  for (int x = left; x <= right; ++x) {
+    plan.Wall(x, beltFront);
+    plan.Wall(x, beltBack);
+    colliders_.push_back(Json{{"colliderPos", Vec2(static_cast<float>(x), beltFront)}});
+    colliders_.push_back(Json{{"colliderPos", Vec2(static_cast<float>(x), beltBack)}});
+  }
+  for (int y = beltFront + 1; y < beltBack; ++y) {
+    Collider(plan, left, y);
+    Collider(plan, right, y);
+  }
+
+  // Stations inside the loop: the first lines on the front row, facing the seats.
+  Json lineStats = Json::array();
+  Json cooks = Json::array();
+  int cookNumber = 0;
+  for (int k = 0; k < lines; ++k) {
+    const bool front = k < perRow;
+    const int inRow = front ? perRow : lines - perRow;
+    const int slot = front ? k : k - perRow;
+    // Stations may stand side by side: nobody walks between them.
+    const int spare = inside - inRow * stationWidth;
+    const int x0 = left + 1 + slot * stationWidth + spare * (slot + 1) / (inRow + 1);
+    const int y = front ? machineFront : machineBack;
+    const int cookY = front ? cookFront : cookBack;
+    const int beltY = front ? beltFront : beltBack;
+    const bool boardRight = x0 + stationWidth / 2 > width / 2;
+    const std::string type = ProductType(in_.mapId, k);
+    const int boardX = boardRight ? x0 + stationWidth - 1 : x0;
+    plan.Solid(boardX, y, "the board of line " + type);
+    Json machines = Json::array();
+    for (int m = 0; m < in_.machinesPerLine; ++m) {
+      const int mx = boardRight ? x0 + m : x0 + 1 + m;
+      const std::string what = type + " machine " + std::to_string(m + 1);
+      plan.Solid(mx, y, what);
+      const Json productArt =
+          art_.is_object() && art_.contains(type) ? art_.at(type) : Json::object();
+      const std::string item = productArt.value("item", "");
+      Json machine{{"name", what}, {"particleType", productArt.value("particle", 0)}};
+      machine["bodyBoxSprite"] = kit_.machineBox;
+      const bool hasTool = productArt.contains("icon");
+      if (hasTool) {
+        machine["bodySprite"] = productArt["icon"];
+        machine["machineIconTrans"] = Json{{"localPosition", Vec3(0, kHobY, 0)},
+                                           {"localScale", Vec3(kToolScale, kToolScale, 1)}};
+      }
+      if (!item.empty()) {
+        machine["bodyItemMakeSprite"] = item;
+        machine["bodyItemMakePostion"] = Vec2(0, hasTool ? kHobY + kOnToolDy : kHobY);
+      }
+      machine["defaultPosition"] = Vec2(static_cast<float>(mx), static_cast<float>(y));
+      // The product goes onto the belt beyond the cook.
+      machine["makeProductPos"] = Vec2(0, W(static_cast<float>(beltY - y)));
+      machine["hasItemMake"] = !item.empty();
+      machine["hasUseBox"] = true;
+      machine["levelUnlock"] = m < static_cast<int>(in_.levelUnlock.size())
+                                   ? in_.levelUnlock[static_cast<size_t>(m)]
+                                   : m;
+      machines.push_back(std::move(machine));
+      ++cookNumber;
+      Json cook = Character(
+          "CustomStaffConveyorStats", "Belt cook " + std::to_string(cookNumber),
+          kit_.chefLooks[static_cast<size_t>(cookNumber - 1) % kit_.chefLooks.size()], {mx, cookY});
+      cook["bTransform"] =
+          Json{{"position", Vec3(W(static_cast<float>(mx)), W(static_cast<float>(cookY)), 0)},
+               {"localScale", Vec3(1, 1, 1)}};
+      cook["myMachine"] = what;
+      cooks.push_back(std::move(cook));
+    }
+    const int popup = boardX < width / 3 ? 2 : (boardX >= width - width / 3 ? 1 : 0);
+    lineStats.push_back(
+        Json{{"name", type + " line"},
+             {"defaultPosition", Vec2(static_cast<float>(boardX), static_cast<float>(y))},
+             {"productStats", "products/" + type},
+             {"popupMode", popup},
+             {"bodySprite", kit_.lineBody},
+             {"productMachineStats", std::move(machines)}});
+  }
+
+  // Seats along the front run: the guest sits below, asks at the belt above.
+  if (in_.counterSeats < 1 || in_.counterSeats > inner) {
+    Fail(name_, "a belt of " + std::to_string(inner) + " cells seats 1 to " +
+                    std::to_string(inner) + " guests");
+  }
+  Json orderPos = Json::array();
+  const int seatFirst = left + (inner - in_.counterSeats) / 2;
+  for (int i = 0; i < in_.counterSeats; ++i) {
+    const int x = seatFirst + i;
+    const std::string what = "belt seat " + std::to_string(i + 1);
+    plan.Solid(x, seatRow, what);
+    plan.Stand(x, guestRow, "the guest of " + what);
+    orderPos.push_back(OrderPos("Belt seat " + std::to_string(i + 1), {x, seatRow}, -1, +1,
+                                x < width / 2, false, i < in_.counterUnlocked));
+  }
+
+  // The cashier's desk by the left wall; guests pay standing beside it.
+  const int cashierX = 1;
+  Collider(plan, cashierX, cashierRow);
+  plan.Stand(cashierX + 1, cashierRow, "the guest paying at the cashier");
+  Json cashiers = Json::array(
+      {Json{{"name", "Cashier"},
+            {"defaultPosition", Vec2(static_cast<float>(cashierX), static_cast<float>(cashierRow))},
+            {"posRequest", Vec2(W(1), 0)}}});
+
+  int seats = in_.counterSeats;
+  const int guestCount = seats + in_.spareGuests;
+  Json guests = Json::array();
+  for (int g = 0; g < guestCount; ++g) {
+    const int step = g / 2;
+    const int x = (g % 2 == 0) ? step % width : width - 1 - step % width;
+    const int y = (step / width) % sidewalkRows;
+    Json c = Character("CustomGuestConveyorStats", "Guest " + std::to_string(g + 1),
+                       kit_.guestLooks[static_cast<size_t>(g) % kit_.guestLooks.size()], {x, y});
+    c["outPos"] = Vec2(static_cast<float>(x), static_cast<float>(y));
+    guests.push_back(std::move(c));
+  }
+
+  // Camera: as the other maps, the whole width in view and panning over the height.
+  const float middle = static_cast<float>(width - 1) / 2.f;
+  // The stations stand inside the belt's loop; their outer edges must clear the HUD's columns.
+  const float reach = middle - (static_cast<float>(left + 1) - 0.5f);
+  const float clearWidth = std::ceil(4.f * 2.f * reach / (1.f - 2.f * kSideColumnShare)) / 4.f;
+  const float sizeBase = W(std::max(static_cast<float>(width + 1), clearWidth));
+  const float kHeadroom = kHeadroomShare * sizeBase / cs_;
+  constexpr float kFootroom = 2.f;
+  const float maxY = W(static_cast<float>(wallRow) + 1.5f + kHeadroom);
+  const float viewHalf = sizeBase * 16.f / 9.f / 2.f;
+  const bool pans = maxY - W(-1.75f) > 2 * viewHalf;
+  const float minY = pans ? W(-1.75f - kFootroom) : W(-1.75f);
+
+  {
+    const float midY = (minY + maxY) / 2.f;
+    const float tallView = sizeBase * 20.f / 9.f;
+    const float groundHeight = std::max(maxY - minY, tallView) + W(2.f);
+    Tile(kit_.ground, static_cast<float>(width - 1) / 2.f, midY / cs_, kLayerBackground, -1,
+         Vec3(sizeBase + W(2.f), groundHeight, 1));
+  }
+  auto pattern = [&](const std::vector<std::string>& tiles, int x, int y) -> const std::string& {
+    size_t i = 0;
+    if (kit_.floorPattern == "checker") i = static_cast<size_t>(x + y);
+    if (kit_.floorPattern == "rows") i = static_cast<size_t>(y);
+    if (kit_.floorPattern == "columns") i = static_cast<size_t>(x);
+    return tiles[i % tiles.size()];
+  };
+  for (int y = -1; y < sidewalkRows; ++y) {
+    for (int x = 0; x < width; ++x)
+      Tile(kit_.sidewalk, static_cast<float>(x), static_cast<float>(y), kLayerBackground, 0);
+  }
+  for (int y = entrance; y < wallRow; ++y) {
+    for (int x = 1; x < width - 1; ++x) {
+      const bool kitchen = y > beltFront && y < beltBack;
+      Tile(pattern(kitchen ? kit_.floorKitchen : kit_.floorDining, x, y), static_cast<float>(x),
+           static_cast<float>(y), kLayerBackground, 0);
+    }
+  }
+  // The belt over the floor: runs across, the ends turned up (stretched to the cell).
+  for (int x = left; x <= right; ++x) {
+    Tile("belt", static_cast<float>(x), beltFront, kLayerBackground, 1);
+    Tile("belt", static_cast<float>(x), beltBack, kLayerBackground, 1);
+  }
+  for (int y = beltFront + 1; y < beltBack; ++y) {
+    Tile("belt", static_cast<float>(left), static_cast<float>(y), kLayerBackground, 1,
+         Vec3(0.64f, 1.5625f, 1));
+    Tile("belt", static_cast<float>(right), static_cast<float>(y), kLayerBackground, 1,
+         Vec3(0.64f, 1.5625f, 1));
+  }
+  Tile(kit_.doorMat, static_cast<float>(doorLeft), static_cast<float>(fenceRow), kLayerBackground,
+       0);
+  Tile(kit_.doorMat, static_cast<float>(doorRight), static_cast<float>(fenceRow), kLayerBackground,
+       0);
+  for (int y = fenceRow + 1; y < wallRow; ++y) {
+    Tile(kit_.wallSide, 0, static_cast<float>(y), kLayerBackground, 1);
+    Tile(kit_.wallSide, static_cast<float>(width - 1), static_cast<float>(y), kLayerBackground, 1);
+  }
+  for (int x = 0; x < width; ++x) {
+    StandingTile(kit_.wall, static_cast<float>(x), static_cast<float>(wallRow) - 0.5f);
+  }
+  for (size_t i = 0, x = 2; !kit_.wallDecor.empty() && x < static_cast<size_t>(width - 1);
+       x += 3, ++i) {
+    Decor(kit_.wallDecor[i % kit_.wallDecor.size()], static_cast<float>(x),
+          static_cast<float>(wallRow) + 0.45f, kLayerMap,
+          LayerOrderForY(W(static_cast<float>(wallRow) - 0.5f)) + 1, Vec3(0.7f, 0.7f, 1));
+  }
+  for (int x = 0; x < width; ++x) {
+    if (x == doorLeft || x == doorRight) continue;
+    StandingTile(kit_.fence, static_cast<float>(x), static_cast<float>(fenceRow) - 0.4f);
+  }
+  for (size_t i = 0, x = 1; !kit_.fenceDecor.empty() && x < static_cast<size_t>(width - 1);
+       x += 2, ++i) {
+    if (static_cast<int>(x) == doorLeft || static_cast<int>(x) == doorRight) continue;
+    Decor(kit_.fenceDecor[i % kit_.fenceDecor.size()], static_cast<float>(x),
+          static_cast<float>(fenceRow) + 0.1f, kLayerMap,
+          LayerOrderForY(W(static_cast<float>(fenceRow) - 0.4f)) + 1, Vec3(0.6f, 0.6f, 1));
+  }
+  for (size_t i = 0; i < kit_.outsideDecor.size() && i < 2; ++i) {
+    const float x = i == 0 ? 0.2f : static_cast<float>(width) - 1.2f;
+    StandingDecor(kit_.outsideDecor[i], x, -1.2f);
+  }
+  StandingDecor(kit_.counter, static_cast<float>(cashierX), static_cast<float>(cashierRow) - 0.45f,
+                Vec3(0.5f, 1, 1));
+  Decor("icon_cash", static_cast<float>(cashierX), static_cast<float>(cashierRow) + 0.35f,
+        kLayerMap, LayerOrderForY(W(static_cast<float>(cashierRow) - 0.45f)) + 1,
+        Vec3(0.45f, 0.45f, 1));
+  if (!kit_.cornerDecor.empty()) {
+    const Cell corners[] = {{width - 2, entrance}, {width - 2, cashierRow}};
+    size_t i = 0;
+    for (const Cell& c : corners) {
+      if (!plan.IsFree(c.x, c.y)) continue;
+      Collider(plan, c.x, c.y);
+      StandingDecor(kit_.cornerDecor[i++ % kit_.cornerDecor.size()], static_cast<float>(c.x),
+                    static_cast<float>(c.y) - 0.3f, Vec3(0.9f, 0.9f, 1));
+    }
+  }
+
+  Json zones = Json::array();
+  zones.push_back(Json{{"kind", "ZoneOrderStats"},
+                       {"name", "Dining room"},
+                       {"customBaseStats", std::move(guests)},
+                       {"orderPosStats", std::move(orderPos)}});
+  zones.push_back(Json{{"kind", "ZoneConveyorStats"},
+                       {"name", "Belt kitchen"},
+                       {"productMachineLevelStats", std::move(lineStats)},
+                       {"customBaseStats", std::move(cooks)},
+                       {"cashierPosStats", std::move(cashiers)}});
+
+  const Json boundaryMin = Vec2(W(middle) - sizeBase / 2.f, minY);
+  float defaultY = W(static_cast<float>(beltFront));
+  defaultY = std::clamp(defaultY, minY + viewHalf, std::max(minY + viewHalf, maxY - viewHalf));
+  if (maxY - minY < 2 * viewHalf) defaultY = (maxY + minY) / 2.f;
+
+  const std::string firstType = ProductType(in_.mapId, 0);
+  std::string mapIcon = kit_.miniIcon;
+  if (art_.is_object() && art_.contains(firstType))
+    mapIcon = art_.at(firstType).value("item", mapIcon);
+
+  Json map;
+  map["mapId"] = in_.mapId;
+  map["tileMap"] = kit_.tileMap;
+  map["minimapStats"] = Json{{"mapName", "map_" + kit_.theme + "_" + std::to_string(in_.mapId + 1)},
+                             {"lockIcon", "icon_lock"},
+                             {"unlockIcon", mapIcon},
+                             {"centerIcon", "icon_map"}};
+  map["colliderStats"] = std::move(colliders_);
+  map["floorTiles"] = std::move(tiles_);
+  map["mapEnvironmentStats"] = std::move(decor_);
+  map["zoneBaseStats"] = std::move(zones);
+  map["cameraStats"] = Json{{"defaultX", Num(W(middle))},
+                            {"defaultY", Num(defaultY)},
+                            {"sizeBase", Num(sizeBase)},
+                            {"boundaryMax", Vec2(W(middle) + sizeBase / 2.f, maxY)},
+                            {"boundaryMin", boundaryMin}};
+  map["conveyorManagerStats"] =
+      Json{{"dataPos", std::move(dataPos)}, {"maxGenerator", static_cast<int>(path.size() / 2)}};
+  GeneratedMap out;
+  out.resourceName = name_;
+  out.json = std::move(map);
+  out.firstLineY = W(static_cast<float>(machineFront));
+  return out;
+}
+
 }  // namespace
 
 ThemeKit ReadThemeKit(const Json& j, const std::string& file) {
@@ -761,7 +1073,6 @@ MapIntent ReadMapIntent(const Json& j, const std::string& file) {
     m.mapId = j.at("mapId").get<int>();
     m.width = j.at("width").get<int>();
     m.kitchen = j.at("kitchen").get<std::string>();
-    m.conveyorSlot = j.value("conveyorSlot", false);
     m.machinesPerLine = j.value("machinesPerLine", 3);
     m.levelUnlock = j.value("levelUnlock", std::vector<int>{});
     m.counterSeats = j.at("counterSeats").get<int>();
@@ -769,7 +1080,7 @@ MapIntent ReadMapIntent(const Json& j, const std::string& file) {
     m.opening = j.value("opening", "right");
     m.tables = j.value("tables", std::vector<int>{});
     m.passTables = j.value("passTables", 0);
-    m.waiters = j.at("waiters").get<int>();
+    m.waiters = j.value("waiters", 0);
     m.waitersUnlocked = j.value("waitersUnlocked", 1);
     m.chefs = j.value("chefs", 0);
     m.chefsUnlocked = j.value("chefsUnlocked", m.chefs > 0 ? 1 : 0);
@@ -780,7 +1091,7 @@ MapIntent ReadMapIntent(const Json& j, const std::string& file) {
   }
   if (m.mapId < 0 || m.mapId > 6) Fail(file, "mapId must be 0 to 6");
   if (m.kitchen == "indirect" && m.chefs < 1) Fail(file, "an indirect kitchen needs chefs");
-  if (m.waiters < 1) Fail(file, "a map needs waiters");
+  if (m.kitchen != "conveyor" && m.waiters < 1) Fail(file, "a map needs waiters");
   if (m.spareGuests < 0) Fail(file, "spareGuests cannot be negative");
   return m;
 }

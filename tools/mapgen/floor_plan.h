@@ -48,8 +48,9 @@ struct ThemeKit {
 struct MapIntent {
   int mapId = 0;
   int width = 10;             // floor cells across, side walls included
-  std::string kitchen;        // "direct": waiters cook and serve; "indirect": chefs and a pass
-  bool conveyorSlot = false;  // reserved for the conveyor map; laid out as a normal map for now
+  // "direct": waiters cook and serve; "indirect": chefs and a pass; "conveyor": cooks put the
+  // dishes on a belt that runs past the guests' seats, and guests pay at a cashier.
+  std::string kitchen;
   int machinesPerLine = 3;
   std::vector<int> levelUnlock;  // star level that opens machine i of a line
   int counterSeats = 3, counterUnlocked = 2;

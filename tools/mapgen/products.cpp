@@ -183,6 +183,7 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
   const Json& rules = economy.upgrades;
   // What the layout holds locked, in the order the upgrades open them.
   int lockedSeats = 0, lockedWaiters = 0, lockedChefs = 0;
+  bool hasStaff = false;  // a belt map has cooks at fixed machines and nobody who walks to work
   std::vector<int> tables;
   std::vector<int> products;
   for (const Json& zone : map.at("zoneBaseStats")) {
@@ -194,7 +195,9 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
         tables.push_back(static_cast<int>(g.at("orderPosStats").size()));
     }
     for (const Json& c : zone.value("customBaseStats", Json::array())) {
-      if (c.at("kind") != "CustomStaffStats" || c.value("isUnlock", false)) continue;
+      if (c.at("kind") != "CustomStaffStats") continue;
+      hasStaff = true;
+      if (c.value("isUnlock", false)) continue;
       ++(kind == "ZoneMakeIndirStats" ? lockedChefs : lockedWaiters);
     }
     for (const Json& line : zone.value("productMachineLevelStats", Json::array())) {
@@ -244,7 +247,8 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
     }
   }
   const double speed = rules.at("staffSpeed").get<double>();
-  for (int i = 0; i < rules.at("staffSpeedCount").get<int>(); ++i) {
+  const int speedUps = hasStaff ? rules.at("staffSpeedCount").get<int>() : 0;
+  for (int i = 0; i < speedUps; ++i) {
     Json w = simple("UpgradeWaiterSpeed", "icon_bolt", "upgrade_waiter_speed");
     w["rateIncreaseSpeed"] = speed;
     floor.push_back(std::move(w));
