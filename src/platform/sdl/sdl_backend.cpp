@@ -181,6 +181,12 @@ bool GameWindow::PumpEvents() {
             break;
         }
         break;
+      // The GPU lost its targets: the next frame draws its bottom again.
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        if (auto* device = dynamic_cast<SdlRenderDevice*>(Graphics::device()))
+          device->ForgetLayer();
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
             !impl_->fingerDown) {
