@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -139,10 +140,19 @@ void BM_GamePlayFrameBusiestMap(benchmark::State& state) {
   }
   if (!LoadBusiestMap()) state.SkipWithError("the busiest map did not start");
   platform::LayerCache::SetEnabled(state.range(1) != 0);
-  for (auto _ : state) platform::Engine::Instance().Step(1.f / 60);
-  if (platform::LayerCache* cache = platform::LayerCache::Current()) {
-    state.counters["restored"] =
-        benchmark::Counter(cache->stats().framesRestored, benchmark::Counter::kAvgIterations);
+  platform::Engine::Instance().Step(1.f / 60);
+  platform::LayerCache* cache = platform::LayerCache::Current();
+  const int restoredBefore = cache ? cache->stats().framesRestored : 0;
+  double kept = 0;
+  for (auto _ : state) {
+    platform::Engine::Instance().Step(1.f / 60);
+    if (cache) kept += cache->keptCount() / std::max(1.0, double(cache->lastCount()));
+  }
+  if (cache && state.range(1) != 0) {
+    // Frames that put the kept picture back, and the share of each frame's pieces it held.
+    state.counters["restored"] = benchmark::Counter(cache->stats().framesRestored - restoredBefore,
+                                                    benchmark::Counter::kAvgIterations);
+    state.counters["kept"] = benchmark::Counter(kept, benchmark::Counter::kAvgIterations);
   }
   TearDown();
 }

@@ -58,7 +58,8 @@ class LayerCache {
   // This frame becomes the last one.
   void EndFrame();
 
-  // Commands of the last frame the device's kept picture holds (0: none).
+  // Commands of the last frame, and of them those the device's kept picture holds (0: none).
+  int lastCount() const { return static_cast<int>(last_.commands.size()); }
   int keptCount() const { return kept_; }
   void SetKept(int count) { kept_ = count; }
 
