@@ -1,7 +1,7 @@
 #include "platform/canvas_walker.h"
 
 #include <algorithm>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/camera.h"
@@ -14,8 +14,9 @@ namespace {
 // A cast that fails compares type names at every base it passes; the walk asks it of every
 // component of a drawing object each frame, so the answer is remembered per dynamic type.
 Graphic* AsGraphic(Component& c) {
-  static std::unordered_map<std::type_index, bool> drawable;
-  auto [it, added] = drawable.try_emplace(std::type_index(typeid(c)), false);
+  // Keyed by the type's record itself: hashing a type_index would hash its name.
+  static std::unordered_map<const std::type_info*, bool> drawable;
+  auto [it, added] = drawable.try_emplace(&typeid(c), false);
   if (added) it->second = dynamic_cast<Graphic*>(&c) != nullptr;
   return it->second ? static_cast<Graphic*>(&c) : nullptr;
 }

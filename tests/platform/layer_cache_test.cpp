@@ -12,7 +12,9 @@
 #include "platform/draw_context.h"
 #include "platform/graphics.h"
 #include "platform/layer_cache.h"
+#include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_render_device.h"
 #include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "platform/ui_builder.h"
@@ -173,11 +175,12 @@ class LayerPixelsTest : public testing_support::GraphicsTest {
     o->transform().SetLocalScale({4, 4, 1});
     return o;
   }
+  // Steps a scene through still and changing frames, each drawn with the cache and then again
+  // without it on the installed device.
+  void ExpectCachedFramesMatchFramesDrawnWhole();
 };
 
-TEST_F(LayerPixelsTest, CachedFramesMatchFramesDrawnWhole) {
-  std::string error;
-  ASSERT_TRUE(platform::sdl::InstallOffscreen(120, 200, &error)) << error;
+void LayerPixelsTest::ExpectCachedFramesMatchFramesDrawnWhole() {
   auto* cam = platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
   cam->orthographicSize = 5;
   cam->backgroundColor = {0.2f, 0.4f, 0.8f, 1};
@@ -237,6 +240,28 @@ TEST_F(LayerPixelsTest, CachedFramesMatchFramesDrawnWhole) {
   ASSERT_NE(platform::LayerCache::Current(), nullptr);
   // Still frames were put back from the kept picture, not drawn.
   EXPECT_GT(platform::LayerCache::Current()->stats().framesRestored, 0);
+}
+
+TEST_F(LayerPixelsTest, OffscreenTheSurfaceCopyMatchesFramesDrawnWhole) {
+  std::string error;
+  ASSERT_TRUE(platform::sdl::InstallOffscreen(120, 200, &error)) << error;
+  ExpectCachedFramesMatchFramesDrawnWhole();
+}
+
+// A window keeps its picture in a target texture: the software renderer has them too.
+TEST_F(LayerPixelsTest, OnAWindowTheTargetTextureMatchesFramesDrawnWhole) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 120, 200, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  platform::Graphics::Install(
+      std::make_unique<platform::sdl::SdlRenderDevice>(renderer, nullptr, true),
+      platform::sdl::CreateGlyphRasterizer());
+  platform::Screen::SetSize(120, 200);
+  platform::Graphics::SetViewport({0, 0, 120, 200});
+  ExpectCachedFramesMatchFramesDrawnWhole();
+  platform::Graphics::Reset();  // the renderer goes with the device, before its surface
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
