@@ -163,6 +163,12 @@ bool GameWindow::PumpEvents() {
       case SDL_QUIT:
         running = false;
         break;
+      // The GPU lost its targets: the next frame draws its bottom again.
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        if (auto* device = dynamic_cast<SdlRenderDevice*>(Graphics::device()))
+          device->ForgetLayer();
+        break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -180,12 +186,6 @@ bool GameWindow::PumpEvents() {
           default:
             break;
         }
-        break;
-      // The GPU lost its targets: the next frame draws its bottom again.
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        if (auto* device = dynamic_cast<SdlRenderDevice*>(Graphics::device()))
-          device->ForgetLayer();
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
