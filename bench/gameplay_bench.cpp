@@ -4,10 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "allocation_counter.h"
+#include "app/start_on_map.h"
 #include "core/channel_assets.h"
 #include "core/game_manager.h"
 #include "data/data_manager.h"
@@ -16,6 +18,7 @@
 #include "maps/map_manager.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
+#include "platform/layer_cache.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/storage.h"
 #include "progression/un_mask.h"
@@ -52,6 +55,26 @@ bool LoadFirstMap(int tutorialStage = 7) {
   }
   if (!MapLoadManager::Instance() || !MapLoadManager::Instance()->isGameStart) return false;
   // Guests seated, orders cooking, coins flying.
+  for (int i = 0; i < 20 * 60; ++i) engine.Step(1.f / 60);
+  return true;
+}
+
+// The seventh map of the first theme, every product line at its top level (what `--map 6
+// --full-map` starts): the busiest shipped floor.
+bool LoadBusiestMap() {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::temp_directory_path(ec) / "snackbar-busy-bench";
+  std::filesystem::remove_all(folder, ec);
+  platform::Storage::SetDataFolder(folder);
+  if (!StartOnMap(6, true).empty()) return false;
+  RegisterGamePlayScene();
+  platform::Engine& engine = platform::Engine::Instance();
+  engine.scenes().LoadScene(kGamePlaySceneName);
+  for (int i = 0;
+       i < 3000 && !(MapLoadManager::Instance() && MapLoadManager::Instance()->isGameStart); ++i) {
+    engine.Step(1.f / 60);
+  }
+  if (!MapLoadManager::Instance() || !MapLoadManager::Instance()->isGameStart) return false;
   for (int i = 0; i < 20 * 60; ++i) engine.Step(1.f / 60);
   return true;
 }
@@ -107,5 +130,35 @@ void BM_GamePlayFrameSpotlit(benchmark::State& state) {
   TearDown();
 }
 BENCHMARK(BM_GamePlayFrameSpotlit)->Arg(540)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+// Second argument 0: every frame drawn whole, without the kept layer (what it saves).
+void BM_GamePlayFrameBusiestMap(benchmark::State& state) {
+  int w = static_cast<int>(state.range(0)), h = w * 16 / 9;
+  if (!platform::sdl::InstallOffscreen(w, h)) {
+    state.SkipWithError("no offscreen renderer");
+    return;
+  }
+  if (!LoadBusiestMap()) state.SkipWithError("the busiest map did not start");
+  platform::LayerCache::SetEnabled(state.range(1) != 0);
+  platform::Engine::Instance().Step(1.f / 60);
+  platform::LayerCache* cache = platform::LayerCache::Current();
+  const int restoredBefore = cache ? cache->stats().framesRestored : 0;
+  double kept = 0;
+  for (auto _ : state) {
+    platform::Engine::Instance().Step(1.f / 60);
+    if (cache) kept += cache->keptCount() / std::max(1.0, double(cache->lastCount()));
+  }
+  if (cache && state.range(1) != 0) {
+    // Frames that put the kept picture back, and the share of each frame's pieces it held.
+    state.counters["restored"] = benchmark::Counter(cache->stats().framesRestored - restoredBefore,
+                                                    benchmark::Counter::kAvgIterations);
+    state.counters["kept"] = benchmark::Counter(kept, benchmark::Counter::kAvgIterations);
+  }
+  TearDown();
+}
+BENCHMARK(BM_GamePlayFrameBusiestMap)
+    ->ArgsProduct({{540, 1080}, {1, 0}})
+    ->ArgNames({"", "cached"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -64,7 +64,9 @@ void BM_SaveSerializeAndWrite(benchmark::State& state) {
   Folder folder;
   std::filesystem::path file = folder.path / "data.kvr";
   for (auto _ : state) {
-    std::string error = BinaryDataManager::WriteText(file, JsonTool::SerializeObject(data));
+    std::string shape;
+    const std::string st = JsonTool::SerializeObject(data, shape);
+    std::string error = BinaryDataManager::WriteText(file, st, &shape);
     if (!error.empty()) state.SkipWithError(error.c_str());
   }
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));

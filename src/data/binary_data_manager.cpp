@@ -132,7 +132,8 @@ bool BinaryDataManager::LoadWithRecovery(const fs::path& file, const Parse& pars
   return true;
 }
 
-std::string BinaryDataManager::WriteText(const fs::path& file, const std::string& st) {
+std::string BinaryDataManager::WriteText(const fs::path& file, const std::string& st,
+                                         const std::string* knownShape) {
   std::string error;
   std::string bytes =
       NrbfStream::WriteStringObject(LibraryName(), kClassName, kMemberName, st);  // no copy of st
@@ -142,7 +143,8 @@ std::string BinaryDataManager::WriteText(const fs::path& file, const std::string
     // The reader would refuse it: the last good file stays.
     error = "it would be " + std::to_string(bytes.size()) + " bytes, more than a save can be (" +
             std::to_string(kMaxFileBytes) + "); the last good file is kept";
-  } else if (std::string shape = JsonTool::CheckShape(st); !shape.empty()) {
+  } else if (std::string shape = knownShape ? *knownShape : JsonTool::CheckShape(st);
+             !shape.empty()) {
     error = shape + ", more than a save can hold; the last good file is kept";
   } else {
     error = Storage::WriteAtomic(

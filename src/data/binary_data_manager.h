@@ -75,7 +75,9 @@ class BinaryDataManager {
   // (also logged); the file on disk is then the previous one.
   template <class T>
   static std::string SaveData(const T& data, const std::string& fileName) {
-    return WriteText(PathFile(fileName), JsonTool::SerializeObject(data));
+    std::string shape;
+    const std::string st = JsonTool::SerializeObject(data, shape);
+    return WriteText(PathFile(fileName), st, &shape);
   }
 
   template <class T>
@@ -86,7 +88,9 @@ class BinaryDataManager {
     return data;
   }
 
-  static std::string WriteText(const std::filesystem::path& file, const std::string& st);
+  // `shape`: CheckShape's answer for `st` when the caller already has it.
+  static std::string WriteText(const std::filesystem::path& file, const std::string& st,
+                               const std::string* shape = nullptr);
 
   // Starting over: the save and its backup are moved aside to `<name>.reset-<date>-<time>`
   // (never deleted), so the next start is a new game. Returns "" or what could not be moved;

@@ -11,37 +11,20 @@ constexpr size_t kMaxValues = 500'000;
 constexpr size_t kMaxMembers = 256;
 constexpr size_t kMaxDepth = 64;
 
-// Walks the text once without building anything, so a file that would make the tree too large
-// (or, with many keys in one record, too slow to build) is refused before any of it is made.
-class ShapeCheck : public nlohmann::json_sax<SaveJsonValue> {
+// What the reader's limits allow, counted in text order: every value (records and lists
+// too), the fields of each open record, the records and lists open at once.
+class ShapeCount {
  public:
   std::string problem;
 
-  bool null() override { return Value(); }
-  bool boolean(bool) override { return Value(); }
-  bool number_integer(number_integer_t) override { return Value(); }
-  bool number_unsigned(number_unsigned_t) override { return Value(); }
-  bool number_float(number_float_t, const string_t&) override { return Value(); }
-  bool string(string_t&) override { return Value(); }
-  bool binary(binary_t&) override { return Value(); }
-  bool start_object(std::size_t) override { return Open(); }
-  bool key(string_t&) override {
-    if (++members_.back() <= kMaxMembers) return true;
-    return Refuse("a record has more than " + std::to_string(kMaxMembers) + " fields");
-  }
-  bool end_object() override { return Close(); }
-  bool start_array(std::size_t) override { return Open(); }
-  bool end_array() override { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    return false;  // the tree parse reports it with its position
-  }
-
- private:
   bool Value() {
     if (++values_ <= kMaxValues) return true;
     return Refuse("the text holds more than " + std::to_string(kMaxValues) + " values");
   }
-  // Each open record or list with the number of fields seen in it.
+  bool Key() {
+    if (++members_.back() <= kMaxMembers) return true;
+    return Refuse("a record has more than " + std::to_string(kMaxMembers) + " fields");
+  }
   bool Open() {
     if (!Value()) return false;
     if (members_.size() >= kMaxDepth) {
@@ -55,6 +38,8 @@ class ShapeCheck : public nlohmann::json_sax<SaveJsonValue> {
     members_.pop_back();
     return true;
   }
+
+ private:
   bool Refuse(std::string why) {
     problem = std::move(why);
     return false;
@@ -62,6 +47,29 @@ class ShapeCheck : public nlohmann::json_sax<SaveJsonValue> {
 
   size_t values_ = 0;
   std::vector<size_t> members_;
+};
+
+// Walks the text once without building anything, so a file that would make the tree too large
+// (or, with many keys in one record, too slow to build) is refused before any of it is made.
+class ShapeCheck : public nlohmann::json_sax<SaveJsonValue> {
+ public:
+  ShapeCount count;
+
+  bool null() override { return count.Value(); }
+  bool boolean(bool) override { return count.Value(); }
+  bool number_integer(number_integer_t) override { return count.Value(); }
+  bool number_unsigned(number_unsigned_t) override { return count.Value(); }
+  bool number_float(number_float_t, const string_t&) override { return count.Value(); }
+  bool string(string_t&) override { return count.Value(); }
+  bool binary(binary_t&) override { return count.Value(); }
+  bool start_object(std::size_t) override { return count.Open(); }
+  bool key(string_t&) override { return count.Key(); }
+  bool end_object() override { return count.Close(); }
+  bool start_array(std::size_t) override { return count.Open(); }
+  bool end_array() override { return count.Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;  // the tree parse reports it with its position
+  }
 };
 
 void NewLine(std::string& out, int level) {
@@ -80,12 +88,17 @@ bool PlainKey(const std::string& key) {
 
 using Serializer = nlohmann::detail::serializer<SaveJsonValue>;
 
-void WritePretty(const SaveJsonValue& j, int level, std::string& out, Serializer& scalars) {
+// `shape` (null: not counted) counts what the reader would meet in the text, in its order;
+// it stops counting at the first thing the reader would refuse.
+void WritePretty(const SaveJsonValue& j, int level, std::string& out, Serializer& scalars,
+                 ShapeCount*& shape) {
   const bool object = j.is_object();
   if (!object && !j.is_array()) {
+    if (shape && !shape->Value()) shape = nullptr;
     scalars.dump(j, false, false, 0);
     return;
   }
+  if (shape && !shape->Open()) shape = nullptr;
   out.push_back(object ? '{' : '[');
   NewLine(out, level + 1);
   bool first = true;
@@ -97,6 +110,7 @@ void WritePretty(const SaveJsonValue& j, int level, std::string& out, Serializer
         NewLine(out, level + 1);
       }
       first = false;
+      if (shape && !shape->Key()) shape = nullptr;
       if (PlainKey(key)) {
         out.push_back('"');
         out.append(key);
@@ -105,7 +119,7 @@ void WritePretty(const SaveJsonValue& j, int level, std::string& out, Serializer
         scalars.dump(SaveJsonValue(key), false, false, 0);
       }
       out.append(": ");
-      WritePretty(it.value(), level + 1, out, scalars);
+      WritePretty(it.value(), level + 1, out, scalars, shape);
     }
   } else {
     for (const SaveJsonValue& value : j) {
@@ -114,9 +128,10 @@ void WritePretty(const SaveJsonValue& j, int level, std::string& out, Serializer
         NewLine(out, level + 1);
       }
       first = false;
-      WritePretty(value, level + 1, out, scalars);
+      WritePretty(value, level + 1, out, scalars, shape);
     }
   }
+  if (shape) shape->Close();
   out.push_back('\n');
   if (level > 0) out.append(static_cast<size_t>(level) * 4, ' ');
   out.push_back(object ? '}' : ']');
@@ -124,12 +139,15 @@ void WritePretty(const SaveJsonValue& j, int level, std::string& out, Serializer
 
 }  // namespace
 
-std::string JsonTool::Pretty(const SaveJsonValue& j) {
+std::string JsonTool::Pretty(const SaveJsonValue& j, std::string* shapeProblem) {
   std::string out;
   out.reserve(128 * 1024);
   Serializer scalars(nlohmann::detail::output_adapter<char, std::string>(out), ' ',
                      SaveJsonValue::error_handler_t::replace);
-  WritePretty(j, 0, out, scalars);
+  ShapeCount count;
+  ShapeCount* shape = shapeProblem ? &count : nullptr;
+  WritePretty(j, 0, out, scalars, shape);
+  if (shapeProblem) *shapeProblem = count.problem;
   return out;
 }
 
@@ -179,7 +197,7 @@ std::string JsonTool::FormatJson(std::string_view str) {
 std::string JsonTool::CheckShape(std::string_view st) {
   ShapeCheck shape;
   SaveJsonValue::sax_parse(st.begin(), st.end(), &shape);
-  return shape.problem;
+  return shape.count.problem;
 }
 
 SaveJsonValue JsonTool::Parse(std::string_view st) {

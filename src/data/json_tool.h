@@ -17,8 +17,18 @@ class JsonTool {
     return Pretty(j);
   }
 
-  // FormatJson of the compact dump (invalid UTF-8 replaced), written straight from the tree.
-  static std::string Pretty(const SaveJsonValue& j);
+  // The same text, and in `shape` what CheckShape would say of it, found while writing it
+  // (a save about to be written needs no second pass over its own text).
+  template <class T>
+  static std::string SerializeObject(const T& obj, std::string& shape) {
+    SaveJsonValue j;
+    to_json(j, obj);
+    return Pretty(j, &shape);
+  }
+
+  // FormatJson of the compact dump (invalid UTF-8 replaced), written straight from the tree;
+  // with `shape`, also CheckShape's answer for that text.
+  static std::string Pretty(const SaveJsonValue& j, std::string* shape = nullptr);
 
   // A record whose fields take the values present in `st`; absent fields keep T's defaults.
   // Text that is not JSON, not an object, or holds a field of the wrong type throws

@@ -92,7 +92,10 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::UpdateAllLayouts() {
-  auto canvases = Canvases();
+  // A layout may enable or disable canvases: walk a copy, kept between frames so a steady
+  // frame allocates nothing.
+  static std::vector<Canvas*> canvases;
+  canvases.assign(Canvases().begin(), Canvases().end());
   for (Canvas* c : canvases) {
     if (c->isRootCanvas()) c->UpdateLayout();
   }

@@ -1,6 +1,8 @@
 #include "platform/canvas_walker.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/camera.h"
 #include "platform/game_object.h"
@@ -8,6 +10,16 @@
 
 namespace platform {
 namespace {
+
+// A cast that fails compares type names at every base it passes; the walk asks it of every
+// component of a drawing object each frame, so the answer is remembered per dynamic type.
+Graphic* AsGraphic(Component& c) {
+  // Keyed by the type's record itself: hashing a type_index would hash its name.
+  static std::unordered_map<const std::type_info*, bool> drawable;
+  auto [it, added] = drawable.try_emplace(&typeid(c), false);
+  if (added) it->second = dynamic_cast<Graphic*>(&c) != nullptr;
+  return it->second ? static_cast<Graphic*>(&c) : nullptr;
+}
 
 struct WalkState {
   Affine2D toScreen;
@@ -18,7 +30,7 @@ struct WalkState {
 };
 
 void Walk(GameObject* o, const WalkState& parent, bool isRoot, int& depth,
-          const std::function<void(const CanvasItem&)>& visit) {
+          const CanvasVisitor& visit) {
   if (!o->activeSelf()) return;
   if (!isRoot) {
     if (Canvas* c = o->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) return;
@@ -47,16 +59,20 @@ void Walk(GameObject* o, const WalkState& parent, bool isRoot, int& depth,
   const bool drawsSomething = o->GetComponent<Graphic>() != nullptr;
   for (const auto& comp : o->components()) {
     if (!drawsSomething) break;
-    auto* g = dynamic_cast<Graphic*>(comp.get());
+    Graphic* g = AsGraphic(*comp);
     if (!g || !g->enabled()) continue;
     if (mask && !mask->showMaskGraphic) continue;
     CanvasItem item{g, s.toScreen, s.alpha, s.blocks, s.interactable, s.clip, depth++};
     visit(item);
   }
   s.clip = childClip;
-  // Children may be added by a visitor; iterate over a snapshot.
-  std::vector<Transform*> children = o->transform().children();
-  for (Transform* child : children) Walk(child->gameObject(), s, false, depth, visit);
+  // A visitor may add children: those wait for the next walk. Nothing leaves the list during
+  // a walk (objects go at the end of the frame), so the first `count` are the ones there now.
+  const std::vector<Transform*>& children = o->transform().children();
+  const size_t count = children.size();
+  for (size_t i = 0; i < count && i < children.size(); ++i) {
+    Walk(children[i]->gameObject(), s, false, depth, visit);
+  }
 }
 
 }  // namespace
@@ -83,8 +99,7 @@ GroupState GroupStateOf(const GameObject& object) {
   return st;
 }
 
-void WalkCanvas(Canvas& canvas, const Affine2D& worldToScreen,
-                const std::function<void(const CanvasItem&)>& visit) {
+void WalkCanvas(Canvas& canvas, const Affine2D& worldToScreen, CanvasVisitor visit) {
   GameObject* root = canvas.gameObject();
   if (!root->activeInHierarchy()) return;
   WalkState s;

@@ -4,8 +4,8 @@
 // it, and the clip of the masks above it. Nested canvases that sort themselves are skipped
 // (they are items of their own).
 
-#include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "platform/canvas.h"
 #include "platform/geometry2d.h"
@@ -23,10 +23,27 @@ struct CanvasItem {
   int depth = 0;
 };
 
+// What a walk calls for each graphic: it refers to the caller's callable for the length of the
+// call (a std::function would copy a capturing lambda to the heap on every walk).
+class CanvasVisitor {
+ public:
+  template <class F>
+  requires(!std::is_same_v<std::decay_t<F>, CanvasVisitor>)
+      CanvasVisitor(F&& f)  // NOLINT(google-explicit-constructor): passed as a lambda
+      : object_(const_cast<void*>(static_cast<const void*>(&f))),
+        call_([](void* o, const CanvasItem& item) {
+          (*static_cast<std::remove_reference_t<F>*>(o))(item);
+        }) {}
+  void operator()(const CanvasItem& item) const { call_(object_, item); }
+
+ private:
+  void* object_;
+  void (*call_)(void*, const CanvasItem&);
+};
+
 // `worldToScreen` maps the canvas's world space to screen pixels (identity for screen-space
 // canvases, whose world units are screen pixels).
-void WalkCanvas(Canvas& canvas, const Affine2D& worldToScreen,
-                const std::function<void(const CanvasItem&)>& visit);
+void WalkCanvas(Canvas& canvas, const Affine2D& worldToScreen, CanvasVisitor visit);
 
 // The 2D part of a transform's own placement (position, rotation, scale).
 Affine2D LocalAffine(const Transform& transform);

@@ -1,18 +1,67 @@
 #include "platform/draw_context.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/layer_cache.h"
 
 namespace platform {
 
+namespace {
+// One batcher draws each frame: its buffers outlive it, so a steady frame allocates nothing.
+std::vector<RenderVertex> g_spareVertices;
+std::vector<int> g_spareIndices;
+}  // namespace
+
+Batcher::Batcher(RenderDevice& device) : device_(device) {
+  vertices_.swap(g_spareVertices);
+  indices_.swap(g_spareIndices);
+}
+
+Batcher::Batcher(RenderDevice& device, LayerTarget& target, LayerCache& cache, Color clear)
+    : Batcher(device) {
+  target_ = &target;
+  cache_ = &cache;
+  clear_ = clear;
+  holding_ = cache.BeginFrame(clear, device.outputWidth(), device.outputHeight());
+  if (!holding_) Depart(0);
+}
+
+Batcher::~Batcher() {
+  Finish();
+  if (g_spareVertices.capacity() < vertices_.capacity()) {
+    vertices_.swap(g_spareVertices);
+    indices_.swap(g_spareIndices);
+  }
+}
+
 void Batcher::SetClip(const RectInt* clip) {
-  std::optional<RectInt> next = clip ? std::optional<RectInt>(*clip) : std::nullopt;
-  if (next == clip_) return;
-  Flush();
-  clip_ = next;
-  device_.SetClip(clip ? &*clip_ : nullptr);
+  clip_ = clip ? std::optional<RectInt>(*clip) : std::nullopt;
 }
 
 void Batcher::Add(TextureId texture, const RenderVertex* v, int vc, const int* idx, int ic) {
+  if (cache_) {
+    if (texture != versionOf_) versionOf_ = texture, version_ = target_->textureVersion(texture);
+    LayerCache::Recording& rec = cache_->current();
+    rec.Add({texture, version_, clip_.has_value(), clip_.value_or(RectInt{}), 0, vc, 0, ic}, v,
+            idx);
+    if (holding_) {
+      const int i = static_cast<int>(rec.commands.size()) - 1;
+      if (!cache_->RepeatsLast(i)) Depart(i);
+      return;
+    }
+  }
+  Draw(texture, clip_, v, vc, idx, ic);
+}
+
+void Batcher::Draw(TextureId texture, const std::optional<RectInt>& clip, const RenderVertex* v,
+                   int vc, const int* idx, int ic) {
+  if (!deviceClipKnown_ || clip != deviceClip_) {
+    Flush();
+    deviceClip_ = clip;
+    deviceClipKnown_ = true;
+    device_.SetClip(clip ? &*deviceClip_ : nullptr);
+  }
   if (texture != texture_ || vertices_.size() + static_cast<size_t>(vc) > 65000) {
     Flush();
     texture_ = texture;
@@ -20,6 +69,51 @@ void Batcher::Add(TextureId texture, const RenderVertex* v, int vc, const int* i
   int base = static_cast<int>(vertices_.size());
   vertices_.insert(vertices_.end(), v, v + vc);
   for (int i = 0; i < ic; ++i) indices_.push_back(base + idx[i]);
+}
+
+void Batcher::Replay(int from, int to) {
+  const LayerCache::Recording& rec = cache_->current();
+  for (int i = from; i < to; ++i) {
+    const LayerCommand& c = rec.commands[i];
+    Draw(c.texture, c.clipped ? std::optional<RectInt>(c.clip) : std::nullopt,
+         &rec.vertices[c.firstVertex], c.vertexCount, &rec.indices[c.firstIndex], c.indexCount);
+  }
+}
+
+void Batcher::Depart(int same) {
+  holding_ = false;
+  LayerCache& cache = *cache_;
+  const int recorded = static_cast<int>(cache.current().commands.size());
+  const int kept = cache.keptCount();
+  // A kept picture still holds when the frame repeats all of it. When the frame repeats much
+  // more than it, keeping a larger one pays back within a few frames.
+  const int regrow = std::max(8, kept / 8);
+  int from = 0;
+  if (kept > 0 && same >= kept && same < kept + regrow && target_->RestoreLayer()) {
+    from = kept;
+    ++cache.stats().framesRestored;
+  } else {
+    device_.SetClip(nullptr);
+    if (same > 0 && target_->BeginLayer()) {
+      device_.SetClip(nullptr);
+      device_.Clear(clear_);
+      deviceClip_.reset();
+      deviceClipKnown_ = true;
+      Replay(0, same);
+      Flush();
+      target_->EndLayer();
+      cache.SetKept(same);
+      ++cache.stats().layersKept;
+      from = same;
+    } else {
+      device_.Clear(clear_);
+      cache.SetKept(0);
+    }
+  }
+  // Switching pictures may leave the device's clip anywhere.
+  deviceClipKnown_ = false;
+  texture_ = -1;
+  Replay(from, recorded);
 }
 
 void Batcher::Flush() {
@@ -30,6 +124,15 @@ void Batcher::Flush() {
   }
   vertices_.clear();
   indices_.clear();
+}
+
+void Batcher::Finish() {
+  if (holding_) Depart(static_cast<int>(cache_->current().commands.size()));
+  Flush();
+  if (cache_) {
+    cache_->EndFrame();
+    cache_ = nullptr;
+  }
 }
 
 float DrawContext::pixelScale() const {
@@ -69,9 +172,11 @@ void DrawContext::Fan(TextureId texture, const Vector2* points, const Vector2* u
   if (count < 3) return;
   Color32 c = Final(color);
   if (c.a == 0) return;
-  std::vector<RenderVertex> v(static_cast<size_t>(count));
+  static std::vector<RenderVertex> v;
+  static std::vector<int> idx;
+  v.resize(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) v[i] = {toDevice_.Apply(points[i] + offset_), c, uv[i]};
-  std::vector<int> idx;
+  idx.clear();
   for (int i = 1; i + 1 < count; ++i) idx.insert(idx.end(), {0, i, i + 1});
   batcher_.Add(texture, v.data(), count, idx.data(), static_cast<int>(idx.size()));
 }

@@ -11,22 +11,47 @@
 
 namespace platform {
 
+class LayerCache;
+class LayerTarget;
+
 class Batcher {
  public:
-  explicit Batcher(RenderDevice& device) : device_(device) {}
-  ~Batcher() { Flush(); }
+  explicit Batcher(RenderDevice& device);
+  // A frame cleared to `clear` whose unchanged bottom `cache` restores from the picture
+  // `target` (the device) keeps instead of drawing it; the batcher then clears the device.
+  Batcher(RenderDevice& device, LayerTarget& target, LayerCache& cache, Color clear);
+  ~Batcher();
 
   // Null: no clip.
   void SetClip(const RectInt* clip);
   void Add(TextureId texture, const RenderVertex* vertices, int vertexCount, const int* indices,
            int indexCount);
   void Flush();
+  // The end of the frame: whatever is still held back reaches the device.
+  void Finish();
   int drawCalls() const { return drawCalls_; }
 
  private:
+  // Draws through to the device, merging with the batch in hand.
+  void Draw(TextureId texture, const std::optional<RectInt>& clip, const RenderVertex* vertices,
+            int vertexCount, const int* indices, int indexCount);
+  // The frame stops repeating the last one after its first `same` commands.
+  void Depart(int same);
+  void Replay(int from, int to);
+
   RenderDevice& device_;
+  LayerTarget* target_ = nullptr;
+  LayerCache* cache_ = nullptr;
+  Color clear_{};
+  // Commands are held back (recorded, not drawn) while the frame repeats the last one.
+  bool holding_ = false;
   TextureId texture_ = -1;
-  std::optional<RectInt> clip_;
+  std::optional<RectInt> clip_;        // asked for
+  std::optional<RectInt> deviceClip_;  // set on the device
+  bool deviceClipKnown_ = true;
+  // The version of the texture last asked about (consecutive pieces mostly share one).
+  TextureId versionOf_ = -1;
+  uint32_t version_ = 0;
   std::vector<RenderVertex> vertices_;
   std::vector<int> indices_;
   int drawCalls_ = 0;

@@ -1,6 +1,7 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "platform/art_catalog.h"
@@ -11,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/event_system.h"
 #include "platform/input.h"
+#include "platform/layer_cache.h"
 #include "platform/log.h"
 #include "platform/rect_transform.h"
 #include "platform/screen.h"
@@ -83,6 +85,7 @@ void Graphics::Install(std::unique_ptr<RenderDevice> device,
   g_atlas = &PaintedArt(rasterizer_.get());
   g_atlas->Upload(*device_);
   fonts_ = std::make_unique<FontCache>(rasterizer_.get(), device_.get());
+  LayerCache::Drop();
   viewport_ = {0, 0, device_->outputWidth(), device_->outputHeight()};
   Engine& engine = Engine::Instance();
   g_installedOn = Engine::Generation();
@@ -107,6 +110,7 @@ void Graphics::Reset() {
   systems_.clear();
   sceneListener_ = 0;
   fonts_.reset();
+  LayerCache::Drop();
   device_.reset();
   rasterizer_.reset();
   g_atlas = nullptr;
@@ -161,7 +165,8 @@ void Graphics::RenderFrame() {
   if (!device_) return;
   RenderDevice& device = *device_;
   device.SetClip(nullptr);
-  device.Clear(clearColor_);
+  auto* target = LayerCache::enabled() ? dynamic_cast<LayerTarget*>(&device) : nullptr;
+  if (!target) device.Clear(clearColor_);
   RectInt vp = viewport_;
   float sw = static_cast<float>(std::max(1, Screen::width())),
         sh = static_cast<float>(std::max(1, Screen::height()));
@@ -172,7 +177,13 @@ void Graphics::RenderFrame() {
                           static_cast<float>(vp.x),
                           static_cast<float>(vp.y + vp.height)};
   Canvas::UpdateAllLayouts();
-  Batcher batcher(device);
+  std::optional<Batcher> frame;
+  if (target) {
+    frame.emplace(device, *target, LayerCache::ForFrame(), clearColor_);
+  } else {
+    frame.emplace(device);
+  }
+  Batcher& batcher = *frame;
   const int dw = device.outputWidth(), dh = device.outputHeight();
   if (backdropTint_.a > 0 && (vp.width < dw || vp.height < dh)) {
     DrawContext bars(batcher, {});
@@ -198,7 +209,9 @@ void Graphics::RenderFrame() {
       Renderer* renderer;
       Canvas* canvas;
     };
-    std::vector<Item> items;
+    // Kept between frames so a steady frame allocates nothing.
+    static std::vector<Item> items;
+    items.clear();
     Rect view = cam->ViewRect();
     for (Renderer* r : Renderer::all()) {
       if (!r->isActiveAndEnabled()) continue;
@@ -213,10 +226,13 @@ void Graphics::RenderFrame() {
         items.push_back({c->sortingLayerIndex(), c->sortingOrder, c->sequence(), nullptr, c});
       }
     }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // A total order (creation numbers are unique per kind; renderers came first), so the
+    // unstable sort, which needs no buffer, gives what a stable one would.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
       if (a.layer != b.layer) return a.layer < b.layer;
       if (a.order != b.order) return a.order < b.order;
-      return a.sequence < b.sequence;
+      if (a.sequence != b.sequence) return a.sequence < b.sequence;
+      return a.renderer && !b.renderer;
     });
     Affine2D worldToScreen = cam->WorldToScreenMatrix();
     Affine2D worldToDevice = screenToDevice * worldToScreen;
@@ -231,17 +247,18 @@ void Graphics::RenderFrame() {
     }
   }
 
-  std::vector<Canvas*> overlays;
+  static std::vector<Canvas*> overlays;
+  overlays.clear();
   for (Canvas* c : Canvas::all()) {
     if (c->drawsSeparately() && c->effectiveRenderMode() != RenderMode::WorldSpace)
       overlays.push_back(c);
   }
-  std::stable_sort(overlays.begin(), overlays.end(), [](Canvas* a, Canvas* b) {
+  std::sort(overlays.begin(), overlays.end(), [](Canvas* a, Canvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->sequence() < b->sequence();
   });
   for (Canvas* c : overlays) DrawCanvas(*c, {}, screenToDevice, vp, batcher);
-  batcher.Flush();
+  batcher.Finish();
   device.Present();
 }
 

@@ -124,9 +124,19 @@ void RectTransform::GetWorldCorners(Vector3 corners[4]) const {
 }
 
 Affine2D LocalToWorld2D(const Transform& t) {
-  Vector3 o = t.TransformPoint({0, 0, 0});
-  Vector3 x = t.TransformPoint({1, 0, 0});
-  Vector3 y = t.TransformPoint({0, 1, 0});
+  // Three points through Transform::TransformPoint's steps, carried up the parents in one walk:
+  // the same arithmetic, so the same bits, for a third of the walking.
+  Vector3 o{0, 0, 0}, x{1, 0, 0}, y{0, 1, 0};
+  for (const Transform* level = &t; level; level = level->parent()) {
+    const Quaternion& q = level->localRotation();
+    const Vector3 scale = level->localScale(), position = level->localPosition();
+    const bool identity = q.IsIdentity();
+    auto step = [&](Vector3 p) {
+      Vector3 scaled = Vector3::Scale(p, scale);
+      return (identity ? scaled : q.Rotate(scaled)) + position;
+    };
+    o = step(o), x = step(x), y = step(y);
+  }
   return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
 }
 

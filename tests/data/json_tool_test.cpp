@@ -49,6 +49,49 @@ TEST(FormatJson, TheTreeWriterMatchesFormattingTheCompactDump) {
   }
 }
 
+// A save about to be written is measured while its text is made; the answer must be the one
+// the reader gives that text, at each limit and just inside it, or a save would be written
+// that cannot be loaded (or refused that could).
+TEST(FormatJson, TheWriterMeasuresTheTextAsTheReaderWill) {
+  auto nested = [](int levels) {
+    SaveJsonValue j = SaveJsonValue::array();
+    for (int i = 1; i < levels; ++i) j = SaveJsonValue::array({j});
+    return SaveJsonValue{{"extra", j}};
+  };
+  auto fields = [](int count) {
+    SaveJsonValue record = SaveJsonValue::object();
+    for (int i = 0; i < count; ++i) record["f" + std::to_string(i)] = i;
+    return SaveJsonValue{{"extra", record}};
+  };
+  auto values = [](int count) {
+    return SaveJsonValue{{"extra", SaveJsonValue(std::vector<int>(count, 0))}};
+  };
+  struct Case {
+    const char* name;
+    SaveJsonValue tree;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"an ordinary record", SaveJsonValue::parse(R"({"a":[1,{"b":null}],"c":"x"})"), false},
+      {"nested as deep as allowed", nested(63), false},
+      {"nested one deeper", nested(64), true},
+      {"as many fields as allowed", fields(256), false},
+      {"one field more", fields(257), true},
+      {"as many values as allowed", values(500'000 - 2), false},
+      {"one value more", values(500'000 - 1), true},
+      {"too deep inside too many fields",
+       SaveJsonValue{{"a", fields(300)}, {"b", nested(80)}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string shape = "unset";
+    const std::string text = JsonTool::Pretty(c.tree, &shape);
+    EXPECT_EQ(text, JsonTool::Pretty(c.tree));
+    EXPECT_EQ(shape, JsonTool::CheckShape(text));
+    EXPECT_EQ(shape.empty(), !c.refused) << shape;
+  }
+}
+
 struct FloatBox {
   float f = 0;
   double d = 0;

@@ -163,6 +163,12 @@ bool GameWindow::PumpEvents() {
       case SDL_QUIT:
         running = false;
         break;
+      // The GPU lost its targets: the next frame draws its bottom again.
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        if (auto* device = dynamic_cast<SdlRenderDevice*>(Graphics::device()))
+          device->ForgetLayer();
+        break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -20,6 +20,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, b
 
 SdlRenderDevice::~SdlRenderDevice() {
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+  if (layerTexture_) SDL_DestroyTexture(layerTexture_);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -57,6 +58,12 @@ void SdlRenderDevice::UpdateTexture(TextureId id, RectInt a, const uint8_t* rgba
   if (it == textures_.end()) return;
   SDL_Rect r{a.x, a.y, a.width, a.height};
   SDL_UpdateTexture(it->second, &r, rgba, pitch);
+  ++versions_[id];
+}
+
+uint32_t SdlRenderDevice::textureVersion(TextureId id) const {
+  auto it = versions_.find(id);
+  return it == versions_.end() ? 0 : it->second;
 }
 
 void SdlRenderDevice::DestroyTexture(TextureId id) {
@@ -64,6 +71,7 @@ void SdlRenderDevice::DestroyTexture(TextureId id) {
   if (it == textures_.end()) return;
   SDL_DestroyTexture(it->second);
   textures_.erase(it);
+  versions_.erase(id);
 }
 
 void SdlRenderDevice::Clear(Color c) {
@@ -221,6 +229,50 @@ void SdlRenderDevice::DrawSoftware(SDL_Texture* tex, const RenderVertex* v, cons
     i += n;
   }
   flushRest();
+}
+
+bool SdlRenderDevice::BeginLayer() {
+  layerKept_ = false;
+  const int w = outputWidth(), h = outputHeight();
+  // Offscreen the draws land on the memory surface and EndLayer copies them.
+  if (surface_) return true;
+  if (!SDL_RenderTargetSupported(renderer_)) return false;
+  if (!layerTexture_ || layerWidth_ != w || layerHeight_ != h) {
+    if (layerTexture_) SDL_DestroyTexture(layerTexture_);
+    layerTexture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!layerTexture_) return false;
+    // Copied over the output as it is: the picture already holds the cleared background.
+    SDL_SetTextureBlendMode(layerTexture_, SDL_BLENDMODE_NONE);
+    layerWidth_ = w, layerHeight_ = h;
+  }
+  return SDL_SetRenderTarget(renderer_, layerTexture_) == 0;
+}
+
+void SdlRenderDevice::EndLayer() {
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+    const size_t bytes = static_cast<size_t>(surface_->pitch) * surface_->h;
+    layerPixels_.resize(bytes);
+    std::memcpy(layerPixels_.data(), surface_->pixels, bytes);
+    layerWidth_ = surface_->w, layerHeight_ = surface_->h;
+    layerKept_ = true;
+    return;
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  layerKept_ = true;
+  RestoreLayer();
+}
+
+bool SdlRenderDevice::RestoreLayer() {
+  if (!layerKept_ || layerWidth_ != outputWidth() || layerHeight_ != outputHeight()) return false;
+  if (surface_) {
+    SDL_RenderFlush(renderer_);
+    std::memcpy(surface_->pixels, layerPixels_.data(), layerPixels_.size());
+    return true;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return SDL_RenderCopy(renderer_, layerTexture_, nullptr, nullptr) == 0;
 }
 
 void SdlRenderDevice::Present() {

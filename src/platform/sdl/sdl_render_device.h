@@ -2,14 +2,16 @@
 // RenderDevice on an SDL renderer (a window's, or the software renderer on a memory surface).
 
 #include <unordered_map>
+#include <vector>
 
 #include <SDL2/SDL.h>
 
+#include "platform/layer_cache.h"
 #include "platform/render_device.h"
 
 namespace platform::sdl {
 
-class SdlRenderDevice : public RenderDevice {
+class SdlRenderDevice : public RenderDevice, public LayerTarget {
  public:
   // Takes ownership of `renderer` (and of `surface`, the offscreen target, when given).
   SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, bool software);
@@ -26,6 +28,12 @@ class SdlRenderDevice : public RenderDevice {
                      const int* indices, int indexCount) override;
   void Present() override;
   bool ReadPixels(PixelImage& out) override;
+  uint32_t textureVersion(TextureId texture) const override;
+  bool BeginLayer() override;
+  void EndLayer() override;
+  bool RestoreLayer() override;
+  // The window's render targets were lost (the GPU was reset): the kept picture is gone.
+  void ForgetLayer() { layerKept_ = false; }
 
  private:
   // The software renderer samples triangles without filtering; axis-aligned quads go through
@@ -36,6 +44,12 @@ class SdlRenderDevice : public RenderDevice {
   SDL_Surface* surface_;
   bool software_;
   std::unordered_map<TextureId, SDL_Texture*> textures_;
+  std::unordered_map<TextureId, uint32_t> versions_;
+  // The kept picture: a copy of the memory surface offscreen, a target texture on a window.
+  std::vector<uint8_t> layerPixels_;
+  SDL_Texture* layerTexture_ = nullptr;
+  int layerWidth_ = 0, layerHeight_ = 0;
+  bool layerKept_ = false;
   TextureId next_ = 1;
 };
 
