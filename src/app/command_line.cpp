@@ -94,6 +94,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--full-map") {
       cl.fullMap = true;
+    } else if (a == "--dev-panel") {
+      cl.devPanel = true;
     } else if (a == "--screenshot") {
       if (const std::string* v = needValue(i, a)) cl.screenshot = *v;
     } else if (a == "--screenshot-at") {
@@ -136,6 +138,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (cl.error.empty() && cl.fullMap && cl.map < 0) cl.error = "--full-map needs --map N";
+  // The built-in player taps where a player would; a panel over the HUD would be in its way.
+  if (cl.error.empty() && cl.devPanel && cl.autoplay) {
+    cl.error = "--dev-panel cannot be used with --autoplay";
+  }
   return cl;
 }
 
@@ -170,6 +176,9 @@ Options:
   --full-map         with --map: that map's product lines start unlocked at their top
                      level with their open machines unpacked and its tutorial done, so
                      its business growth window offers the next map
+  --dev-panel        show the development panel's toggle button on the play scene: jump
+                     to any map (+/- and Go), start the map over, add gold, 100 gems,
+                     100 piggy bank gems or 179 minutes away
   --demo-ui          open the widget showcase scene instead of the game
   --demo-hud         open the HUD over an empty floor with a sample save (kept in a
                      temporary folder unless --data-dir is given); a popup opens at 1.5 s

@@ -33,9 +33,11 @@
 #include "progression/shop_templates.h"
 #include "progression/tutorial_manager.h"
 #include "progression/upgrade_attach.h"
+#include "scenes/dev_panel_scene.h"
 #include "scenes/next_map_scene.h"
 #include "scenes/play_scene_spawners.h"
 #include "scenes/theme_select_screen.h"
+#include "scenes/world_view_scene.h"
 #include "ui/localize_event.h"
 #include "ui/setting_templates.h"
 #include "ui/ui_style.h"
@@ -198,6 +200,7 @@ void Build(platform::Scene&) {
   AttachUpgradePopups(panels);
   AttachShop(panels, HudRewardFly());
   AttachSettings(panels);
+  AttachWorldView(panels);
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);
   GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open", bars, true);
@@ -225,6 +228,7 @@ void Build(platform::Scene&) {
   driver->isUnlockAllMachineLevel = [products] { return products->IsUnlockAllMachineLevel(); };
   AttachNextMap(driver);
   AttachOfflineRevenue();
+  if (DevPanelShown()) AttachDevPanel();
 
   if (g_scriptedTheme >= 0 && g_scriptedTheme < static_cast<int>(themes.cards.size())) {
     auto* script = map->AddComponent<ScriptedThemeChoice>();

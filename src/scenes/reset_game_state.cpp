@@ -18,6 +18,7 @@
 #include "platform/storage.h"
 #include "platform/templates.h"
 #include "platform/vibration.h"
+#include "scenes/dev_panel_scene.h"
 #include "scenes/gameplay_scene.h"
 #include "services/level_analytics.h"
 #include "services/remote_config_source.h"
@@ -45,6 +46,7 @@ void ResetGameState() {
   SoundManager::ResetInstance();
   platform::Templates::Clear();
   SetScriptedThemeChoice(-1);
+  SetDevPanel(false);
 
   RewardedAds::Install(nullptr);
   InterstitialAds::Install(nullptr);
