@@ -133,6 +133,13 @@ TEST_F(DevPanelTest, EachGiftButtonChangesItsOwnPartOfTheSave) {
     EXPECT_EQ(Data().mapCurrentId, 0) << "a gift never changes the map";
     EXPECT_TRUE(Shown(panel->mainPanel)) << "the panel stays open for the next";
   }
+  // The autosave writes them all: each gift marked the save as changed.
+  StepSeconds(6);
+  const LocalDataCustom disk = OnDisk();
+  EXPECT_EQ(disk.levelDatas.front().gold.listData, Data().GetLevelData(0).gold.listData);
+  EXPECT_FLOAT_EQ(disk.diamond, Data().diamond);
+  EXPECT_EQ(disk.piggyBankData.diamondReward, 0);
+  EXPECT_FLOAT_EQ(disk.offlineData.minOffline, 179);
 }
 
 TEST_F(DevPanelTest, GoLoadsTheSceneOnTheChosenMapAndTheStepperStaysInTheCatalogue) {
