@@ -96,6 +96,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--full-map") {
       cl.fullMap = true;
+    } else if (a == "--dev-panel") {
+      cl.devPanel = true;
     } else if (a == "--screenshot") {
       if (const std::string* v = needValue(i, a)) cl.screenshot = *v;
     } else if (a == "--screenshot-at") {
@@ -138,6 +140,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (cl.error.empty() && cl.fullMap && cl.map < 0) cl.error = "--full-map needs --map N";
+  // The built-in player taps where a player would; a panel over the HUD would be in its way.
+  if (cl.error.empty() && cl.devPanel && cl.autoplay) {
+    cl.error = "--dev-panel cannot be used with --autoplay";
+  }
   return cl;
 }
 
@@ -177,6 +183,9 @@ Options:
                      fail=PERCENT (loads that fail, 0), load=S (seconds a load takes, 2),
                      length=S (seconds an ad plays before it pays, 5), instant (an ad
                      completes at once; --autoplay always watches this way)
+  --dev-panel        show the development panel's toggle button on the play scene: jump
+                     to any map (+/- and Go), start the map over, add gold, 100 gems,
+                     100 piggy bank gems or 179 minutes away
   --demo-ui          open the widget showcase scene instead of the game
   --demo-hud         open the HUD over an empty floor with a sample save (kept in a
                      temporary folder unless --data-dir is given); a popup opens at 1.5 s

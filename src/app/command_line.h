@@ -27,7 +27,8 @@ struct CommandLine {
   int chooseTheme = -1;  // theme the choice screen picks by itself; -1: the player picks
   int map = -1;          // level id the game starts on; -1: the saved current map
   bool fullMap = false;  // with map: its product lines start unlocked at their top level
-  std::string ads;       // house-ad settings over the data folder's file, e.g. "fill=50,instant"
+  std::string ads;                   // house-ad settings over the data folder's file, e.g. "fill=50,instant"
+  bool devPanel = false;             // the play scene shows the development panel's toggle
   std::vector<std::string> command;  // a subcommand and its arguments, e.g. {"save", "dump"}
   std::string error;                 // set when the arguments cannot be used
 };

@@ -30,6 +30,7 @@
 #include "platform/time.h"
 #include "scenes/demo_hud_scene.h"
 #include "scenes/demo_ui_scene.h"
+#include "scenes/dev_panel_scene.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/reset_game_state.h"
 #include "scenes/start_scenes.h"
@@ -190,6 +191,7 @@ int RunGame(const CommandLine& cl) {
   RegisterGamePlayScene();
   // The autoplayer taps the theme card itself.
   SetScriptedThemeChoice(cl.autoplay ? -1 : cl.chooseTheme);
+  SetDevPanel(cl.devPanel);
   if (cl.autoplay) StartAutoplay(cl);
   // The game starts in its first scene, which prepares the services and moves on to the play
   // scene behind the clouds.

@@ -1,8 +1,10 @@
 #include "hud/main_ui_template.h"
 
+#include "core/channel_assets.h"
 #include "core/set_lock_drag.h"
 #include "hud/hud_columns.h"
 #include "hud/main_ui.h"
+#include "maps/build_level_ui.h"
 #include "platform/art_palette.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
@@ -108,6 +110,12 @@ void TopBar(GameObject* root, MainUI* hud) {
       track, "BusinessGrowth", "button_orange", kRight, {100, 4}, {112, 112});
   Icon(hud->openBusinessGrowthBtn->gameObject(), "icon_trophy", kCenter, {0, 6}, 78);
   hud->arrowUpMapUp = Arrow(hud->openBusinessGrowthBtn->gameObject(), {0, 64});
+
+  // Before the bar's star: the world view, this group's maps built, played and still locked.
+  auto* worldView =
+      Button<ButtonAnimationClick>(track, "WorldView", "button_blue", kLeft, {-170, 4}, {104, 104});
+  Icon(worldView->gameObject(), "icon_map", kCenter, {0, 5}, 70);
+  worldView->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>(kOpenWorldViewChannel);
 }
 
 // The running boosters, one chip each, down the left under the counters.

@@ -39,10 +39,12 @@
 #include "progression/shop_templates.h"
 #include "progression/tutorial_manager.h"
 #include "progression/upgrade_attach.h"
+#include "scenes/dev_panel_scene.h"
 #include "scenes/gift_scene.h"
 #include "scenes/next_map_scene.h"
 #include "scenes/play_scene_spawners.h"
 #include "scenes/theme_select_screen.h"
+#include "scenes/world_view_scene.h"
 #include "ui/back_key.h"
 #include "ui/localize_event.h"
 #include "ui/quit_confirm_ui.h"
@@ -222,6 +224,7 @@ void Build(platform::Scene&) {
   platform::CreateGameObject("MobileNotificationManager", map)
       ->AddComponent<MobileNotificationManager>();
   AttachEfficientOperation(panels);
+  AttachWorldView(panels);
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);
   GameObject* nextMap = LoadingScreen("NextMap", canvas, "map_now_open", bars, true);
@@ -253,6 +256,7 @@ void Build(platform::Scene&) {
   AttachOfflineRevenue();
   // The back key closes the top popup, else asks before quitting.
   platform::CreateGameObject("BackKey")->AddComponent<BackKey>()->quitConfirm = AttachQuitConfirm();
+  if (DevPanelShown()) AttachDevPanel();
 
   if (g_scriptedTheme >= 0 && g_scriptedTheme < static_cast<int>(themes.cards.size())) {
     auto* script = map->AddComponent<ScriptedThemeChoice>();

@@ -21,6 +21,7 @@
 #include "platform/templates.h"
 #include "platform/url_opener.h"
 #include "platform/vibration.h"
+#include "scenes/dev_panel_scene.h"
 #include "scenes/gameplay_scene.h"
 #include "services/ads_analytics.h"
 #include "services/ads_manager.h"
@@ -55,6 +56,7 @@ void ResetGameState() {
   PopupStack::Reset();
   platform::Templates::Clear();
   SetScriptedThemeChoice(-1);
+  SetDevPanel(false);
 
   RewardedAds::Install(nullptr);
   RewardedAdsFlow::Instance().adsStatus = {};

@@ -26,6 +26,7 @@
 #include "progression/shop_ui.h"
 #include "progression/upgrade_merchandise_element.h"
 #include "progression/upgrade_merchandise_popup.h"
+#include "scenes/frame_share.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
@@ -36,23 +37,7 @@ namespace {
 using platform::Color32;
 using platform::PixelImage;
 
-// Share of the pixels of a screen rectangle (screen pixels, bottom-left origin) that pass.
-template <class Test>
-float Share(const PixelImage& frame, const platform::GameObject* object, Test test) {
-  const platform::Vector3 centre = object->transform().position();
-  const float scale = object->GetComponentInParent<platform::Canvas>()->rootCanvas()->scaleFactor();
-  const platform::Vector2 size =
-      object->GetComponent<platform::RectTransform>()->rect().size() * scale;
-  int hits = 0, all = 0;
-  for (int y = static_cast<int>(centre.y - size.y * 0.4f); y < centre.y + size.y * 0.4f; ++y) {
-    for (int x = static_cast<int>(centre.x - size.x * 0.4f); x < centre.x + size.x * 0.4f; ++x) {
-      if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
-      ++all;
-      hits += test(frame.Get(x, frame.height - 1 - y)) ? 1 : 0;
-    }
-  }
-  return all ? static_cast<float>(hits) / static_cast<float>(all) : 0.f;
-}
+using scene_testing::Share;
 
 class GamePlayRenderTest : public scene_testing::PlaySceneTest {
  protected:
