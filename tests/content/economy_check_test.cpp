@@ -285,7 +285,9 @@ TEST_F(EconomyCheckTest, TheGamesFirstUpgradeShownAsFreeMustCostNothing) {
     result.file = "maps/test.json";
     CheckFreeFirstUpgrade(*Map(json), result);
     ASSERT_EQ(result.problems.size(), c.problem ? 1u : 0u) << "cost " << c.cost;
-    if (c.problem) EXPECT_EQ(result.problems[0].field, "upgradeElmentsList[0]._goldCost");
+    if (c.problem) {
+      EXPECT_EQ(result.problems[0].field, "upgradeElmentsList[0]._goldCost");
+    }
   }
 }
 

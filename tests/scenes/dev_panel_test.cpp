@@ -129,7 +129,9 @@ TEST_F(DevPanelTest, EachGiftButtonChangesItsOwnPartOfTheSave) {
     const LocalDataCustom was = Data();
     Tap(panel->*c.button);
     c.check(was, Data());
-    if (!c.paysGems) EXPECT_FLOAT_EQ(Data().diamond, was.diamond);
+    if (!c.paysGems) {
+      EXPECT_FLOAT_EQ(Data().diamond, was.diamond);
+    }
     EXPECT_EQ(Data().mapCurrentId, 0) << "a gift never changes the map";
     EXPECT_TRUE(Shown(panel->mainPanel)) << "the panel stays open for the next";
   }

@@ -41,6 +41,9 @@ class WorldViewTest : public scene_testing::PlaySceneTest {
     Data().GetLevelData(1).isBuildDone = true;
     Data().mapCurrentId = 2;
     Data().diamond = 7;
+    // The test catalogue's third map has no line, so it counts as fully levelled from the start
+    // and its rating prompt would cover the HUD; it was asked on an earlier visit.
+    Data().LogData().rateUsAsked = true;
   }
 
   BuildLevelUI* Open() {
