@@ -21,12 +21,14 @@
 #include "platform/graphics.h"
 #include "platform/log.h"
 #include "platform/render_device.h"
+#include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/storage.h"
 #include "platform/time.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/reset_game_state.h"
 #include "scenes/start_scenes.h"
+#include "scratch_folder.h"
 #include "ui/sound_manager.h"
 
 namespace {
@@ -37,8 +39,8 @@ void BM_AutoplayFirstMap(benchmark::State& state) {
   const platform::LogLevel level = platform::Log::Level();
   platform::Log::SetLevel(platform::LogLevel::Warning);  // the player logs every tap
   std::error_code ec;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path(ec) / "snackbar-autoplay-bench";
+  const std::filesystem::path folder = ScratchFolder("snackbar-autoplay-bench");
+  platform::Random::Seed(7);  // the same taps every run, so runs compare
   std::filesystem::remove_all(folder, ec);
   platform::Storage::SetDataFolder(folder);
   platform::Clock::Set(

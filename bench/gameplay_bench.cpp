@@ -24,6 +24,7 @@
 #include "progression/un_mask.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/reset_game_state.h"
+#include "scratch_folder.h"
 #include "ui/sound_manager.h"
 
 namespace {
@@ -33,8 +34,7 @@ namespace {
 // spotlight). False when the map did not start.
 bool LoadFirstMap(int tutorialStage = 7) {
   std::error_code ec;
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path(ec) / "snackbar-gameplay-bench";
+  std::filesystem::path folder = ScratchFolder("snackbar-gameplay-bench");
   std::filesystem::remove_all(folder, ec);
   platform::Storage::SetDataFolder(folder);
   LocalDataCustom& data = DataManager::Instance().LocalData();
@@ -63,7 +63,7 @@ bool LoadFirstMap(int tutorialStage = 7) {
 // --full-map` starts): the busiest shipped floor.
 bool LoadBusiestMap() {
   std::error_code ec;
-  std::filesystem::path folder = std::filesystem::temp_directory_path(ec) / "snackbar-busy-bench";
+  std::filesystem::path folder = ScratchFolder("snackbar-busy-bench");
   std::filesystem::remove_all(folder, ec);
   platform::Storage::SetDataFolder(folder);
   if (!StartOnMap(6, true).empty()) return false;

@@ -17,13 +17,14 @@
 #include "platform/storage.h"
 #include "scenes/demo_hud_scene.h"
 #include "scenes/reset_game_state.h"
+#include "scratch_folder.h"
 
 namespace {
 
 // The demo writes its sample save into a folder of its own.
 void LoadDemo() {
   std::error_code ec;
-  std::filesystem::path folder = std::filesystem::temp_directory_path(ec) / "snackbar-hud-bench";
+  std::filesystem::path folder = ScratchFolder("snackbar-hud-bench");
   std::filesystem::remove_all(folder, ec);
   platform::Storage::SetDataFolder(folder);
   RegisterDemoHudScene();

@@ -13,6 +13,7 @@
 #include "data/binary_data_manager.h"
 #include "data/local_data_custom.h"
 #include "platform/storage.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ LocalDataCustom LateGameSave() {
 }
 
 struct Folder {
-  Folder() : path(std::filesystem::temp_directory_path() / "snackbar-save-bench") {
+  Folder() : path(ScratchFolder("snackbar-save-bench")) {
     std::filesystem::create_directories(path);
   }
   ~Folder() { std::filesystem::remove_all(path); }
