@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "app/content_commands.h"
@@ -21,7 +22,9 @@
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/letterbox.h"
+#include "platform/libnotify_presenter.h"
 #include "platform/log.h"
+#include "platform/notifications.h"
 #include "platform/random.h"
 #include "platform/render_device.h"
 #include "platform/resources.h"
@@ -112,6 +115,10 @@ int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string
   if (!window) return Fail(error + " (use --headless, or --screenshot FILE to render offscreen)");
   window->InstallGraphics();
   platform::sdl::InstallUrlOpener();
+  // A notification falls due while the window sits minimised or behind others.
+  std::unique_ptr<platform::LibnotifyPresenter> desktop =
+      platform::LibnotifyPresenter::Load("Snackbar Tycoon");
+  platform::RecordedNotifications::Desktop().SetPresenter(desktop.get());
   engine.scenes().LoadScene(scene);
   double limit = cl.seconds.value_or(-1);
   using Clock = std::chrono::steady_clock;
@@ -125,6 +132,7 @@ int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string
     std::this_thread::sleep_until(start + frame);
   }
   Finish(engine);
+  platform::RecordedNotifications::Desktop().SetPresenter(nullptr);
   window.reset();
   return 0;
 }

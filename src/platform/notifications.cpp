@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -11,11 +12,6 @@ namespace platform {
 
 namespace {
 
-RecordedNotifications& Desktop() {
-  static RecordedNotifications service;
-  return service;
-}
-
 Notifications* installed = nullptr;
 
 long long EpochMs(Clock::TimePoint time) {
@@ -24,14 +20,19 @@ long long EpochMs(Clock::TimePoint time) {
 
 }  // namespace
 
+RecordedNotifications& RecordedNotifications::Desktop() {
+  static RecordedNotifications service;
+  return service;
+}
+
 Notifications& Notifications::Current() {
-  return installed ? *installed : Desktop();
+  return installed ? *installed : RecordedNotifications::Desktop();
 }
 
 void Notifications::Install(Notifications* service) {
   installed = service;
   // A fresh process has nothing pending.
-  if (!service) Desktop().Clear();
+  if (!service) RecordedNotifications::Desktop().Clear();
 }
 
 void RecordedNotifications::RegisterChannel(const NotificationChannel& channel) {
@@ -49,6 +50,7 @@ void RecordedNotifications::Schedule(const LocalNotification& notification) {
 }
 
 void RecordedNotifications::CancelAll() {
+  if (presenter_) presenter_->CloseAll();
   if (pending_.empty()) return;
   Log::Info("notifications cancelled: " + std::to_string(pending_.size()));
   for (const LocalNotification& n : pending_) Record("cancelled", &n);
@@ -61,8 +63,10 @@ void RecordedNotifications::Poll(Clock::TimePoint now) {
       ++it;
       continue;
     }
-    Log::Info("notification: " + it->title + " - " + it->text);
-    Record("shown", &*it);
+    const bool onDesktop = presenter_ && presenter_->Show(*it);
+    Log::Info(std::string(onDesktop ? "notification on the desktop: " : "notification: ") +
+              it->title + " - " + it->text);
+    Record("shown", &*it, onDesktop);
     it = pending_.erase(it);
   }
 }
@@ -72,7 +76,8 @@ void RecordedNotifications::Clear() {
   pending_.clear();
 }
 
-void RecordedNotifications::Record(const std::string& action, const LocalNotification* n) {
+void RecordedNotifications::Record(const std::string& action, const LocalNotification* n,
+                                   std::optional<bool> onDesktop) {
   Json line = Json::object();
   line["time_ms"] = EpochMs(Clock::Current().UtcNow());
   line["action"] = action;
@@ -84,6 +89,7 @@ void RecordedNotifications::Record(const std::string& action, const LocalNotific
     line["large_icon"] = n->largeIcon;
     line["fire_time_ms"] = EpochMs(n->fireTime);
   }
+  if (onDesktop) line["desktop"] = *onDesktop;
   const std::filesystem::path file = Storage::PathFor(kFileName);
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);

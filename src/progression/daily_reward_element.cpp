@@ -6,11 +6,14 @@
 #include "core/audio_play_event_channel.h"
 #include "data/data_manager.h"
 #include "maps/game_config_stats.h"
+#include "maps/map_stats.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/particle_system.h"
 #include "platform/text.h"
 #include "platform/tween.h"
+#include "progression/current_map.h"
+#include "services/ga_log.h"
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
 
@@ -38,6 +41,11 @@ void PlayDayStamp(platform::GameObject* doneObj, platform::ParticleSystem* parti
         if (particle) particle->Play();
         if (audio) audio->RaiseEvent();
       });
+}
+
+void LogDailyClaim(int index) {
+  MapStats* map = current_map::Stats();
+  if (map && map->levelData) GALog::LogDailyReward(*map->levelData, index);
 }
 
 void DailyRewardElement::Setup(int dayIndex, const DayRewardStats* stats) {
@@ -69,6 +77,7 @@ void DailyRewardElement::Refresh() {
 void DailyRewardElement::Claim() {
   LocalDataCustom& local = DataManager::Instance().LocalData();
   if (!local.dailyRewardData.Recevie(index)) return;
+  LogDailyClaim(index);
   DataManager::MarkDataChange();
   local.AddDiamond(static_cast<float>(dayRewardStats ? dayRewardStats->diamondReward : 0));
   Refresh();

@@ -17,6 +17,9 @@ class ButtonAnimationBase;
 class LocalizeEvent;
 struct DayRewardStats;
 
+// Reports the claim of day `index` (0 to 6) on the current map.
+void LogDailyClaim(int index);
+
 class DailyRewardElement : public GameEventBase {
  public:
   int index = 0;  // 0 to 5

@@ -60,6 +60,7 @@ void DailyRewardUI::ClaimLastDay() {
   if (!stats_ || stats_->dayRewardStats.size() <= kLastDay) return;
   LocalDataCustom& local = DataManager::Instance().LocalData();
   if (!local.dailyRewardData.Recevie(kLastDay)) return;
+  LogDailyClaim(kLastDay);
   const DayRewardStats& day = stats_->dayRewardStats[kLastDay];
   for (const Buff& buff : day.buffs) local.buffGlobalData.Buff(buff.type, buff.rate, buff.time);
   DataManager::MarkDataChange();

@@ -4,7 +4,10 @@
 #include "core/list_event_channel.h"
 #include "data/data_manager.h"
 #include "data/local_data_custom.h"
+#include "maps/map_stats.h"
+#include "progression/current_map.h"
 #include "progression/production_gold.h"
+#include "services/ga_log.h"
 
 namespace efficient_operation {
 
@@ -28,6 +31,20 @@ std::optional<BoosterGrant> BoosterOf(BuyType type) {
   return std::nullopt;
 }
 
+const char* BuyTypeName(BuyType type) {
+  switch (type) {
+    case BuyType::SPEED:
+      return "speed";
+    case BuyType::X2_REVENUE:
+      return "x2_revenue";
+    case BuyType::X5_REVENUE:
+      return "x5_revenue";
+    case BuyType::GOLD_REVENUE:
+      break;
+  }
+  return "gold_revenue";
+}
+
 bool IsFree(const ItemStats& item, const LocalDataCustom& local) {
   return item.type == BuyType::X2_REVENUE && !local.tutorialFreeData.isItemX2RevenueFreeClaim;
 }
@@ -45,6 +62,8 @@ Take TakeItem(const ItemStats& item, LocalDataCustom& local, const std::function
     }
     return Take::NOT_ENOUGH_GEMS;
   }
+  MapStats* map = current_map::Stats();
+  if (map && map->levelData) GALog::LogBoosterItem(*map->levelData, BuyTypeName(item.type));
   if (grant) grant();
   local.tutorialFreeData.isItemX2RevenueFreeClaim = true;
   // Spending saves the player data, the claimed offer with it; a free take marks it changed.

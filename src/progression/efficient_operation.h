@@ -36,6 +36,9 @@ struct BoosterGrant {
 };
 std::optional<BoosterGrant> BoosterOf(BuyType type);
 
+// The item's name in analytics: speed, x2_revenue, x5_revenue or gold_revenue.
+const char* BuyTypeName(BuyType type);
+
 // Whether taking the item now needs no gems.
 bool IsFree(const ItemStats& item, const LocalDataCustom& local);
 
@@ -44,8 +47,8 @@ bool IsFree(const ItemStats& item, const LocalDataCustom& local);
 Number GoldPile(const ItemStats& item);
 
 enum class Take { TAKEN, NOT_ENOUGH_GEMS };
-// Takes the item: checks the gems, runs `grant` (the item's effect), spends the price unless it
-// was free (saving the player data) and ends the free x2 offer.
+// Takes the item: checks the gems, reports the take, runs `grant` (the item's effect), spends the
+// price unless it was free (saving the player data) and ends the free x2 offer.
 Take TakeItem(const ItemStats& item, LocalDataCustom& local, const std::function<void()>& grant);
 
 }  // namespace efficient_operation

@@ -17,6 +17,7 @@
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "progression/current_map.h"
+#include "services/ga_log.h"
 #include "ui/all_magnet_control.h"
 #include "ui/button_animation_base.h"
 #include "ui/popup_animation_base.h"
@@ -175,7 +176,11 @@ void RandomReward::OpenGift() {
 
 void RandomReward::OnGiftHidden() {
   // Closed without a claim: the visitor goes; a claim leaves when its video answers.
-  if (!claiming_) Leave();
+  if (claiming_) return;
+  if (const LevelData* level = CurrentLevelData()) {
+    GALog::LogInvesGift(*level, InvesClaimType::none);
+  }
+  Leave();
 }
 
 void RandomReward::Claim() {
@@ -190,6 +195,12 @@ void RandomReward::Claim() {
   auto answered = [this, alive, gift](AdsResult result) {
     if (alive.expired()) return;
     claiming_ = false;
+    if (const LevelData* level = CurrentLevelData()) {
+      const InvesClaimType claim = result != AdsResult::success ? InvesClaimType::none
+                                   : gift.isGem                 ? InvesClaimType::diamond
+                                                                : InvesClaimType::coin;
+      GALog::LogInvesGift(*level, claim);
+    }
     if (result == AdsResult::success) Pay(gift);
     Leave();
   };

@@ -13,6 +13,7 @@
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "progression/current_map.h"
+#include "services/ga_log.h"
 #include "ui/all_magnet_control.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_base.h"
@@ -89,7 +90,10 @@ void UnlockReward::Collect() {
   if (!HasReward() || !IsCooldown()) return;
   std::weak_ptr<bool> alive = alive_;
   RewardedAds::Current().ShowRewardAds(AdsLocation::unlock_reward, [this, alive](AdsResult result) {
-    if (alive.expired() || result != AdsResult::success || !HasReward()) return;
+    if (alive.expired()) return;
+    MapStats* map = current_map::Stats();
+    if (map && map->levelData) GALog::LogNewMenu(*map->levelData, result == AdsResult::success);
+    if (result != AdsResult::success || !HasReward()) return;
     const int gems = diamondReward;
     ResetDiamond();
     DataManager::Instance().LocalData().AddDiamond(static_cast<float>(gems));

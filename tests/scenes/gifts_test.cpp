@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,7 @@
 #include "progression/random_reward.h"
 #include "progression/unlock_reward.h"
 #include "scenes/play_scene_fixture.h"
+#include "services/ga_manager.h"
 #include "support/scripted_random.h"
 #include "ui/button_animation_base.h"
 #include "ui/popup_animation_base.h"
@@ -45,6 +47,23 @@ bool Shown(const GameObject* o) {
 }
 bool Shown(const platform::Component* c) {
   return c && Shown(c->gameObject());
+}
+
+// Starts the analytics file afresh.
+void StartAnalytics() {
+  GAManager::Instance();
+  std::filesystem::remove(GAManager::File());
+}
+// The "claim" of each `event` written since StartAnalytics.
+std::vector<std::string> ClaimsWritten(const std::string& event) {
+  std::vector<std::string> claims;
+  std::ifstream in(GAManager::File());
+  std::string text;
+  while (std::getline(in, text)) {
+    const platform::Json line = platform::Json::parse(text);
+    if (line.value("event", "") == event) claims.push_back(line["params"].value("claim", ""));
+  }
+  return claims;
 }
 
 // Answers every rewarded video with the same result, and counts the requests.
@@ -240,7 +259,9 @@ TEST_F(GiftsTest, TheVisitorComesInWaitsLeavesWhenIgnoredAndComesBack) {
   ASSERT_TRUE(visitor->rewardPopup->IsShow());
   StepSeconds(stats.delayMoveToOutSceen + 1);
   EXPECT_EQ(visitor->CurrentState(), RandomReward::State::OnScreen) << "it waits while opened";
+  StartAnalytics();
   visitor->rewardPopup->Hide();
+  EXPECT_EQ(ClaimsWritten("inves_money"), std::vector<std::string>{"none"});
   StepSeconds(RandomReward::kLeaveSeconds + 0.2);
   EXPECT_EQ(visitor->CurrentState(), RandomReward::State::Waiting);
   EXPECT_EQ(Level().alienGiftData.claimCount, 0);
@@ -267,11 +288,12 @@ TEST_F(GiftsTest, TheGiftIsFreeOnTheFirstTwoMapsAndAWatchedVideoLater) {
     AdsResult video;
     bool paid;
     int videosAsked;
+    const char* reported;  // the claim the analytics event names
   };
   const Case cases[] = {
-      {"map index 1: free", 1, AdsResult::skip, true, 0},
-      {"map index 2: the video watched", 2, AdsResult::success, true, 1},
-      {"map index 2: the video skipped", 2, AdsResult::skip, false, 1},
+      {"map index 1: free", 1, AdsResult::skip, true, 0, "coin"},
+      {"map index 2: the video watched", 2, AdsResult::success, true, 1, "coin"},
+      {"map index 2: the video skipped", 2, AdsResult::skip, false, 1, "none"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -293,7 +315,9 @@ TEST_F(GiftsTest, TheGiftIsFreeOnTheFirstTwoMapsAndAWatchedVideoLater) {
     const Number goldBefore = Level().gold;
     Number expected = goldBefore;
     if (c.paid) expected.AddNumberSelf(gift.gold);
+    StartAnalytics();
     Tap(visitor->claimBtn);
+    EXPECT_EQ(ClaimsWritten("inves_money"), std::vector<std::string>{c.reported});
     EXPECT_EQ(videos.asked, c.videosAsked);
     if (c.videosAsked) {
       EXPECT_EQ(videos.last, AdsLocation::alien_claim_gift);
@@ -370,9 +394,11 @@ TEST_F(GiftsTest, ThePotCountsDownFromEachUnlockAndLosesItsGemsWhenTimeRunsOut) 
   EXPECT_EQ(pot->cooldown, UnlockReward::kCooldown - 1) << "counted again from the top";
   {
     Videos skipped(AdsResult::skip);
+    StartAnalytics();
     Tap(pot->rewardBtn);
     EXPECT_EQ(skipped.asked, 1);
     EXPECT_EQ(skipped.last, AdsLocation::unlock_reward);
+    EXPECT_EQ(ClaimsWritten("reward_newmenu"), std::vector<std::string>{"False"});
   }
   EXPECT_EQ(pot->diamondReward, 10) << "a skipped video leaves the pot";
   StepSeconds(UnlockReward::kCooldown - 2);
@@ -387,6 +413,21 @@ TEST_F(GiftsTest, ThePotCountsDownFromEachUnlockAndLosesItsGemsWhenTimeRunsOut) 
     EXPECT_EQ(watched.asked, 0);
   }
   EXPECT_FLOAT_EQ(Data().diamond, before) << "nothing left to collect";
+}
+
+TEST_F(GiftsTest, APotTakenWithAWatchedVideoPaysItsGemsAndIsReportedClaimed) {
+  LoadMap(2);
+  UnlockReward* pot = UnlockReward::Instance();
+  ASSERT_NE(pot, nullptr);
+  pot->AddReward(5);
+  const float before = Data().diamond;
+  Videos watched(AdsResult::success);
+  StartAnalytics();
+  Tap(pot->rewardBtn);
+  EXPECT_EQ(watched.asked, 1);
+  EXPECT_FLOAT_EQ(Data().diamond, before + 5);
+  EXPECT_FALSE(pot->HasReward());
+  EXPECT_EQ(ClaimsWritten("reward_newmenu"), std::vector<std::string>{"True"});
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "platform/url_opener.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
+#include "progression/daily_reward_element.h"
+#include "progression/daily_reward_ui.h"
+#include "progression/efficient_operation.h"
 #include "progression/mobile_notification_manager.h"
 #include "progression/rate_us_ui.h"
 #include "progression/upgrade_catalogue.h"
@@ -36,6 +39,17 @@ using E = EventNameType;
 template <class T>
 T* Find() {
   return platform::Engine::Instance().activeScene().FindObjectOfType<T>();
+}
+
+// The calendar's row for day `index`, its day opened and not yet collected.
+DailyRewardElement* OpenDay(int index) {
+  DataManager::Instance().LocalData().dailyRewardData.dayRewardDatas.at(
+      static_cast<size_t>(index)) = {true, false};
+  for (DailyRewardElement* row :
+       platform::Engine::Instance().activeScene().FindObjectsOfType<DailyRewardElement>(true)) {
+    if (row->index == index) return row;
+  }
+  return nullptr;
 }
 
 class TelemetryTest : public scene_testing::PlaySceneTest {
@@ -120,6 +134,41 @@ TEST_F(TelemetryTest, WhatThePlayerDoesIsWrittenOnceWithItsParameters) {
        },
        "claim_tip",
        {{"theme", "THEME_OUR_TOWN"}, {"level", "0"}}},
+      {"a calendar day's gems collected",
+       [](MapLoadManager&) {
+         DailyRewardElement* day3 = OpenDay(2);
+         ASSERT_NE(day3, nullptr);
+         day3->Claim();
+         day3->Claim();  // collected already: not reported again
+       },
+       "daily_reward",
+       {{"theme", "THEME_OUR_TOWN"}, {"level", "0"}, {"claim_order", "2"}}},
+      {"the calendar's seventh day collected",
+       [](MapLoadManager&) {
+         DataManager::Instance().LocalData().dailyRewardData.dayRewardDatas.at(
+             DailyRewardUI::kLastDay) = {true, false};
+         DailyRewardUI* calendar =
+             platform::Engine::Instance().activeScene().FindObjectOfType<DailyRewardUI>(true);
+         ASSERT_NE(calendar, nullptr);
+         calendar->ClaimLastDay();
+       },
+       "daily_reward",
+       {{"theme", "THEME_OUR_TOWN"}, {"level", "0"}, {"claim_order", "6"}}},
+      {"a Boosts item taken",
+       [](MapLoadManager&) {
+         ItemStats item;
+         item.type = BuyType::X5_REVENUE;
+         item.buyCost = 3;
+         DataManager::Instance().LocalData().diamond = 3;
+         ASSERT_EQ(
+             efficient_operation::TakeItem(item, DataManager::Instance().LocalData(), nullptr),
+             efficient_operation::Take::TAKEN);
+         ASSERT_EQ(
+             efficient_operation::TakeItem(item, DataManager::Instance().LocalData(), nullptr),
+             efficient_operation::Take::NOT_ENOUGH_GEMS);  // not reported
+       },
+       "booster_item",
+       {{"theme", "THEME_OUR_TOWN"}, {"level", "0"}, {"placement", "x5_revenue"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
