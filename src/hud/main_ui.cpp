@@ -14,6 +14,7 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/text.h"
+#include "platform/time.h"
 #include "platform/tween.h"
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
@@ -112,7 +113,28 @@ int MainUI::Stage() const {
 }
 
 void MainUI::Update() {
-  if (isGameStart) BoosterTimeHandler();
+  if (!isGameStart) return;
+  BoosterTimeHandler();
+  GoldRateHandler(platform::Time::deltaTime());
+}
+
+void MainUI::GoldRateHandler(float seconds) {
+  LevelData* level = CurrentLevelData();
+  if (!goldRateText || !level) return;
+  // Another map has its own gold: its income starts over.
+  if (level != goldRateLevel_) {
+    goldRate_.Reset();
+    goldRateLevel_ = level;
+  }
+  goldRate_.Advance(seconds);
+  goldRate_.Observe(level->gold);
+  const std::optional<Number> perMinute = goldRate_.PerMinute();
+  const std::string shown = perMinute ? perMinute->DisplayNumber() : std::string();
+  if (shown == goldRateShown_) return;
+  goldRateShown_ = shown;
+  goldRateText->gameObject()->SetActive(perMinute.has_value());
+  goldRateText->Add("amount", shown);
+  goldRateText->Refresh();
 }
 
 void MainUI::StartMainUI() {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/game_event_base.h"
+#include "hud/gold_rate.h"
 #include "platform/localization.h"
 #include "production/product_manager.h"
 
@@ -76,6 +77,7 @@ class MainUI : public GameEventBase {
   platform::Image* productImage = nullptr;
   platform::Text* cooldown = nullptr;
   platform::Text* inviteHelperCooldownTxt = nullptr;
+  LocalizeEvent* goldRateText = nullptr;  // variable "amount": gold earned per minute
   // Opens the Boosts window (efficiency items); shown where the marketing indicator would be.
   ButtonAnimationBase* openEfficientOperationBtn = nullptr;
 
@@ -129,9 +131,14 @@ class MainUI : public GameEventBase {
   LevelSums SumLevels() const;
 
   void SetCaption(bool free, const std::string& value);
+  // Once a frame: the earnings of the last minute under the gold counter.
+  void GoldRateHandler(float seconds);
 
   static inline MainUI* instance = nullptr;
   // The caption last written, so the per-frame refresh only re-renders on a change.
   int captionFree_ = -1;
   std::string captionValue_;
+  GoldRate goldRate_;
+  const LevelData* goldRateLevel_ = nullptr;
+  std::string goldRateShown_;
 };

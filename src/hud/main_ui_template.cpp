@@ -80,6 +80,10 @@ void TopBar(GameObject* root, MainUI* hud) {
   // The gold multiplier in force, in gold letters off the counter's end.
   hud->boosterGoldInfoText = Bold(gold, "x1", 46, kRight, {76, -2}, {120, 70});
   hud->boosterGoldInfoText->color = P::kYellow;
+  // Income under the counter, hidden until there is a minute's worth to show.
+  hud->goldRateText = Caption(gold, "hud_gold_per_minute", 28, kBottom, {10, -20}, {300, 40});
+  hud->goldRateText->SetReferenceWithVariables("UI", "hud_gold_per_minute_value");
+  hud->goldRateText->gameObject()->SetActive(false);
 
   GameObject* gems = Pill(bar, "Gems", "gem", {580, -34}, 250);
   hud->diamondText = Bold(gems, "0", 50, kLeft, {80, 2}, {160, 80}, TextAnchor::MiddleLeft);

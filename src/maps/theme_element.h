@@ -25,7 +25,9 @@ class ThemeElement : public platform::Component,
                      public platform::IPointerUpHandler {
  public:
   static constexpr float MIN_HEIGHT = 576;
-  static constexpr float MAX_HEIGHT = 1856;
+  // Unfolded, a card reaches from under the screen's title to as far below it as every
+  // card's fold point allows (the cards stand 1756 apart at their outer edges).
+  static constexpr float MAX_HEIGHT = 1756;
 
   ::ThemeType themeType = ::ThemeType::THEME_OUR_TOWN;
   platform::GameObject* startPoint = nullptr;    // where the card flies in from (local)

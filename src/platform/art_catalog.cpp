@@ -840,6 +840,12 @@ const std::vector<EmojiArt>& EmojiCatalog() {
       {"oyster", "\U0001F9AA"},
       {"chocolate", "\U0001F36B"},
       {"apple", "\U0001F34E"},
+      // the hometown dishes of Our Town's later menus
+      {"burrito", "\U0001F32F"},
+      {"pretzel", "\U0001F968"},
+      {"bagel", "\U0001F96F"},
+      {"lemon", "\U0001F34B"},
+      {"fried_egg", "\U0001F373"},
   };
   return kCatalog;
 }

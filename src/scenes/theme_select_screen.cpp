@@ -197,7 +197,7 @@ ThemeElement* Card(GameObject* screen, const ThemeLook& look, int index) {
       Localized(ui::Place(ui::Object("Text", startBtn->gameObject()), kCenter, {0, 8}, {560, 140}),
                 "Map", "start_here", 70, kWhite, platform::FontFace::Bold));
   auto* closeBtn =
-      Button<ButtonAnimationClick>(card, "Close", "button_red", kTopRight, {26, 34}, {124, 124});
+      Button<ButtonAnimationClick>(card, "Close", "button_red", kTopRight, {-14, -40}, {124, 124});
   ui::AddImage(ui::Place(ui::Object("Cross", closeBtn->gameObject()), kCenter, {0, 6}, {64, 64}),
                "cross");
 
@@ -240,7 +240,8 @@ ThemeSelectScreen BuildThemeSelectScreen(GameObject* canvas) {
   ThemeSelectScreen screen;
   screen.root = Stretch("SelectTheme", canvas);
   AddSkyBackdrop(screen.root);
-  GameObject* title = ui::Place(ui::Object("Title", screen.root), kTop, {0, -8}, {1000, 76});
+  // The title ends just above the top card's edge, which an unfolded card keeps.
+  GameObject* title = ui::Place(ui::Object("Title", screen.root), kTop, {0, -4}, {1000, 74});
   Outline(Localized(title, "Map", "choose_theme", 54, kWhite, platform::FontFace::Bold));
   // The cards are alone in their container: folding sends a card to the front of its
   // siblings, which must not put it behind the sky.

@@ -81,6 +81,39 @@ TEST_F(ShippedDishesTest, EachThemesFirstMapSellsItsOwnFareInBothLanguages) {
   }
 }
 
+// Our Town's fifth map once sold the economy's default names, a Japanese menu under a hometown
+// sign; it serves hometown fare like the rest of its theme.
+TEST_F(ShippedDishesTest, OurTownsFifthMapSellsHometownFare) {
+  struct Case {
+    MachineProductType type;
+    const char* icon;
+    const char* english;
+    const char* vietnamese;
+  };
+  const Case cases[] = {
+      {MachineProductType::LV5_M1, "burrito", "Burrito", "Bánh burrito"},
+      {MachineProductType::LV5_M2, "pretzel", "Pretzel", "Bánh quy xoắn"},
+      {MachineProductType::LV5_M3, "bagel", "Bagel", "Bánh mì vòng"},
+      {MachineProductType::LV5_M4, "cookie", "Cookie", "Bánh quy"},
+      {MachineProductType::LV5_M5, "lemon", "Lemonade", "Nước chanh"},
+  };
+  const auto lines = Lines(*Theme(ThemeType::THEME_OUR_TOWN).levelConfigs.at(4).mapStats);
+  ASSERT_FALSE(lines.empty());
+  for (const auto* line : lines) {
+    const ProductStats& sold = *line->productStats;
+    const Case* c = nullptr;
+    for (const Case& candidate : cases) {
+      if (candidate.type == sold.productType) c = &candidate;
+    }
+    ASSERT_NE(c, nullptr) << sold.productName << " is not a fifth-map product";
+    EXPECT_EQ(sold.productIcon, c->icon);
+    platform::Localization::Instance().SetSelectedLocale(0);
+    EXPECT_EQ(Shown(*line), c->english);
+    platform::Localization::Instance().SetSelectedLocale(1);
+    EXPECT_EQ(Shown(*line), c->vietnamese);
+  }
+}
+
 TEST_F(ShippedDishesTest, DishesAreTheThemesOwnAndKeepTheProductsEconomy) {
   const MapGroupTheme& town = Theme(ThemeType::THEME_OUR_TOWN);
   for (ThemeType type :

@@ -13,6 +13,7 @@
 #include "hud/main_ui.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
+#include "maps/theme_element.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
@@ -136,6 +137,38 @@ TEST_F(WindowFrameTest, TheThemeCardsAndTheirTitleShowWholeInALandscapeWindow) {
   }
   ASSERT_EQ(parts.size(), 4u);
   ExpectInside(parts, frame, {1920, 1080});
+}
+
+// Unfolded, a card keeps clear of the screen's title and holds its close button inside its
+// corner, in a portrait and a landscape window alike.
+TEST_F(WindowFrameTest, AnUnfoldedThemeCardLiesUnderTheTitleWithItsCloseButtonInside) {
+  for (const Window w : {Window{540, 960}, Window{1920, 1080}}) {
+    Data().MapGroupThemeData().isSelectTheme = false;
+    const platform::RectInt frame = Open(w, false);
+    const platform::Scene& scene = platform::Engine::Instance().activeScene();
+    const GameObject* title = scene.Find("Canvas/SelectTheme/Title");
+    ASSERT_NE(title, nullptr);
+    const float titleBottom = UnMask::ScreenRect(title).yMin();
+    for (const char* name : {"theme_our_town", "theme_japan", "theme_norway"}) {
+      GameObject* card = scene.Find(std::string("Canvas/SelectTheme/Cards/Card ") + name);
+      ASSERT_NE(card, nullptr) << name;
+      card->GetComponent<ThemeElement>()->ShowTheme();
+      StepSeconds(2);
+      const std::string where =
+          std::to_string(w.width) + "x" + std::to_string(w.height) + " " + name;
+      const platform::Rect body = UnMask::ScreenRect(card);
+      EXPECT_LE(body.yMax(), titleBottom + 1) << where;
+      ExpectInside({card}, frame, w);
+      const GameObject* close =
+          scene.Find(std::string("Canvas/SelectTheme/Cards/Card ") + name + "/Close");
+      ASSERT_NE(close, nullptr) << where;
+      const platform::Rect cross = UnMask::ScreenRect(close);
+      EXPECT_LE(cross.xMax(), body.xMax()) << where;
+      EXPECT_LE(cross.yMax(), body.yMax()) << where;
+      card->GetComponent<ThemeElement>()->HideTheme();
+      StepSeconds(2);
+    }
+  }
 }
 
 // Not quite the frame, but the same screen: each card's menu is what the theme's maps sell,
