@@ -8,6 +8,7 @@
 #include "maps/map_manager.h"
 #include "maps/map_stats.h"
 #include "maps/product_stats.h"
+#include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/skeleton_animation.h"
@@ -66,6 +67,11 @@ void CustomStaffBase::ChangeLayerCanvas(int sortingLayer) {
     canvasSpritesFound_ = true;
   }
   for (platform::SpriteRenderer* sprite : canvasSprites_) sprite->sortingOrder = sortingLayer + 1;
+  // The countdown's pie goes over its clock.
+  if (cooldownImage) {
+    if (auto* pie = cooldownImage->GetComponent<platform::Canvas>())
+      pie->sortingOrder = sortingLayer + 2;
+  }
 }
 
 void CustomStaffBase::PlayWait(float cooldown, WaitComplete OnComplete) {

@@ -11,15 +11,20 @@
 #include "floor/order_pos_group.h"
 #include "floor/order_table_pos.h"
 #include "maps/game_layer_update.h"
+#include "platform/canvas.h"
 #include "platform/collider_2d.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/image.h"
+#include "platform/rect_transform.h"
 #include "platform/skeleton_animation.h"
 #include "platform/skeleton_sprite_drawer.h"
 #include "platform/sprite_renderer.h"
 #include "platform/templates.h"
 #include "platform/text.h"
+#include "platform/ui_builder.h"
 #include "production/box.h"
+#include "production/box_effects.h"
 #include "ui/button_animation_kinds.h"
 
 namespace {
@@ -77,6 +82,7 @@ Box* UnboxBox(GameObject* parent, Vector3 local) {
   object->AddComponent<platform::SkeletonSpriteDrawer>();
   object->AddComponent<platform::BoxCollider2D>()->size = {1.f, 1.f};
   object->AddComponent<SpringyButtonAnimation>();
+  AddBoxEffects(box);
   return box;
 }
 
@@ -98,6 +104,26 @@ void TableInfo(TableInfoBase* info, GameObject* root, Vector3 pile) {
   info->tipAppear = Sound("Sound tip");
 }
 
+// The cooking countdown over the clock: a pie that fills clockwise from twelve o'clock, on a
+// small world canvas so it sorts with the figure.
+platform::Image* CooldownFill(GameObject* clock) {
+  GameObject* pie = Child(clock, "Fill");
+  pie->SetLayer(platform::Layers::kUI);
+  pie->AddComponent<platform::RectTransform>()->SetSizeDelta({100, 100});
+  pie->transform().SetLocalScale({0.011f, 0.011f, 1.f});
+  auto* canvas = pie->AddComponent<platform::Canvas>();
+  canvas->renderMode = platform::RenderMode::WorldSpace;
+  canvas->sortingLayerName = "Map";
+  auto* image = platform::ui::AddImage(pie, "circle", platform::Color{0.35f, 0.8f, 0.3f, 0.7f},
+                                       platform::ImageType::Filled);
+  image->fillMethod = platform::FillMethod::Radial360;
+  image->fillOrigin = 2;
+  image->fillClockwise = true;
+  image->fillAmount = 0;
+  image->raycastTarget = false;
+  return image;
+}
+
 GameObject* BuildGuest(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("Guest", parent);
   auto* guest = root->AddComponent<CustomGuest>();
@@ -112,6 +138,7 @@ GameObject* BuildGuest(GameObject* parent) {
 void StaffParts(CustomStaffBase* staff, GameObject* root) {
   Figure(staff, root);
   staff->cooldownIcon = Sprite(staff->canvas, "Cooldown", "clock", {}, 0.35f, false)->gameObject();
+  staff->cooldownImage = CooldownFill(staff->cooldownIcon);
   staff->productInHand = Sprite(root, "Hand", "", {0.3f, 0.55f, 0.f}, 0.35f, false);
   staff->productPriceTxt = Label(staff->canvas, "Price", {0.f, 0.3f, 0.f}, false);
 }

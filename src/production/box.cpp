@@ -1,6 +1,7 @@
 #include "production/box.h"
 
 #include "platform/game_object.h"
+#include "platform/particle_system.h"
 
 const char* BoxAnimationNameName(BoxAnimationName name) {
   switch (name) {
@@ -36,11 +37,13 @@ void Box::PlayAnimation(BoxAnimationName name, bool isLoop, std::function<void()
 
 void Box::PlayIdle() {
   gameObject()->SetActive(true);
+  if (appearEffect) appearEffect->Play();
   PlayAnimation(BoxAnimationName::Born, false,
                 [this] { PlayAnimation(BoxAnimationName::Idle, true, nullptr); });
 }
 
 void Box::PlayOpen(std::function<void()> OnComplete) {
+  if (openEffect) openEffect->Play();
   PlayAnimation(BoxAnimationName::Death, false, [this, OnComplete = std::move(OnComplete)] {
     if (OnComplete) OnComplete();
     gameObject()->SetActive(false);

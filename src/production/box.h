@@ -7,6 +7,10 @@
 #include "common/animation_spine_controller.h"
 #include "core/game_event_base.h"
 
+namespace platform {
+class ParticleSystem;
+}
+
 // The name of each value is the name of the box animation it plays.
 enum class BoxAnimationName : int { Born = 0, Idle = 1, Death = 2 };
 const char* BoxAnimationNameName(BoxAnimationName name);
@@ -17,6 +21,9 @@ class Box : public GameEventBase {
 
   KVR::Animation::AnimationSpineController* animationSpine = nullptr;
   Skin skin = Skin::Hopto;
+  // Played as the box pops in and as it opens; none draws nothing.
+  platform::ParticleSystem* appearEffect = nullptr;
+  platform::ParticleSystem* openEffect = nullptr;
 
   void OnRegisterEvent() override;
   // Shows the box: Born once, then Idle looped.

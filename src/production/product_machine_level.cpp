@@ -19,6 +19,7 @@
 #include "production/line_economy.h"
 #include "production/product_machine.h"
 #include "production/product_manager.h"
+#include "production/short_gold_press.h"
 #include "production/upgrade_machine_btn.h"
 #include "services/ga_log.h"
 #include "ui/bar_image_animation.h"
@@ -44,6 +45,10 @@ bool IsShown(const platform::GameObject* object) {
 }
 void SetInteractable(ButtonAnimationBase* button, bool value) {
   if (button) button->SetInteractable(value);
+}
+// A price button: interactable when the gold pays it; otherwise a press sounds the error.
+void SetPayable(ButtonAnimationBase* button, bool payable) {
+  ShortGoldPress::SetPayable(button, payable, true);
 }
 
 // A particle effect stand-in: shown while it plays.
@@ -282,11 +287,11 @@ void ProductMachineLevel::UpdateUpgradeButton() {
     if (gold.Compare(productStats->goldNewOpen) >= 0) {
       SetShown(arrowUp,
                openNewContentButton && openNewContentButton->gameObject()->activeInHierarchy());
-      SetInteractable(openMachineBtn, true);
+      SetPayable(openMachineBtn, true);
       SetShown(unlockReward, MapIndex() > 1);
     } else {
       SetShown(arrowUp, false);
-      SetInteractable(openMachineBtn, false);
+      SetPayable(openMachineBtn, false);
     }
     return;
   }
@@ -296,7 +301,7 @@ void ProductMachineLevel::UpdateUpgradeButton() {
     std::optional<Number> price = GetUpgradePrice();
     const bool affordable = price && gold.Compare(*price) >= 0;
     SetShown(arrowUp, affordable);
-    SetInteractable(levelUpBtn, affordable);
+    SetPayable(levelUpBtn, affordable);
     if (productGoldUpgradeTxt) {
       productGoldUpgradeTxt->Add("value", price ? price->DisplayNumber() : std::string());
       productGoldUpgradeTxt->Add("text", costUpgradeLocalized);
@@ -308,7 +313,7 @@ void ProductMachineLevel::UpdateUpgradeButton() {
       productGoldUpgradeTxt->Add("text", maxLocalized);
       productGoldUpgradeTxt->Refresh();
     }
-    SetInteractable(levelUpBtn, false);
+    ShortGoldPress::SetPayable(levelUpBtn, false, false);  // at the top nothing is short
     SetShown(arrowUp, false);
     SetShown(unlockReward, false);
     SetShown(productFillMax, true);
@@ -376,8 +381,7 @@ void ProductMachineLevel::ShowNewUpgrade() {
   }
   SetShown(contentBuyMachine, true);
   LevelData* levelData = CurrentLevelData();
-  SetInteractable(openMachineBtn,
-                  levelData && levelData->gold.Compare(productStats->goldNewOpen) >= 0);
+  SetPayable(openMachineBtn, levelData && levelData->gold.Compare(productStats->goldNewOpen) >= 0);
 }
 
 void ProductMachineLevel::LevelUpUpdateStar() {

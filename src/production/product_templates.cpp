@@ -16,9 +16,11 @@
 #include "platform/text.h"
 #include "platform/ui_builder.h"
 #include "production/box.h"
+#include "production/box_effects.h"
 #include "production/cooking_effect.h"
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
+#include "production/short_gold_press.h"
 #include "production/upgrade_machine_btn.h"
 #include "ui/bar_image_animation.h"
 #include "ui/button_animation_kinds.h"
@@ -282,6 +284,11 @@ GameObject* BuildProductLine(GameObject* parent) {
   line->starFirework = LineBurst(root, "StarFirework", StarFirework(), 4.2f);
   line->levelUpEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound level up");
   line->machineRankUpEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound star");
+  for (ButtonAnimationBase* price : {static_cast<ButtonAnimationBase*>(line->levelUpBtn),
+                                     static_cast<ButtonAnimationBase*>(line->openMachineBtn)}) {
+    price->gameObject()->AddComponent<ShortGoldPress>()->errorEffect =
+        &ChannelAssets::Get<AudioPlayEventChannel>("Sound error");
+  }
   return root;
 }
 
@@ -317,6 +324,7 @@ GameObject* BuildMachine(GameObject* parent) {
   boxObject->AddComponent<SpringyButtonAnimation>()->eventChannelOnClick =
       Channel(kMachineBoxOpenedChannel);
   machine->boxAnimation = box;
+  AddBoxEffects(box);
   return root;
 }
 

@@ -6,13 +6,16 @@
 #include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/image.h"
+#include "platform/particle_system.h"
 #include "platform/scroll_rect.h"
 #include "platform/templates.h"
 #include "platform/ui_builder.h"
+#include "platform/ui_particle.h"
 #include "progression/business_growth_ui.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
 #include "ui/noti.h"
+#include "ui/particle_effects.h"
 #include "ui/popup_window.h"
 #include "ui/ui_style.h"
 #include "ui/vertical_stack.h"
@@ -222,6 +225,14 @@ BusinessGrowthUI* BuildBusinessGrowthUI(GameObject* parent) {
       {BussinessGrowthMode::MINI, kMiniHeight, {pass}, {}},
       {BussinessGrowthMode::SMART, kSmartHeight, {}, {pass}},
   };
+
+  // Falls from the window's top edge over its contents.
+  GameObject* rain =
+      ui::Place(ui::Object("Confetti", window->gameObject()), kTop, {0, 0}, {10, 10});
+  rain->AddComponent<platform::UIParticle>();
+  growth->growthConfetti = rain->AddComponent<platform::ParticleSystem>();
+  growth->growthConfetti->main = ParticleEffects::Confetti(kWidth, 1.6f, 100);
+  growth->confettiEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound confetti");
 
   PopupSmoothShow* miniMap = MiniMapWindow(root, growth);
   growth->minimap = miniMap;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/audio_play_event_channel.h"
 #include "core/interstitial_ads.h"
 #include "data/data_manager.h"
 #include "maps/camera_auto_scale.h"
@@ -14,6 +15,7 @@
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/log.h"
+#include "platform/particle_system.h"
 #include "platform/rect_transform.h"
 #include "platform/scroll_rect.h"
 #include "production/product_machine_level.h"
@@ -174,7 +176,10 @@ void BusinessGrowthUI::UpdateTarget() {
     expansionLocalizeEvent->Add("text", full && !hasNext ? comingSoonString : expansionString);
     expansionLocalizeEvent->Refresh();
   }
-  if (canExpand && noti) noti->PlayNoti();
+  if (!canExpand) return;
+  if (noti) noti->PlayNoti();
+  if (growthConfetti) growthConfetti->Play();
+  if (confettiEffect) confettiEffect->RaiseEvent();
 }
 
 int BusinessGrowthUI::PassDiamondNotReceived() {

@@ -22,8 +22,10 @@
 namespace platform {
 class GameObject;
 class Image;
+class ParticleSystem;
 class ScrollRect;
 }  // namespace platform
+class AudioPlayEventChannel;
 class ButtonAnimationBase;
 class LocalizeEvent;
 class Noti;
@@ -58,6 +60,10 @@ class BusinessGrowthUI : public GameEventBase {
   ButtonAnimationBase* closeMiniMap = nullptr;
   ButtonAnimationBase* showBattlePass = nullptr;
   Noti* noti = nullptr;  // on the expansion button while it can be pressed
+  // The celebration of a reached target: confetti over the window and its sound, on every
+  // show that finds the expansion ready.
+  platform::ParticleSystem* growthConfetti = nullptr;
+  AudioPlayEventChannel* confettiEffect = nullptr;
   // The world mini-map: a popup whose content holds one MiniMap row per theme.
   PopupAnimationBase* minimap = nullptr;
   platform::GameObject* contentMinimaps = nullptr;

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/audio_play_event_channel.h"
+#include "core/channel_assets.h"
 #include "core/interstitial_ads.h"
 #include "maps/mini_map.h"
 #include "platform/graphics.h"
+#include "platform/particle_system.h"
 #include "platform/rect_transform.h"
 #include "platform/render_device.h"
 #include "platform/scroll_rect.h"
@@ -71,6 +74,13 @@ class BusinessGrowthTest : public production_test::ProductionTest {
     canvas_ = platform::ui::ScreenCanvas("Canvas");
     InterstitialAds::Install(&ads_);
     LevelAnalytics::Install(&analytics_);
+    ChannelAssets::Get<AudioPlayEventChannel>("Sound confetti").OnEventRaised =
+        AudioPlayEventChannel::ListenerType::Bind(this, 0,
+                                                  [this](const AudioClip&) { ++confettiSounds_; });
+  }
+  void TearDown() override {
+    ChannelAssets::Get<AudioPlayEventChannel>("Sound confetti").OnEventRaised = {};
+    ProductionTest::TearDown();
   }
 
   // The saved theme order, group by group.
@@ -115,6 +125,7 @@ class BusinessGrowthTest : public production_test::ProductionTest {
   GameObject* canvas_ = nullptr;
   MapStats* map_ = nullptr;
   BusinessGrowthUI* growth_ = nullptr;
+  int confettiSounds_ = 0;
 };
 
 }  // namespace
@@ -152,6 +163,10 @@ TEST_F(BusinessGrowthTest, TheExpansionOpensExactlyAtFullLevelWhenANextMapExists
     EXPECT_EQ(growth_->businessGrowthBtn->Interactable(), c.interactable);
     EXPECT_EQ(Variable(growth_->expansionLocalizeEvent, "text"), c.caption);
     EXPECT_EQ(growth_->noti->IsPlay(), c.interactable);
+    // A reached target is celebrated: confetti over the window and its sound.
+    EXPECT_EQ(growth_->growthConfetti->isPlaying(), c.interactable);
+    EXPECT_EQ(confettiSounds_, c.interactable ? 1 : 0);
+    confettiSounds_ = 0;
     // Closing the window puts the arrow away.
     growth_->businessGrowthPopup->Hide();
     EXPECT_FALSE(growth_->noti->IsPlay());

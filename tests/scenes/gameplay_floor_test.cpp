@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "floor/custom_guest.h"
+#include "floor/custom_staff_base.h"
 #include "floor/custom_staff_normal.h"
 #include "floor/floor_templates.h"
 #include "floor/zone_make.h"
@@ -15,6 +16,7 @@
 #include "maps/map_load_manager.h"
 #include "maps/map_manager.h"
 #include "platform/graphics.h"
+#include "platform/image.h"
 #include "platform/render_device.h"
 #include "platform/screen.h"
 #include "platform/templates.h"
@@ -73,6 +75,30 @@ TEST_F(GamePlayFloorTest, TheLoadSpawnsTheFloorIntoTheZonesAndServiceStarts) {
   auto* seated = dynamic_cast<CustomGuest*>(guests[0] == free ? guests[1] : guests[0]);
   ASSERT_NE(seated, nullptr);
   EXPECT_NE(seated->productOrderInfor, nullptr) << "its order was taken";
+}
+
+// While a cook works a dish, a pie over the clock above them fills with the cooking time; the
+// clock and its pie go away full with the dish done.
+TEST_F(GamePlayFloorTest, TheCookingCountdownFillsOverTheCook) {
+  MapLoadManager* driver = LoadUntilStarted();
+  ASSERT_NE(driver, nullptr);
+  auto* cook = dynamic_cast<CustomStaffBase*>(driver->zoneMake->CustomBases().front());
+  ASSERT_NE(cook, nullptr);
+  ASSERT_NE(cook->cooldownImage, nullptr);
+  ASSERT_TRUE(
+      cook->cooldownImage->gameObject()->transform().IsChildOf(&cook->cooldownIcon->transform()))
+      << "the pie sits on the clock";
+  auto cooking = [cook] { return cook->cooldownIcon->activeInHierarchy(); };
+  for (int i = 0; i < 1200 && !cooking(); ++i) StepFrames(1);
+  ASSERT_TRUE(cooking()) << "the cook never started a dish";
+  const float early = cook->cooldownImage->fillAmount;
+  EXPECT_LT(early, 0.5f);
+  StepFrames(6);
+  ASSERT_TRUE(cooking()) << "a dish takes longer than a tenth of a second";
+  EXPECT_GT(cook->cooldownImage->fillAmount, early);
+  for (int i = 0; i < 1200 && cooking(); ++i) StepFrames(1);
+  EXPECT_FALSE(cooking()) << "the dish was done";
+  EXPECT_FLOAT_EQ(cook->cooldownImage->fillAmount, 1.f);
 }
 
 // Everything the play scene and the templates it spawns from draw with (bodies, bubbles,

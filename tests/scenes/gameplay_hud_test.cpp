@@ -318,6 +318,80 @@ TEST_F(GamePlaySoundTest, ButtonsClickLevelsAndStarsSoundAndTheStarRowFills) {
   EXPECT_EQ(Places(line), line->productStats->productMaxStar);
 }
 
+// A price the gold cannot pay greys its button out; a press on it sounds the error instead of
+// the click and buys nothing, and once the gold is there the same press pays as usual.
+TEST_F(GamePlaySoundTest, APressOnAPriceTheGoldCannotPaySoundsTheErrorAndBuysNothing) {
+  Load();
+  ProductMachineLevel* line = FirstLine();
+  // The first line is free; give it a price for this test and put the catalogue back after.
+  Number& price = const_cast<ProductStats*>(line->productStats)->goldNewOpen;
+  const Number shipped = price;
+  struct Restore {
+    Number& price;
+    Number value;
+    ~Restore() { price = value; }
+  } restore{price, shipped};
+  price.SetupData(500);
+  Level().SetGold(Number());
+
+  Tap(line->openNewContentButton);
+  ASSERT_FALSE(line->openMachineBtn->Interactable());
+  const int clicks = Played("click");
+  Tap(line->openMachineBtn);
+  EXPECT_EQ(Played("error"), 1);
+  EXPECT_EQ(Played("click"), clicks);
+  EXPECT_EQ(line->productMachineData->level, -1) << "still locked";
+  AddGold(500);
+  line->UpdateUpgradeButton();
+  Tap(line->openMachineBtn);
+  EXPECT_EQ(Played("error"), 1) << "a paid unlock is no error";
+  ASSERT_EQ(line->productMachineData->level, 0);
+  Tap(line->productMachines.front()->boxAnimation);
+  StepSeconds(2);
+
+  Level().SetGold(Number());
+  line->UpdateUpgradeButton();
+  Tap(line->openContentButton);
+  ASSERT_TRUE(Shown(line->content));
+  ASSERT_FALSE(line->levelUpBtn->Interactable());
+  const int exp = line->productMachineData->exp;
+  Tap(line->levelUpBtn);
+  EXPECT_EQ(Played("error"), 2);
+  EXPECT_EQ(Played("level_up"), 0);
+  EXPECT_EQ(line->productMachineData->exp, exp);
+  AddGold(1000000);
+  line->UpdateUpgradeButton();
+  Tap(line->levelUpBtn);
+  EXPECT_EQ(Played("level_up"), 1);
+  EXPECT_EQ(Played("error"), 2) << "a paid level is no error";
+}
+
+// A machine's box pops in with a few stars when its line is bought and bursts into a ring of
+// stars when tapped; the burst is not hidden with the box.
+TEST_F(GamePlayHudTest, AMachineBoxPopsInAndBurstsWhenOpened) {
+  Data().GetLevelData(0).tutorialStage = 100;
+  Load();
+  ProductMachineLevel* line = FirstLine();
+  Box* box = line->productMachines.front()->boxAnimation;
+  ASSERT_NE(box->appearEffect, nullptr);
+  ASSERT_NE(box->openEffect, nullptr);
+  EXPECT_FALSE(box->appearEffect->isPlaying()) << "no box yet, no pop";
+  Tap(line->openNewContentButton);
+  Tap(line->openMachineBtn);
+  ASSERT_TRUE(Shown(box->gameObject()));
+  EXPECT_GT(box->appearEffect->particleCount(), 0) << "the box popped in";
+  EXPECT_FALSE(box->openEffect->isPlaying());
+
+  Tap(box);
+  StepFrames(2);
+  EXPECT_GT(box->openEffect->particleCount(), 0) << "the box burst open";
+  for (int i = 0; i < 300 && Shown(box->gameObject()); ++i) StepFrames(1);
+  EXPECT_FALSE(Shown(box->gameObject())) << "the box is gone";
+  EXPECT_TRUE(Shown(box->openEffect->gameObject())) << "its burst is not hidden with it";
+  StepSeconds(2);
+  EXPECT_FALSE(box->openEffect->isPlaying()) << "a burst, not a loop";
+}
+
 // What the player sees on a level-up and a star: stars burst over the line at every paid
 // level; a star gained pops its notices above the pop-up for two seconds and, past the first
 // map (which teaches stars without paying for them), sets off a firework and flies its gems
