@@ -26,6 +26,7 @@
 #include "production/product_manager.h"
 #include "production/upgrade_machine_btn.h"
 #include "progression/business_growth_ui.h"
+#include "progression/efficient_operation_ui.h"
 #include "progression/offline_revenue_ui.h"
 #include "progression/upgrade_element.h"
 #include "progression/upgrade_merchandise_popup.h"
@@ -136,7 +137,7 @@ bool Autoplayer::Decide() {
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
   return CollectTips() || OpenBoxes() || StartAdsBooster() || UnlockLines(*registry) ||
-         BuyUpgrades() || BuyPerks() || LevelUp(*registry);
+         BuyUpgrades() || BuyPerks() || TakeBoosts() || LevelUp(*registry);
 }
 
 bool Autoplayer::TakeGift() {
@@ -159,7 +160,8 @@ bool Autoplayer::DismissPopups() {
   for (PopupAnimationBase* popup : Scene().FindObjectsOfType<PopupAnimationBase>()) {
     // The upgrade and perk lists are opened on purpose and closed when done with.
     if (!popup->IsShow() || dynamic_cast<UpgradePopup*>(popup) ||
-        dynamic_cast<UpgradeMerchandisePopup*>(popup)) {
+        dynamic_cast<UpgradeMerchandisePopup*>(popup) ||
+        dynamic_cast<EfficientOperationUI*>(popup)) {
       continue;
     }
     // The business growth window is where a finished map is left; it stays while it counts down.

@@ -7,7 +7,8 @@
 //   take the gifts of play (gift_choice.h); close popups that are in the way; collect tips; open
 //   boxes; start the free booster; open lines it can afford; buy affordable map upgrades from the
 //   upgrade list; buy the cheapest affordable merchandise perk with gems; level up the line with
-//   the best return (revenue gained per gold) once it can pay for it.
+//   the best return (revenue gained per gold) once it can pay for it; take the Boosts items
+//   worth taking (boost_choice.h).
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
 // per action, a pacing probe every few minutes on a map (offline_probe.h) and a summary when
 // the game quits.
@@ -80,6 +81,8 @@ class Autoplayer : public platform::Component {
   bool BuyUpgrades();
   // Spends gems on merchandise perks (perk_buying.cpp).
   bool BuyPerks();
+  // Takes the Boosts items worth taking (boost_taking.cpp).
+  bool TakeBoosts();
   bool LevelUp(ProductManager& registry);
   bool CloseOtherLinePopups(ProductManager& registry, const ProductMachineLevel* keep);
   bool TapEmptySpot(const std::string& why);
@@ -118,4 +121,6 @@ class Autoplayer : public platform::Component {
   GiftChoice gifts_;
   // Likewise for the Perks window.
   std::optional<double> perksOutOfReachAt_;
+  // Likewise for the Boosts window.
+  std::optional<double> boostsOutOfReachAt_;
 };

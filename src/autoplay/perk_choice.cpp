@@ -31,3 +31,15 @@ std::vector<UpgradeMerchandiseType> AffordablePerks(const MapManager& catalogue,
   for (const Offer& offer : offers) types.push_back(offer.type);
   return types;
 }
+
+bool PerksLeft(const MapManager& catalogue, const LocalDataCustom& local) {
+  const size_t count =
+      std::min(catalogue.upgradeMerchandises.size(), local.upgradeMerchandiseDatas.size());
+  for (size_t i = 0; i < count; ++i) {
+    if (!merchandise_shop::IsMaxLevel(catalogue.upgradeMerchandises[i],
+                                      local.upgradeMerchandiseDatas[i].level)) {
+      return true;
+    }
+  }
+  return false;
+}

@@ -12,3 +12,6 @@ class MapManager;
 
 std::vector<UpgradeMerchandiseType> AffordablePerks(const MapManager& catalogue,
                                                     const LocalDataCustom& local);
+
+// Whether a perk line is still below its top level, open or waiting for the line before.
+bool PerksLeft(const MapManager& catalogue, const LocalDataCustom& local);

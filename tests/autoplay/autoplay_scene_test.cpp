@@ -26,8 +26,10 @@
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
+#include "progression/efficient_operation_ui.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
+#include "scenes/third_map_fixture.h"
 #include "ui/sound_manager.h"
 
 namespace {
@@ -229,6 +231,30 @@ TEST_F(AutoplaySceneTest, TheWorthTakesThePayoutsMeanOverTheWindow) {
 }
 
 // The pacing report reads these lines: its parser's test holds the same texts.
+// On the third shipped map, where the HUD offers the Boosts window.
+class AutoplayThirdMapTest : public scene_testing::ThirdMapTest {};
+
+TEST_F(AutoplayThirdMapTest, TakesTheFreeX2ThroughTheBoostsWindowAndClosesIt) {
+  Data().diamond = 0;
+  platform::GameObject* host = platform::CreateGameObject("Autoplay");
+  platform::DontDestroyOnLoad(host);
+  auto* player = host->AddComponent<Autoplayer>();
+  LoadUntilStarted();
+  for (int i = 0; i < 300 && !Data().tutorialFreeData.isItemX2RevenueFreeClaim; ++i) {
+    StepSeconds(0.1);
+  }
+  EXPECT_TRUE(Data().tutorialFreeData.isItemX2RevenueFreeClaim) << player->Summary();
+  EXPECT_TRUE(Data().buffGlobalData.GetBuff(BuffType::GOLD_BOOSTER_X2).HasBuff());
+  EXPECT_FLOAT_EQ(Data().diamond, 0) << "the free item costs nothing";
+  StepSeconds(10);
+  auto* window =
+      platform::Engine::Instance().activeScene().FindObjectOfType<EfficientOperationUI>(true);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->IsShow()) << "closed once nothing is left worth taking";
+  ASSERT_EQ(player->Actions().count("take boost"), 1u);
+  EXPECT_EQ(player->Actions().at("take boost"), 1);
+}
+
 TEST(OfflineReadingTest, LogText) {
   OfflineReading r;
   r.mapIndex = 2;

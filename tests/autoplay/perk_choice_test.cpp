@@ -59,4 +59,27 @@ TEST(PerkChoiceTest, OpenAffordableLinesCheapestFirst) {
   }
 }
 
+TEST(PerkChoiceTest, PerksLeftUntilEveryLineIsAtItsTop) {
+  MapManager catalogue;
+  catalogue.upgradeMerchandises.resize(2);
+  for (UpgradeMerchandiseStats& line : catalogue.upgradeMerchandises) line.maxLevel = 2;
+  struct Case {
+    const char* what;
+    std::vector<int> levels;
+    bool left;
+  };
+  const Case cases[] = {
+      {"a line waiting for the line before still counts", {1, 0}, true},
+      {"one line below its top", {2, 1}, true},
+      {"every line at its top", {2, 2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LocalDataCustom local;
+    local.upgradeMerchandiseDatas.resize(2);
+    for (size_t i = 0; i < 2; ++i) local.upgradeMerchandiseDatas[i].level = c.levels[i];
+    EXPECT_EQ(PerksLeft(catalogue, local), c.left);
+  }
+}
+
 }  // namespace
