@@ -136,7 +136,7 @@ bool Autoplayer::Decide() {
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
   return CollectTips() || OpenBoxes() || StartAdsBooster() || UnlockLines(*registry) ||
-         BuyUpgrades() || BuyPerks() || LevelUp(*registry);
+         BuyUpgrades() || BuyPerks() || LevelUp(*registry) || FollowTutorial();
 }
 
 bool Autoplayer::TakeGift() {

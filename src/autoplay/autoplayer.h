@@ -80,6 +80,7 @@ class Autoplayer : public platform::Component {
   bool BuyUpgrades();
   // Spends gems on merchandise perks (perk_buying.cpp).
   bool BuyPerks();
+  bool FollowTutorial();
   bool LevelUp(ProductManager& registry);
   bool CloseOtherLinePopups(ProductManager& registry, const ProductMachineLevel* keep);
   bool TapEmptySpot(const std::string& why);
