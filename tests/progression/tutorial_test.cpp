@@ -686,13 +686,10 @@ TEST(TutorialCatalogueTest, EveryOpeningStageHasItsLineInEveryLanguage) {
   std::ifstream in(assets.parent_path() / "tools" / "layouts" / "catalogue.json");
   const nlohmann::json catalogue = nlohmann::json::parse(in);
   ASSERT_FALSE(catalogue.at("tutorial").empty());
-  ASSERT_FALSE(catalogue.at("secondMapTutorial").empty());
   for (const char* language : {"en", "vi"}) {
     std::ifstream file(assets / "localization" / (std::string(language) + ".json"));
     const nlohmann::json tables = nlohmann::json::parse(file);
-    nlohmann::json stages = catalogue.at("tutorial");
-    for (const nlohmann::json& stage : catalogue.at("secondMapTutorial")) stages.push_back(stage);
-    for (const nlohmann::json& stage : stages) {
+    for (const nlohmann::json& stage : catalogue.at("tutorial")) {
       const std::string key = stage.value("message", "");
       SCOPED_TRACE(stage.value("name", "") + " in " + language);
       ASSERT_FALSE(key.empty());

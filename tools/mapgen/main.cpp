@@ -134,8 +134,7 @@ Outputs Generate(const fs::path& root) {
   }
 
   // Every group offers every theme with the same seven layouts; each map keeps its own save
-  // (level id 7 * group + map). The opening tutorial belongs to the very first map only; the
-  // second map of each theme has a short one of its own.
+  // (level id 7 * group + map). The opening tutorial belongs to the very first map only.
   const int groups = catalogue.at("groups").get<int>();
   Json mapGroups = Json::array();
   for (int g = 0; g < groups; ++g) {
@@ -146,9 +145,6 @@ Outputs Generate(const fs::path& root) {
         Json config{{"mapStats", map.resourceName}};
         if (g == 0 && map.json["mapId"] == 0) {
           config["tutorialStats"] = Tutorial(catalogue.at("tutorial"), map.firstLineY);
-        } else if (g == 0 && map.json["mapId"] == 1) {
-          // The second map keeps the ad booster and the perks hidden until its stages show them.
-          config["tutorialStats"] = Tutorial(catalogue.at("secondMapTutorial"), map.firstLineY);
         }
         configs.push_back(std::move(config));
       }
