@@ -125,7 +125,8 @@ bool Autoplayer::Tap(platform::GameObject* target, const std::string& action,
   platform::Log::Info("autoplay " + Seconds(platform::Time::time()) + " s: " + action +
                       (detail.empty() ? "" : " (" + detail + ")"));
   // A purchase is bought the moment it is affordable, between the once-a-second checks.
-  if (!maps_.empty() && (action == "level up" || action == "buy upgrade" || action == "unlock line")) {
+  if (!maps_.empty() &&
+      (action == "level up" || action == "buy upgrade" || action == "unlock line")) {
     EndDryStretch(maps_.back(), platform::Time::time());
   }
   return true;
@@ -137,7 +138,7 @@ bool Autoplayer::Decide() {
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
   return CollectTips() || OpenBoxes() || StartAdsBooster() || UnlockLines(*registry) ||
-         BuyUpgrades() || BuyPerks() || TakeBoosts() || LevelUp(*registry);
+         BuyUpgrades() || BuyPerks() || TakeBoosts() || LevelUp(*registry) || FollowTutorial();
 }
 
 bool Autoplayer::TakeGift() {
@@ -379,8 +380,7 @@ void Autoplayer::ListenToGold(bool listen) {
   // Removed first: a channel that outlived the scene change would hear it twice.
   GameManager::Instance().RemoveEvent(EventNameType::GOLD_CHANGE, this, &Autoplayer::CountGold);
   if (listen) {
-    GameManager::Instance().RegisterEvent(EventNameType::GOLD_CHANGE, this,
-                                          &Autoplayer::CountGold);
+    GameManager::Instance().RegisterEvent(EventNameType::GOLD_CHANGE, this, &Autoplayer::CountGold);
   }
 }
 
@@ -393,7 +393,8 @@ void Autoplayer::Track() {
   if (!registry || !registry->isGameStart || !registry->levelData) return;
   // The next map's registry may be allocated where the last one was, so the map index tells
   // the maps apart too.
-  if (registry != trackedRegistry_ || maps_.empty() || registry->mapIndex != maps_.back().mapIndex) {
+  if (registry != trackedRegistry_ || maps_.empty() ||
+      registry->mapIndex != maps_.back().mapIndex) {
     trackedRegistry_ = registry;
     if (!maps_.empty() && !maps_.back().endTime) {
       MapRecord& done = maps_.back();

@@ -83,6 +83,8 @@ class Autoplayer : public platform::Component {
   bool BuyPerks();
   // Takes the Boosts items worth taking (boost_taking.cpp).
   bool TakeBoosts();
+  // Taps what the tutorial points at when nothing else is to do (off on the first map).
+  bool FollowTutorial();
   bool LevelUp(ProductManager& registry);
   bool CloseOtherLinePopups(ProductManager& registry, const ProductMachineLevel* keep);
   bool TapEmptySpot(const std::string& why);

@@ -149,6 +149,8 @@ MainUI* AttachHud(GameObject* canvas) {
   hud->openUpgradeMerchandiseBtn->eventChannelOnClick =
       &ChannelAssets::Get<VoidEventChannel>(kOpenUpgradeMerchandiseChannel);
   hud->openSetting->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>(kOpenSettingsChannel);
+  hud->videoAdsBoosterBtn->eventChannelOnClick =
+      &ChannelAssets::Get<VoidEventChannel>(kAdBoosterTappedChannel);
   hud->openShopBtn->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>(kOpenShopChannel);
   hud->shopFeature = true;
   hud->openEfficientOperationBtn->eventChannelOnClick =

@@ -31,6 +31,9 @@ class LocalizeEvent;
 struct LevelData;
 struct MapStats;
 
+// Raised by the ad booster's tap (besides starting it), so a tutorial stage can wait for it.
+inline constexpr const char* kAdBoosterTappedChannel = "Ad booster tapped";
+
 class MainUI : public GameEventBase {
  public:
   // The one HUD of the play scene; set when it registers its events.

@@ -18,8 +18,10 @@
 #include "platform/tween.h"
 #include "platform/ui_builder.h"
 #include "progression/un_mask.h"
+#include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
 #include "ui/noti.h"
+#include "ui/ui_style.h"
 
 namespace ui = platform::ui;
 using KVR::Animation::AnimationSpineController;
@@ -89,6 +91,8 @@ void TutorialGuide::Forget(GameObject* gone) {
 
 void TutorialGuide::Show(std::vector<GameObject*> targets, const std::string& messageKey,
                          std::optional<float> cameraY, std::optional<float> spotlightRate) {
+  onNext_ = nullptr;
+  ShowMessageButtons(false);
   targets_ = std::move(targets);
   current_ = nullptr;
   spotlightRate_ = spotlightRate;
@@ -107,7 +111,42 @@ void TutorialGuide::Show(std::vector<GameObject*> targets, const std::string& me
   Retarget();
 }
 
+void TutorialGuide::ShowMessage(const std::string& messageKey, std::function<void()> onNext) {
+  Show({}, messageKey);
+  onNext_ = std::move(onNext);
+  // Nothing to point at, so the box keeps to the bottom of the screen.
+  if (box) ui::Place(box, {0.5f, 0}, {0, 300}, {1000, 300});
+  boxAtTop_ = false;
+  ShowMessageButtons(true);
+}
+
+void TutorialGuide::ShowMessageButtons(bool shown) {
+  if (blocker) blocker->SetActive(shown);
+  if (skipButton) skipButton->gameObject()->SetActive(shown);
+  if (nextButton) nextButton->gameObject()->SetActive(shown);
+}
+
+void TutorialGuide::Skip() {
+  if (!shown_) return;
+  if (!IsTyping()) {
+    PressNext();
+    return;
+  }
+  typed_ = count_;
+  if (text) text->SetText(full_);
+  PlayFigure(figure, AnimationType::Idle);
+}
+
+void TutorialGuide::PressNext() {
+  // Taken first: the stage it ends may show the next message at once.
+  std::function<void()> next = std::move(onNext_);
+  onNext_ = nullptr;
+  if (next) next();
+}
+
 void TutorialGuide::Hide() {
+  onNext_ = nullptr;
+  ShowMessageButtons(false);
   shown_ = false;
   targets_.clear();
   current_ = nullptr;
@@ -272,6 +311,13 @@ TutorialGuide* BuildTutorialGuide() {
   guide->pointer = holder;  // the holder follows the target, the arrow bounces inside it
   holder->SetActive(false);
 
+  // Under the box, catching the taps beside it while a message stage talks.
+  GameObject* blocker = ui::Object("MessageBlocker", overlay);
+  ui::Rect(blocker)->Stretch();
+  ui::AddImage(blocker, "", platform::Color{0, 0, 0, 0});
+  blocker->SetActive(false);
+  guide->blocker = blocker;
+
   GameObject* box = ui::Place(ui::Object("SpeechBox", overlay), {0.5f, 0}, {0, 300}, {1000, 300});
   GameObject* body = ui::Place(ui::Object("Guide", box), {0, 0}, {130, -40}, {10, 10});
   body->transform().SetLocalScale({130, 130, 1});
@@ -288,6 +334,23 @@ TutorialGuide* BuildTutorialGuide() {
                             platform::FontFace::Regular);
   guide->localize = line->AddComponent<LocalizeEvent>();
   guide->localize->textChange = [guide](const std::string& s) { guide->Say(s); };
+  guide->skipButton = ui_style::Button<ButtonAnimationClick>(bubble, "Skip", "button_blue", {1, 1},
+                                                             {-80, 10}, {170, 76});
+  ui_style::Caption(guide->skipButton->gameObject(), "tutorial_skip", 34, {0.5f, 0.5f}, {0, 2},
+                    {160, 64});
+  guide->skipButton->onButtonClick.AddListener([guide] { guide->Skip(); });
+  guide->nextButton = ui_style::Button<SpringyButtonAnimation>(bubble, "Next", "button_green",
+                                                               {1, 0}, {-80, -10}, {170, 76});
+  GameObject* nextLabel = ui_style::Caption(guide->nextButton->gameObject(), "tutorial_next", 34,
+                                            {0.5f, 0.5f}, {0, 2}, {160, 64})
+                              ->gameObject();
+  guide->nextButton->onButtonClick.AddListener([guide] { guide->PressNext(); });
+  // The label nudges the player on, to the right and back.
+  platform::Tween::LocalMoveX(&nextLabel->transform(), 14, 0.4f)
+      .SetLoops(-1, platform::LoopType::Yoyo)
+      .SetLink(nextLabel);
+  guide->skipButton->gameObject()->SetActive(false);
+  guide->nextButton->gameObject()->SetActive(false);
   box->SetActive(false);
   guide->box = box;
   return guide;

@@ -9,10 +9,14 @@
 // pans. A world target out of view (or a stage that names a camera height) brings the camera
 // there first, easing over a short move with panning held off.
 //
-// The arrow and the box never catch input. The spotlight swallows taps beside the hole, and
-// on it too until it has closed in; then the target takes its tap through the hole. With no
-// candidate shown there is nothing to tap, so nothing is dimmed.
+// A message stage shows the box alone and holds the screen while it talks: its skip button
+// finishes the typing, or once typed presses the bouncing next button, which ends the stage.
+//
+// The arrow and a pointing stage's box never catch input. The spotlight swallows taps beside the
+// hole, and on it too until it has closed in; then the target takes its tap through the hole. With
+// no candidate shown there is nothing to tap, so nothing is dimmed.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +24,7 @@
 #include "platform/component.h"
 #include "platform/text.h"
 
+class ButtonAnimationBase;
 class Noti;
 class LocalizeEvent;
 class UnMask;
@@ -41,6 +46,9 @@ class TutorialGuide : public platform::Component {
   LocalizeEvent* localize = nullptr;
   KVR::Animation::AnimationSpineController* figure = nullptr;
   UnMask* spotlight = nullptr;
+  platform::GameObject* blocker = nullptr;  // holds the screen under a message box
+  ButtonAnimationBase* skipButton = nullptr;
+  ButtonAnimationBase* nextButton = nullptr;
 
   // The one in the running scene; null when it has none.
   static TutorialGuide* Instance() { return instance_; }
@@ -51,7 +59,13 @@ class TutorialGuide : public platform::Component {
   void Show(std::vector<platform::GameObject*> targets, const std::string& messageKey,
             std::optional<float> cameraY = std::nullopt,
             std::optional<float> spotlightRate = std::nullopt);
+  // Says the "Tutorial" entry `messageKey` in the box alone, holding the screen; the next
+  // button (or the skip button once the line is typed) runs `onNext`.
+  void ShowMessage(const std::string& messageKey, std::function<void()> onNext);
   void Hide();
+  // The skip button: the whole line at once, or, when it is out, the next button.
+  void Skip();
+  void PressNext();
   // Starts typing out `line` (the localised text; a language switch says it again).
   void Say(const std::string& line);
 
@@ -79,6 +93,7 @@ class TutorialGuide : public platform::Component {
   void PlaceBox();
   void Spot();
   void Unspot();
+  void ShowMessageButtons(bool shown);
   static void Forget(platform::GameObject* gone);
 
   static inline TutorialGuide* instance_ = nullptr;
@@ -88,6 +103,7 @@ class TutorialGuide : public platform::Component {
   bool unspotPending_ = false;
   bool shown_ = false;
   bool boxAtTop_ = false;
+  std::function<void()> onNext_;
   std::string full_;
   size_t count_ = 0;  // code points of full_
   size_t typed_ = 0;  // code points shown

@@ -12,6 +12,7 @@
 #include "progression/tutorial_guide.h"
 #include "progression/tutorial_stage.h"
 #include "services/ga_log.h"
+#include "ui/button_animation_base.h"
 
 namespace {
 
@@ -38,8 +39,43 @@ void TutorialManager::OnRegisterEvent() {
   RegisterEvent(EventNameType::TUTORIAL_COMPLETE, &TutorialManager::OnTutorialComplete);
 }
 
+void TutorialManager::OnAwake() {
+  instance_ = this;
+  ButtonAnimationBase::onButtonStart = [](ButtonAnimationBase* button) {
+    if (instance_) instance_->RegisterButton(button);
+  };
+  ButtonAnimationBase::onButtonGone = [](ButtonAnimationBase* button) {
+    if (instance_) instance_->ForgetButton(button);
+  };
+}
+
 void TutorialManager::OnDestroyed() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  ButtonAnimationBase::onButtonStart = nullptr;
+  ButtonAnimationBase::onButtonGone = nullptr;
+}
+
+void TutorialManager::ForgetButton(ButtonAnimationBase* button) {
+  std::erase(buttonAnimationBases, button);
+  for (auto* list : {&stages, &autoStages}) {
+    for (TutorialStage* stage : *list) std::erase(stage->buttonTargets, button);
+  }
+}
+
+void TutorialManager::RegisterButton(ButtonAnimationBase* button) {
+  if (!button || std::find(buttonAnimationBases.begin(), buttonAnimationBases.end(), button) !=
+                     buttonAnimationBases.end()) {
+    return;
+  }
+  buttonAnimationBases.push_back(button);
+  VoidEventChannel* click = button->EventChannelOnClick();
+  if (!click) return;
+  for (auto* list : {&stages, &autoStages}) {
+    for (TutorialStage* stage : *list) {
+      if (stage->eventChannelNextStage == click) stage->buttonTargets.push_back(button);
+    }
+  }
 }
 
 bool TutorialManager::Chained(int k) const {

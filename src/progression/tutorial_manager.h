@@ -8,6 +8,7 @@
 
 #include "core/game_event_base.h"
 
+class ButtonAnimationBase;
 class TutorialStage;
 struct MapSpawners;
 namespace platform {
@@ -21,6 +22,12 @@ class TutorialManager : public GameEventBase {
 
   std::vector<TutorialStage*> stages;  // numbered, in the level's order
   std::vector<TutorialStage*> autoStages;
+  std::vector<ButtonAnimationBase*> buttonAnimationBases;  // every button started in the scene
+
+  // A started button: it becomes a target of every stage its click completes, numbered stages
+  // first, in the order the buttons start.
+  void RegisterButton(ButtonAnimationBase* button);
+  void ForgetButton(ButtonAnimationBase* button);
 
   void OnRegisterEvent() override;
   void StartTutorial();
@@ -29,7 +36,7 @@ class TutorialManager : public GameEventBase {
   bool Chained(int k) const;
 
  protected:
-  void OnAwake() override { instance_ = this; }
+  void OnAwake() override;
   void OnDestroyed() override;
 
  private:

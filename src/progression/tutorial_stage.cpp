@@ -5,6 +5,7 @@
 #include "core/channel_assets.h"
 #include "data/data_manager.h"
 #include "data/level_data.h"
+#include "floor/table_info_base.h"
 #include "maps/map_stats.h"
 #include "platform/engine.h"
 #include "production/product_machine_level.h"
@@ -33,6 +34,14 @@ bool FirstLinePanelOpen() {
   return panel && panel->activeSelf();
 }
 
+// Every line of the map at its top level (a map without lines counts as levelled).
+bool MapLevelledUp() {
+  ProductManager* registry = ProductManager::Instance();
+  if (!registry) return false;
+  const ProductManager::LevelSums sums = registry->SumLevels();
+  return sums.levels >= sums.maxLevels;
+}
+
 }  // namespace
 
 void TutorialStage::Setup(const TutorialStats& stats) {
@@ -49,9 +58,21 @@ void TutorialStage::Setup(const TutorialStats& stats) {
 std::vector<platform::GameObject*> TutorialStage::Targets() const {
   std::vector<platform::GameObject*> out;
   if (!eventChannelNextStage) return out;
+  std::vector<ButtonAnimationBase*> live;
   for (ButtonAnimationBase* button :
        platform::Engine::Instance().activeScene().FindObjectsOfType<ButtonAnimationBase>(true)) {
-    if (button->EventChannelOnClick() == eventChannelNextStage) out.push_back(button->gameObject());
+    if (button->EventChannelOnClick() == eventChannelNextStage) live.push_back(button);
+  }
+  // A registered button that has gone since is not in the scene any more.
+  for (ButtonAnimationBase* button : buttonTargets) {
+    if (std::find(live.begin(), live.end(), button) != live.end()) {
+      out.push_back(button->gameObject());
+    }
+  }
+  for (ButtonAnimationBase* button : live) {
+    if (std::find(buttonTargets.begin(), buttonTargets.end(), button) == buttonTargets.end()) {
+      out.push_back(button->gameObject());
+    }
   }
   return out;
 }
@@ -90,8 +111,17 @@ void TutorialStage::Point() {
               isMoveCamera ? std::optional<float>(moveCameraY) : std::nullopt, spotlight);
 }
 
+void TutorialStage::ForceTip() {
+  // The target is the tip pile's touch area; the table is the order position it belongs to.
+  const std::vector<platform::GameObject*> targets = Targets();
+  if (targets.empty()) return;
+  if (auto* table = targets.front()->GetComponentInParent<TableInfoBase>()) table->ForceTips();
+}
+
 void TutorialStage::Init() {
   WaitFor(eventChannelActivate);
+  // The last level-up was before this stage began waiting: its raise has been and gone.
+  if (tutorialType == TutorialType::CHECK_DONE_MAP_UP && MapLevelledUp()) Activate();
 }
 
 void TutorialStage::WaitFor(VoidEventChannel* trigger) {
@@ -108,12 +138,22 @@ void TutorialStage::Activate() {
     return;
   }
   if (tutorialType == TutorialType::HIDE_POPUP) Raise(EventNameType::HIDE_ALL_POPUP);
+  if (tutorialType == TutorialType::FORCE_TIP) ForceTip();
   // The target's click completes the stage.
   if (eventChannelNextStage) {
     pointing_ = true;
     eventChannelNextStage->Register(Listener<>(this, &TutorialStage::NextStage));
+  }
+  if (tutorialType == TutorialType::BOX_MESSAGE) {
+    if (TutorialGuide* guide = TutorialGuide::Instance()) {
+      pointing_ = true;
+      guide->ShowMessage(message, [this] { NextStage(); });
+    }
+  } else if (eventChannelNextStage) {
     Point();
   }
+  // Closed after pointing, so the tip shown stays out from under the popups.
+  if (tutorialType == TutorialType::FORCE_TIP) Raise(EventNameType::HIDE_ALL_POPUP);
   Raise(EventNameType::TUTORIAL_ACTIVATE);
 }
 
@@ -146,5 +186,9 @@ void TutorialStage::Unsubscribe() {
 }
 
 void TutorialStage::OnDestroy() {
+  // The box's next button would end a stage that is gone.
+  if (pointing_ && tutorialType == TutorialType::BOX_MESSAGE) {
+    if (TutorialGuide* guide = TutorialGuide::Instance()) guide->Hide();
+  }
   Unsubscribe();
 }

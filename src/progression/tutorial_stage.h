@@ -4,15 +4,19 @@
 // and completes when the target's click channel is raised. A numbered stage adds one to the
 // map's saved tutorialStage when it completes; every stage announces TUTORIAL_COMPLETE.
 //
-// Only what the start of a map needs is built here: pointing stages complete on their click
-// channel, a CHECK_UPGRADE_MACHINE_OPEN stage completes at once when the first line's panel is
-// already open, HIDE_POPUP closes the popups first. While a stage points, the tutorial guide
-// (TutorialGuide) shows the arrow over its target, says its message and brings the camera to a
-// configured height; the spotlight is not drawn yet.
+// Pointing stages complete on their click channel. By kind: a CHECK_UPGRADE_MACHINE_OPEN stage
+// completes at once when the first line's panel is already open; HIDE_POPUP closes the popups
+// first; FORCE_TIP leaves a demonstration tip on its target's table, then points at it and
+// closes the popups; BOX_MESSAGE only talks, holding the screen, and completes on the box's
+// next button (or its own click channel); CHECK_DONE_MAP_UP also starts at once when every line
+// is already at its top level. While a stage points, the tutorial guide
+// (TutorialGuide) dims the screen but for its target (the spotlight), shows the arrow over it,
+// says its message and brings the camera to a configured height.
 //
-// Targets are the buttons whose click channel is the stage's completion channel, found in the
-// scene when the stage starts pointing: buttons on panels that have never been shown have not
-// started yet, so a list filled as buttons start would miss them. Behind them come the earlier
+// Targets are the buttons whose click channel is the stage's completion channel: first those
+// registered as they started (buttonTargets, in start order), then the rest found in the scene
+// when the stage starts pointing, since buttons on panels that have never been shown have not
+// started yet and a list filled as buttons start would miss them. Behind them come the earlier
 // stages' buttons, latest first: when the stage's own button is on a closed panel (the game was
 // restarted after the click that opened it), the guide points at the button that leads there.
 
@@ -22,6 +26,8 @@
 #include "core/game_event_base.h"
 #include "core/list_event_channel.h"
 #include "maps/tutorial_stats.h"
+
+class ButtonAnimationBase;
 
 class TutorialStage : public platform::Component {
  public:
@@ -35,6 +41,7 @@ class TutorialStage : public platform::Component {
   std::string message;  // entry of the guide's localisation table; none when empty
   bool isActivate = false;
   bool isNextStage = false;
+  std::vector<ButtonAnimationBase*> buttonTargets;  // registered as they started
 
   // Copies the configured stage; channels are found by name (none when the name is empty).
   void Setup(const TutorialStats& stats);
@@ -57,6 +64,7 @@ class TutorialStage : public platform::Component {
  private:
   void Unsubscribe();
   void Point();
+  void ForceTip();
   VoidEventChannel* waitingOn_ = nullptr;
   bool pointing_ = false;
 };

@@ -18,6 +18,7 @@ void ButtonAnimationBase::OnRegisterEvent() {
 }
 
 void ButtonAnimationBase::OnRemoveAllEvent() {
+  if (onButtonGone) onButtonGone(this);
   GameEventBase::OnRemoveAllEvent();
   if (eventChannelOnClick) eventChannelOnClick->RemoveAll();
 }

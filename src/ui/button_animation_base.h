@@ -8,6 +8,8 @@
 // click. With isDragDisableClick a drag of 5 units or more is handed to the parent (a scroll
 // list) and the release does not click.
 
+#include <functional>
+
 #include "core/audio_play_event_channel.h"
 #include "core/game_event_base.h"
 #include "core/list_event_channel.h"
@@ -27,6 +29,12 @@ class ButtonAnimationBase : public GameEventBase,
   static constexpr const char* kClickSound = "Sound click";
 
   ButtonAnimationBase();
+
+  // Told of every button as it starts (START_GAME), before its own StartBase: the running
+  // tutorial collects its targets through it.
+  static inline std::function<void(ButtonAnimationBase*)> onButtonStart;
+  // Told of every button as it goes, so nothing keeps pointing at it.
+  static inline std::function<void(ButtonAnimationBase*)> onButtonGone;
 
   bool interactable = true;
   bool enableAnimation = true;
@@ -78,6 +86,9 @@ class ButtonAnimationBase : public GameEventBase,
   void PassDragUp(platform::PointerEventData& data, DragStage stage);
 
  private:
-  void StartBaseListener() { StartBase(); }
+  void StartBaseListener() {
+    if (onButtonStart) onButtonStart(this);
+    StartBase();
+  }
   bool IsOverSelf(const platform::PointerEventData& data) const;
 };

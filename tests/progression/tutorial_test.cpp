@@ -3,7 +3,9 @@
 // completions count once and only for numbered stages, and a stage about the first line's
 // panel completes silently when the panel is already open. The guide points at the current
 // stage's target (on the interface or in the map, bringing the camera to it) and says the
-// stage's line; the shipped opening stages all have their line in every language.
+// stage's line; the shipped opening stages all have their line in every language. The special
+// kinds: a message box with skip and next, a forced tip, a stage for a fully levelled map, and
+// buttons registering as the targets of the stages they complete.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "core/channel_assets.h"
+#include "floor/table_info_base.h"
 #include "platform/camera.h"
 #include "platform/collider_2d.h"
 #include "platform/graphic.h"
@@ -171,6 +174,72 @@ TEST_F(TutorialTest, TheFirstLinesPanelAlreadyOpenCompletesItsStageWithoutPointi
   EXPECT_EQ(Saved(), 0);
   Raise("Open line again");
   EXPECT_EQ(Saved(), 1);
+}
+
+TEST_F(TutorialTest, AMapLevelledUpStageStartsAtOnceWhenEveryLineIsAlreadyAtItsTop) {
+  production_test::RecordingZone zone;
+  std::vector<ProductMachineLevel*> lines = SpawnLines(*map_, &zone);
+  ASSERT_FALSE(lines.empty());
+  StartGame();  // the lines take their saved levels
+  Stage(0, "Map levelled", "Claim", TutorialType::CHECK_DONE_MAP_UP);
+  manager_->StartTutorial();
+  EXPECT_EQ(activations_, 0) << "a line below its top: the stage waits for its channel";
+  Raise("Map levelled");
+  EXPECT_EQ(activations_, 1);
+  Raise("Claim");
+  EXPECT_EQ(Saved(), 1);
+
+  // The last level-up came before the stage began to wait: its raise will not come again.
+  map_->levelData->tutorialStage = 0;
+  for (ProductMachineLevel* line : lines) {
+    line->productMachineData->exp = line->productStats->MaxLevel();
+  }
+  manager_->stages = {
+      Stage(0, "Map levelled again", "Claim again", TutorialType::CHECK_DONE_MAP_UP)};
+  manager_->StartTutorial();
+  EXPECT_EQ(activations_, 2);
+  Raise("Claim again");
+  EXPECT_EQ(Saved(), 1);
+}
+
+TEST_F(TutorialTest, StartedButtonsBecomeTheTargetsOfTheStagesTheirClickCompletes) {
+  TutorialStage* numbered = Stage(0, "Start", "Click A");
+  TutorialStage* side = Stage(-1, "Side", "Click A");
+  manager_->autoStages.push_back(side);
+  TutorialStage* other = Stage(1, "Start", "Click B");
+  auto button = [](const std::string& channel) {
+    auto* b = platform::CreateGameObject("Button")->AddComponent<ButtonAnimationClick>();
+    b->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>(channel);
+    return b;
+  };
+  ButtonAnimationClick* early = button("Click A");
+  ButtonAnimationClick* silent =
+      platform::CreateGameObject("Label")->AddComponent<ButtonAnimationClick>();
+  ButtonAnimationClick* late = button("Click A");
+  // Started in the other order than they were made.
+  ProductionTest::Raise(EventNameType::START_GAME);
+  manager_->buttonAnimationBases.clear();
+  numbered->buttonTargets.clear();
+  side->buttonTargets.clear();
+  for (ButtonAnimationBase* b :
+       {static_cast<ButtonAnimationBase*>(late), static_cast<ButtonAnimationBase*>(silent),
+        static_cast<ButtonAnimationBase*>(early), static_cast<ButtonAnimationBase*>(late)}) {
+    manager_->RegisterButton(b);
+  }
+  EXPECT_EQ(manager_->buttonAnimationBases.size(), 3u) << "a button registers once";
+  const std::vector<ButtonAnimationBase*> expected{late, early};
+  EXPECT_EQ(numbered->buttonTargets, expected);
+  EXPECT_EQ(side->buttonTargets, expected) << "self-arming stages take their buttons too";
+  EXPECT_TRUE(other->buttonTargets.empty());
+  EXPECT_EQ(numbered->Targets(),
+            (std::vector<platform::GameObject*>{late->gameObject(), early->gameObject()}));
+
+  // A button that is gone is no target; one that never started is still found in the scene.
+  platform::Destroy(late->gameObject());
+  StepFrames(1);
+  ButtonAnimationClick* unstarted = button("Click A");
+  EXPECT_EQ(numbered->Targets(),
+            (std::vector<platform::GameObject*>{early->gameObject(), unstarted->gameObject()}));
 }
 
 }  // namespace
@@ -494,6 +563,121 @@ TEST_F(TutorialGuideTest, AConfiguredHeightIsKeptInsideThePanLimits) {
   const float clamped = camera_->transform()->position().y;
   EXPECT_LT(clamped, 40);
   EXPECT_GT(clamped, 20) << "the camera went as far up as the limits allow";
+}
+
+TEST_F(TutorialGuideTest, AMessageBoxHoldsTheScreenAndItsSkipFinishesTheLineThenGoesOn) {
+  GameObject* beside = HudButton("Beside", {0, -600});
+  int besideClicks = 0;
+  ChannelAssets::Get<VoidEventChannel>("Beside").Register(
+      Listener<>::Bind(this, 3, [&besideClicks] { ++besideClicks; }));
+  TutorialStage* talk = Stage(0, "Start", "", TutorialType::BOX_MESSAGE);
+  talk->message = "map_upgrades";
+  Stage(1, "Start", "Click B");
+  manager_->StartTutorial();
+  Raise("Start");
+  ASSERT_TRUE(guide_->IsShown());
+  EXPECT_TRUE(guide_->box->activeInHierarchy());
+  EXPECT_FALSE(guide_->spotlight->IsUp()) << "a message is not spotlit";
+  EXPECT_EQ(guide_->Message(), English("map_upgrades"));
+  ASSERT_TRUE(guide_->IsTyping());
+
+  TapAt(UnMask::ScreenRect(beside).center());
+  EXPECT_EQ(besideClicks, 0) << "the box holds the screen while it talks";
+  TapAt(UnMask::ScreenRect(guide_->skipButton->gameObject()).center());
+  EXPECT_FALSE(guide_->IsTyping()) << "the first skip shows the whole line";
+  EXPECT_EQ(guide_->text->text, English("map_upgrades"));
+  EXPECT_EQ(Saved(), 0);
+  TapAt(UnMask::ScreenRect(guide_->skipButton->gameObject()).center());
+  EXPECT_EQ(Saved(), 1) << "the second skip presses next";
+  EXPECT_FALSE(guide_->box->activeInHierarchy());
+  EXPECT_FALSE(guide_->blocker->activeInHierarchy());
+  TapAt(UnMask::ScreenRect(beside).center());
+  EXPECT_EQ(besideClicks, 1) << "the screen is free again";
+
+  // Next ends a message stage even while it is typing.
+  map_->levelData->tutorialStage = 0;
+  TutorialStage* again = Stage(0, "Start again", "", TutorialType::BOX_MESSAGE);
+  again->message = "open_line";
+  manager_->stages = {again};
+  manager_->StartTutorial();
+  Raise("Start again");
+  ASSERT_TRUE(guide_->IsTyping());
+  TapAt(UnMask::ScreenRect(guide_->nextButton->gameObject()).center());
+  EXPECT_EQ(Saved(), 1);
+  EXPECT_EQ(completed_, (std::vector<int>{0, 0}));
+}
+
+TEST_F(TutorialGuideTest, AForcedTipIsLeftOnTheTargetsTableAndPointedAt) {
+  GameObject* table = platform::CreateGameObject("Table");
+  auto* info = table->AddComponent<TableInfoBase>();
+  GameObject* pile = WorldButton("Tips taken", {1, 2, 0});
+  pile->SetParent(table);
+  info->tipsBtn = pile->GetComponent<ButtonAnimationBase>();
+  pile->SetActive(false);
+  int hides = 0;
+  GameManager::Instance()
+      .GetEvent<VoidEventChannel>(EventNameType::HIDE_ALL_POPUP)
+      ->Register(Listener<>::Bind(this, 4, [&hides] { ++hides; }));
+  Stage(0, "Start", "Tips taken", TutorialType::FORCE_TIP);
+  manager_->StartTutorial();
+  Raise("Start");
+  EXPECT_EQ(info->Tips().ToDouble(), TableInfoBase::FORCE_TIPS);
+  EXPECT_TRUE(pile->activeInHierarchy()) << "the pile shows its tip";
+  EXPECT_EQ(hides, 1);
+  StepFrames(1);
+  EXPECT_EQ(guide_->CurrentTarget(), pile);
+  Raise("Tips taken");
+  EXPECT_EQ(Saved(), 1);
+}
+
+// A quit after each kind's stage resumes at the next one: the finished kind does not show
+// again, whatever it reacts to.
+TEST_F(TutorialGuideTest, EachKindCompletedBeforeARelaunchStaysDone) {
+  production_test::RecordingZone zone;
+  std::vector<ProductMachineLevel*> lines = SpawnLines(*map_, &zone);
+  StartGame();
+  for (ProductMachineLevel* line : lines) {
+    line->productMachineData->exp = line->productStats->MaxLevel();
+  }
+  GameObject* table = platform::CreateGameObject("Table");
+  auto* info = table->AddComponent<TableInfoBase>();
+  GameObject* pile = WorldButton("Done", {1, 2, 0});
+  pile->SetParent(table);
+  info->tipsBtn = pile->GetComponent<ButtonAnimationBase>();
+  for (TutorialType kind :
+       {TutorialType::FORCE_TIP, TutorialType::BOX_MESSAGE, TutorialType::CHECK_DONE_MAP_UP}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    map_->levelData->tutorialStage = 0;
+    completed_.clear();
+    auto session = [&] {
+      // The last session's stages go with its scene.
+      for (TutorialStage* stage : manager_->stages) platform::Destroy(stage->gameObject());
+      StepFrames(1);
+      manager_->stages.clear();
+      TutorialStage* first = Stage(0, "Start", "Done", kind);
+      first->message = "open_line";
+      Stage(1, "Start", "Click B");
+      manager_->StartTutorial();
+      Raise("Start");
+      return first;
+    };
+    session();
+    if (kind == TutorialType::BOX_MESSAGE) {
+      guide_->PressNext();
+    } else {
+      Raise("Done");
+    }
+    ASSERT_EQ(Saved(), 1);
+    guide_->Hide();
+    const double tips = info->Tips().ToDouble();
+    TutorialStage* relaunched = session();
+    EXPECT_FALSE(relaunched->isActivate) << "the finished stage does not start again";
+    EXPECT_EQ(info->Tips().ToDouble(), tips) << "no second tip";
+    EXPECT_FALSE(guide_->box->activeInHierarchy() && guide_->Message() == English("open_line"));
+    Raise("Click B");
+    EXPECT_EQ(Saved(), 2);
+    EXPECT_EQ(completed_, (std::vector<int>{0, 1}));
+  }
 }
 
 // Every shipped opening stage says a line that both languages have.
