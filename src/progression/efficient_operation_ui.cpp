@@ -43,7 +43,7 @@ void EfficientOperationUI::BuildMarketingTab() {
   if (!registry || !contentGrid || !marketingElementPref || !marketingElements.empty()) return;
   std::vector<ProductMachineLevel*> lines = registry->machineLevels;
   std::stable_sort(lines.begin(), lines.end(), [](ProductMachineLevel* a, ProductMachineLevel* b) {
-    return BaseSale(a).CompareTo(BaseSale(b)) > 0;
+    return BaseSale(a).Compare(BaseSale(b)) > 0;
   });
   for (ProductMachineLevel* line : lines) {
     MarketingElement* row = marketingElementPref(contentGrid);

@@ -69,10 +69,10 @@ void MarketingElement::SetupInfo() {
   if (!level || !productMachineLevel) return;
   const MarketingData& marketing = level->marketingData;
   if (goldText)
-    goldText->text = "<sprite=1>" + productMachineLevel->GetGoldReward().DisplayNumber();
+    goldText->text = "<sprite=0>" + productMachineLevel->GetGoldReward().DisplayNumber();
   if (cooldownText) {
     std::ostringstream seconds;
-    seconds << "<sprite=2>" << productMachineLevel->GetCooldownMake() << "s";
+    seconds << productMachineLevel->GetCooldownMake() << "s";
     cooldownText->text = seconds.str();
   }
   if (icon && productMachineLevel->productStats) {

@@ -14,6 +14,7 @@
 #include "hud/main_ui.h"
 #include "maps/map_load_manager.h"
 #include "maps/map_stats.h"
+#include "maps/product_stats.h"
 #include "platform/engine.h"
 #include "platform/image.h"
 #include "platform/scene.h"
@@ -79,6 +80,14 @@ TEST_F(MarketingTest, ACampaignShowsOnTheIndicatorDimsTheOtherRowsAndStopsIntoTh
   EXPECT_TRUE(Shown(hud->arrowMarketing->gameObject()));
   EfficientOperationUI* popup = OpenFromIndicator();
   ASSERT_GE(popup->marketingElements.size(), 2u);
+  // The best-selling line first, by what a sale earns at the first level.
+  for (size_t i = 1; i < popup->marketingElements.size(); ++i) {
+    auto sale = [](const MarketingElement* row) {
+      return row->productMachineLevel->productStats->productCostGraph.Calculator(1, true).value();
+    };
+    EXPECT_GE(sale(popup->marketingElements[i - 1]).Compare(sale(popup->marketingElements[i])), 0)
+        << i;
+  }
   MarketingElement* first = popup->marketingElements.front();
   ASSERT_TRUE(Shown(first->gameObject()));
   Tap(first->activateBtn);
