@@ -124,7 +124,9 @@ MarketingElement* BuildMarketingRow(GameObject* parent) {
   row->cooldownLocalized = {"UI", "marketing_cooldown"};
   row->stopBtn = ui_style::Button<SpringyButtonAnimation>(root, "Stop", "button_red", kRight,
                                                           {-24, 0}, {300, 130});
-  ui_style::Caption(row->stopBtn->gameObject(), "marketing_stop", 38, kCenter, {0, 4}, {280, 110});
+  // Rows are made in play, after the texts were first filled: fill this one now.
+  ui_style::Caption(row->stopBtn->gameObject(), "marketing_stop", 38, kCenter, {0, 4}, {280, 110})
+      ->Refresh();
   row->stopBtn->gameObject()->SetActive(false);
   return row;
 }
