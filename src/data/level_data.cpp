@@ -174,3 +174,26 @@ std::string MarketingData::GetDelayTime() const {
   return TimeUtils::ConvertMilliseacondsToMinuteAndSeconds(delayTime -
                                                            TimeUtils::GetTotalMilliseaconds());
 }
+
+void MarketingData::Marketing(int product) {
+  productType = product;
+  marketingTime = TimeUtils::GetTotalMilliseaconds() + kCampaignMilliseconds;
+}
+
+bool MarketingData::CheckMarketingTime() {
+  if (productType == -1 || IsMarketing() || IsDelay()) return false;
+  StopMarketing();
+  return true;
+}
+
+void MarketingData::StopMarketing() {
+  productType = -1;
+  marketingTime = 0;
+  delayTime = TimeUtils::GetTotalMilliseaconds() + kDelayMilliseconds;
+}
+
+void MarketingData::ResetMarketing() {
+  productType = -1;
+  marketingTime = 0;
+  delayTime = 0;
+}

@@ -42,6 +42,17 @@ struct MarketingData {
   std::string GetMarketingTime() const;
   std::string GetDelayTime() const;
 
+  static constexpr double kCampaignMilliseconds = 5 * 60000.0;
+  static constexpr double kDelayMilliseconds = 10 * 60000.0;
+  // Starts a five-minute campaign for the product; a running wait is left as it is.
+  void Marketing(int product);
+  // A campaign that ran out by time becomes the ten-minute wait; true when it just did.
+  bool CheckMarketingTime();
+  // Ends the campaign now and starts the wait.
+  void StopMarketing();
+  // Back to idle: no campaign, no wait (the reset ad, a reset map).
+  void ResetMarketing();
+
   bool operator==(const MarketingData&) const = default;
 };
 

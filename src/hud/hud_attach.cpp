@@ -155,6 +155,10 @@ MainUI* AttachHud(GameObject* canvas) {
   hud->shopFeature = true;
   hud->openEfficientOperationBtn->eventChannelOnClick =
       &ChannelAssets::Get<VoidEventChannel>(kOpenEfficientOperationChannel);
+  // The marketing indicator opens the same window, whose marketing tab starts campaigns.
+  hud->openMarketingBtn->eventChannelOnClick =
+      &ChannelAssets::Get<VoidEventChannel>(kOpenEfficientOperationChannel);
+  hud->marketingFeature = true;
 
   RegisterIcon(kCoinIcon, "coin", 56);
   RegisterIcon(kGemIcon, "gem", 56);

@@ -11,6 +11,7 @@
 #include "progression/efficient_operation_ui.h"
 #include "progression/global_buff_intro_ui.h"
 #include "progression/item_element.h"
+#include "progression/marketing_element.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
 #include "ui/popup_window.h"
@@ -90,6 +91,46 @@ ItemElement* BuildRow(GameObject* parent, const ItemStats& stats) {
   return row;
 }
 
+// One marketing row: the product, what a sale earns and how fast it cooks, the campaign's length
+// (its time left while it runs) and the start and stop buttons.
+MarketingElement* BuildMarketingRow(GameObject* parent) {
+  GameObject* root = ui::Place(ui::Object("MarketingElement", parent), ui_style::kTop, {0, 0},
+                               {kRowWidth, kRowHeight});
+  ui::AddImage(root, "panel_well", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
+  auto* row = root->AddComponent<MarketingElement>();
+  GameObject* icon = ui_style::Icon(root, "coin", kLeft, {30, 10}, 120);
+  row->icon = icon->GetComponent<platform::Image>();
+  row->levelLocalizeEvent = LocalizedText(root, "Level", kLeft, {20, -70}, {150, 44}, 30, P::kInk,
+                                          platform::FontFace::Bold);
+  row->levelLocalizeEvent->SetReferenceWithVariables("UI", "marketing_level");
+  row->goldText = ui_style::Label(root, "", 36, P::kInk, platform::FontFace::Bold,
+                                  platform::TextAnchor::MiddleLeft, kLeft, {190, 40}, {300, 52});
+  row->cooldownText =
+      ui_style::Label(root, "", 32, P::kInk, platform::FontFace::Bold,
+                      platform::TextAnchor::MiddleLeft, kLeft, {190, -10}, {300, 52});
+  row->marketingTimeText =
+      ui_style::Label(root, "", 32, P::kInk, platform::FontFace::Bold,
+                      platform::TextAnchor::MiddleLeft, kLeft, {190, -58}, {300, 52});
+  GameObject* hot = ui_style::Icon(root, "icon_megaphone", kLeft, {100, 50}, 70);
+  row->hotIcon = hot;
+  hot->SetActive(false);
+
+  row->activateBtn = ui_style::Button<SpringyButtonAnimation>(root, "Activate", "button_green",
+                                                              kRight, {-24, 0}, {300, 130});
+  row->delayTimeText = LocalizedText(row->activateBtn->gameObject(), "Caption", kCenter, {0, 4},
+                                     {280, 120}, 34, kWhite, platform::FontFace::Bold);
+  row->delayTimeText->SetReferenceWithVariables("UI", "marketing_button");
+  row->activateLocalized = {"UI", "marketing_activate"};
+  row->cooldownLocalized = {"UI", "marketing_cooldown"};
+  row->stopBtn = ui_style::Button<SpringyButtonAnimation>(root, "Stop", "button_red", kRight,
+                                                          {-24, 0}, {300, 130});
+  // Rows are made in play, after the texts were first filled: fill this one now.
+  ui_style::Caption(row->stopBtn->gameObject(), "marketing_stop", 38, kCenter, {0, 4}, {280, 110})
+      ->Refresh();
+  row->stopBtn->gameObject()->SetActive(false);
+  return row;
+}
+
 GameObject* BuildPopup(GameObject* parent) {
   GameObject* root = ui::Object(kEfficientOperationTemplate, parent);
   auto* popup = ui_style::Window<EfficientOperationUI>(root, {960, 1180}, "boosts_title");
@@ -121,6 +162,21 @@ GameObject* BuildPopup(GameObject* parent) {
   for (const ItemStats& stats : EfficiencyItems()) {
     popup->itemElements.push_back(BuildRow(list, stats));
   }
+
+  // The marketing tab: the reset panel over the rows, shown while the wait runs.
+  GameObject* marketing = popup->marketingGroup->gameObject();
+  popup->resetPanel = ui::Place(ui::Object("Reset", marketing), kTop, {0, 0}, {kRowWidth, 130});
+  TextOf(
+      ui_style::Caption(popup->resetPanel, "marketing_reset_info", 34, kLeft, {10, 0}, {520, 120}))
+      ->alignment = platform::TextAnchor::MiddleLeft;
+  popup->resetTimeBtn = ui_style::Button<SpringyButtonAnimation>(
+      popup->resetPanel, "ResetTime", "button_green", kRight, {-24, 0}, {300, 110});
+  ui_style::Caption(popup->resetTimeBtn->gameObject(), "marketing_reset", 36, kCenter, {0, 4},
+                    {280, 100});
+  popup->resetPanel->SetActive(false);
+  popup->contentGrid = ui::Place(ui::Object("List", marketing), kTop, {0, -150}, {kRowWidth, 900});
+  popup->contentGrid->AddComponent<VerticalStack>()->spacing = 18;
+  popup->marketingElementPref = BuildMarketingRow;
   return root;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The Boosts window: a tab of efficiency items bought with gems (staff speed, x2 and x5
 // revenue, a pile of gold) and a tab for marketing. Opening it always shows the items tab with
-// every item refreshed. The marketing tab's button stays hidden while marketingTab is false, so
-// an empty tab is never offered.
+// every item refreshed. The marketing tab's button stays hidden while marketingTab is false (no
+// line of the map is open yet), so an empty tab is never offered. The tab's rows are made at
+// INIT_DONE, one per product line, the best-selling line first; each second the campaign's end
+// is checked and the rows follow it.
 
+#include <functional>
 #include <vector>
 
 #include "ui/popup_smooth_show.h"
@@ -13,6 +16,10 @@ class CanvasGroup;
 }
 class ButtonAnimationBase;
 class ItemElement;
+class MarketingElement;
+namespace platform {
+class GameObject;
+}
 
 class EfficientOperationUI : public PopupSmoothShow {
  public:
@@ -23,14 +30,25 @@ class EfficientOperationUI : public PopupSmoothShow {
   std::vector<ItemElement*> itemElements;
   bool marketingTab = false;  // whether the marketing tab has anything to show
 
+  platform::GameObject* contentGrid = nullptr;  // the marketing rows' container
+  std::function<MarketingElement*(platform::GameObject*)> marketingElementPref;  // makes a row
+  std::vector<MarketingElement*> marketingElements;
+  platform::GameObject* resetPanel = nullptr;   // shown while the wait runs
+  ButtonAnimationBase* resetTimeBtn = nullptr;  // a rewarded ad clears the wait
+
   void Show() override;
   void OnRegisterEvent() override;
   void OpenItemTab();
   void OpenMarketingTab();
   void RefreshItems();
+  // Ends a campaign run out, then shows the rows of open lines and the reset panel.
+  void RefreshMarketing();
+  void ResetMarketingTime();
 
  private:
   void InitDone();
+  void BuildMarketingTab();
+  void OnMarketingChanged() { RefreshMarketing(); }
   // `selected` shows and takes input, its button greyed and idle; the other the reverse.
   static void SelectTab(platform::CanvasGroup* selected, ButtonAnimationBase* selectedBtn,
                         platform::CanvasGroup* other, ButtonAnimationBase* otherBtn);

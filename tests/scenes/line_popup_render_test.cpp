@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/main_ui.h"
 #include "maps/map_load_manager.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -82,6 +83,9 @@ TEST_F(LinePopupRenderTest, TheLineNearestEachEdgeShowsItsWholePopup) {
     Data().GetLevelData(6).tutorialStage = 100;
     Data().GetLevelData(6).isFirstStart = false;
     ASSERT_NE(LoadUntilStarted(1200), nullptr);
+    // The HUD's marketing arrow bounces in front of the left edge's popup: it would change
+    // pixels from one frame to the next whatever the lines behind the panel do.
+    MainUI::Instance()->marketingBtn->SetActive(false);
     StepSeconds(1);
 
     // The line whose button stands nearest each edge of the screen.
