@@ -115,7 +115,9 @@ TEST_F(MarketingTest, ACampaignShowsOnTheIndicatorDimsTheOtherRowsAndStopsIntoTh
   EXPECT_TRUE(Campaign().IsDelay());
   EXPECT_TRUE(Shown(popup->resetPanel)) << "the wait can be skipped";
   for (MarketingElement* row : popup->marketingElements) {
-    if (Shown(row->gameObject())) EXPECT_FALSE(row->activateBtn->Interactable());
+    if (Shown(row->gameObject())) {
+      EXPECT_FALSE(row->activateBtn->Interactable());
+    }
   }
   StepSeconds(1);
   EXPECT_TRUE(Shown(hud->marketingImage->gameObject()));
