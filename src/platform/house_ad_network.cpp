@@ -18,16 +18,16 @@ bool ParseNumber(std::string_view text, float& out) {
 
 }  // namespace
 
-std::optional<HouseAdSettings> ParseHouseAdSettings(std::string_view spec, HouseAdSettings base,
+std::optional<HouseAdSettings> ParseHouseAdSettings(std::string_view options, HouseAdSettings base,
                                                     std::string* error) {
   auto fail = [&](std::string_view item, const std::string& why) -> std::optional<HouseAdSettings> {
     if (error) *error = "ads setting '" + std::string(item) + "': " + why;
     return std::nullopt;
   };
-  while (!spec.empty()) {
-    const size_t comma = spec.find(',');
-    const std::string_view item = spec.substr(0, comma);
-    spec = comma == std::string_view::npos ? std::string_view() : spec.substr(comma + 1);
+  while (!options.empty()) {
+    const size_t comma = options.find(',');
+    const std::string_view item = options.substr(0, comma);
+    options = comma == std::string_view::npos ? std::string_view() : options.substr(comma + 1);
     if (item.empty()) continue;
     const size_t eq = item.find('=');
     const std::string_view key = item.substr(0, eq);

@@ -32,7 +32,7 @@ struct HouseAdSettings {
 
 // Reads "fill=80,fail=10,load=3,length=15,instant" (any subset, "instant=0" turns it off) over
 // `base`; null with `error` naming the bad item.
-std::optional<HouseAdSettings> ParseHouseAdSettings(std::string_view spec, HouseAdSettings base,
+std::optional<HouseAdSettings> ParseHouseAdSettings(std::string_view options, HouseAdSettings base,
                                                     std::string* error);
 // The settings file (JSON: fill, loadFailure, loadSeconds, adSeconds, instant; each optional)
 // over `base`. A missing file gives `base`; a bad one gives `base` and `error` naming the file

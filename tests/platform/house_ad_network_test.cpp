@@ -16,7 +16,7 @@ using platform::HouseAdSettings;
 
 TEST(HouseAdSettingsTest, OptionSetsWhatItNamesAndRejectsTheRest) {
   struct Case {
-    const char* spec;
+    const char* options;
     bool ok;
     float fill, fail, load, length;
     bool instant;
@@ -34,17 +34,17 @@ TEST(HouseAdSettingsTest, OptionSetsWhatItNamesAndRejectsTheRest) {
   };
   for (const Case& c : cases) {
     std::string error;
-    std::optional<HouseAdSettings> s = platform::ParseHouseAdSettings(c.spec, {}, &error);
-    ASSERT_EQ(s.has_value(), c.ok) << c.spec << ": " << error;
+    std::optional<HouseAdSettings> s = platform::ParseHouseAdSettings(c.options, {}, &error);
+    ASSERT_EQ(s.has_value(), c.ok) << c.options << ": " << error;
     if (!c.ok) {
-      EXPECT_NE(error.find(std::string(c.spec).substr(0, 4)), std::string::npos) << error;
+      EXPECT_NE(error.find(std::string(c.options).substr(0, 4)), std::string::npos) << error;
       continue;
     }
-    EXPECT_EQ(s->fill, c.fill) << c.spec;
-    EXPECT_EQ(s->loadFailure, c.fail) << c.spec;
-    EXPECT_EQ(s->loadSeconds, c.load) << c.spec;
-    EXPECT_EQ(s->adSeconds, c.length) << c.spec;
-    EXPECT_EQ(s->instant, c.instant) << c.spec;
+    EXPECT_EQ(s->fill, c.fill) << c.options;
+    EXPECT_EQ(s->loadFailure, c.fail) << c.options;
+    EXPECT_EQ(s->loadSeconds, c.load) << c.options;
+    EXPECT_EQ(s->adSeconds, c.length) << c.options;
+    EXPECT_EQ(s->instant, c.instant) << c.options;
   }
 }
 
