@@ -6,6 +6,7 @@
 #include "conveyor/custom_staff_conveyor.h"
 #include "core/audio_play_event_channel.h"
 #include "core/channel_assets.h"
+#include "floor/figure_parts.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/skeleton_animation.h"
@@ -16,36 +17,13 @@
 
 namespace {
 
+using figure_parts::Child;
+using figure_parts::Figure;
+using figure_parts::Sprite;
+
 using platform::GameObject;
 using platform::SpriteRenderer;
 using platform::Vector3;
-
-GameObject* Child(GameObject* parent, const char* name, bool active = true,
-                  Vector3 local = Vector3::zero()) {
-  GameObject* child = platform::CreateGameObject(name, parent);
-  child->transform().SetLocalPosition(local);
-  child->SetActive(active);
-  return child;
-}
-
-SpriteRenderer* Sprite(GameObject* parent, const char* name, const char* sprite, Vector3 local,
-                       float scale, bool active = true) {
-  GameObject* object = Child(parent, name, active, local);
-  object->transform().SetLocalScale({scale, scale, 1.f});
-  auto* renderer = object->AddComponent<SpriteRenderer>();
-  renderer->sortingLayerName = "Map";
-  if (sprite && *sprite) renderer->SetSprite(sprite);
-  return renderer;
-}
-
-void Figure(CustomBase* custom, GameObject* root) {
-  GameObject* body = Child(root, "Body");
-  custom->skeletonAnimation = body->AddComponent<platform::SkeletonAnimation>();
-  custom->skeletonAnimation->sortingLayerName = "Map";
-  custom->animationSpineController = body->AddComponent<KVR::Animation::AnimationSpineController>();
-  body->AddComponent<platform::SkeletonSpriteDrawer>();
-  custom->canvas = Child(root, "Canvas", true, {0.f, 1.6f, 0.f});
-}
 
 GameObject* BuildConveyorGuest(GameObject* parent) {
   GameObject* root = platform::CreateGameObject("ConveyorGuest", parent);

@@ -7,6 +7,7 @@
 #include "floor/custom_guest.h"
 #include "floor/custom_staff_normal.h"
 #include "floor/custom_staff_part_time.h"
+#include "floor/figure_parts.h"
 #include "floor/order_pos.h"
 #include "floor/order_pos_group.h"
 #include "floor/order_table_pos.h"
@@ -29,47 +30,23 @@
 
 namespace {
 
+using figure_parts::Child;
+using figure_parts::Figure;
+using figure_parts::Sprite;
 using platform::GameObject;
 
 // The effect channels the sound manager gives their clips ("Sound manager" asset).
 AudioPlayEventChannel* Sound(const char* channel) {
   return &ChannelAssets::Get<AudioPlayEventChannel>(channel);
 }
+
 using platform::SpriteRenderer;
 using platform::Vector3;
-
-GameObject* Child(GameObject* parent, const char* name, bool active = true,
-                  Vector3 local = Vector3::zero()) {
-  GameObject* child = platform::CreateGameObject(name, parent);
-  child->transform().SetLocalPosition(local);
-  child->SetActive(active);
-  return child;
-}
-
-SpriteRenderer* Sprite(GameObject* parent, const char* name, const char* sprite,
-                       Vector3 local = Vector3::zero(), float scale = 1.f, bool active = true) {
-  GameObject* object = Child(parent, name, active, local);
-  object->transform().SetLocalScale({scale, scale, 1.f});
-  auto* renderer = object->AddComponent<SpriteRenderer>();
-  renderer->sortingLayerName = "Map";
-  if (sprite && *sprite) renderer->SetSprite(sprite);
-  return renderer;
-}
 
 platform::Text* Label(GameObject* parent, const char* name, Vector3 local, bool active) {
   auto* text = Child(parent, name, active, local)->AddComponent<platform::Text>();
   text->fontSize = 32;
   return text;
-}
-
-// The figure: look, animation controller and the drawer of its parts.
-void Figure(CustomBase* custom, GameObject* root) {
-  GameObject* body = Child(root, "Body");
-  custom->skeletonAnimation = body->AddComponent<platform::SkeletonAnimation>();
-  custom->skeletonAnimation->sortingLayerName = "Map";
-  custom->animationSpineController = body->AddComponent<KVR::Animation::AnimationSpineController>();
-  body->AddComponent<platform::SkeletonSpriteDrawer>();
-  custom->canvas = Child(root, "Canvas", true, {0.f, 1.6f, 0.f});
 }
 
 Box* UnboxBox(GameObject* parent, Vector3 local) {
