@@ -98,6 +98,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       cl.fullMap = true;
     } else if (a == "--dev-panel") {
       cl.devPanel = true;
+    } else if (a == "--notify-after") {
+      if (const std::string* v = needValue(i, a)) {
+        char* end = nullptr;
+        errno = 0;
+        long n = std::strtol(v->c_str(), &end, 10);
+        if (v->empty() || *end != '\0' || errno != 0 || n < 1 || n > 10800) {
+          cl.error = "--notify-after takes whole seconds from 1 to 10800, not '" + *v + "'";
+        } else {
+          cl.notifyAfter = static_cast<int>(n);
+        }
+      }
     } else if (a == "--screenshot") {
       if (const std::string* v = needValue(i, a)) cl.screenshot = *v;
     } else if (a == "--screenshot-at") {
@@ -186,6 +197,9 @@ Options:
   --dev-panel        show the development panel's toggle button on the play scene: jump
                      to any map (+/- and Go), start the map over, add gold, 100 gems,
                      100 piggy bank gems or 179 minutes away
+  --notify-after S   the offline notification falls due S seconds after the window is
+                     minimised or loses focus, instead of when three hours of offline
+                     revenue are banked (to see it on the desktop; from the third map)
   --demo-ui          open the widget showcase scene instead of the game
   --demo-hud         open the HUD over an empty floor with a sample save (kept in a
                      temporary folder unless --data-dir is given); a popup opens at 1.5 s

@@ -29,6 +29,8 @@ struct CommandLine {
   bool fullMap = false;  // with map: its product lines start unlocked at their top level
   std::string ads;                   // house-ad settings over the data folder's file, e.g. "fill=50,instant"
   bool devPanel = false;             // the play scene shows the development panel's toggle
+  // Seconds from going to the background to the offline notification, instead of three hours.
+  std::optional<int> notifyAfter;
   std::vector<std::string> command;  // a subcommand and its arguments, e.g. {"save", "dump"}
   std::string error;                 // set when the arguments cannot be used
 };

@@ -31,6 +31,7 @@
 #include "platform/screen.h"
 #include "platform/storage.h"
 #include "platform/time.h"
+#include "progression/mobile_notification_manager.h"
 #include "scenes/demo_hud_scene.h"
 #include "scenes/demo_ui_scene.h"
 #include "scenes/dev_panel_scene.h"
@@ -200,6 +201,9 @@ int RunGame(const CommandLine& cl) {
   // The autoplayer taps the theme card itself.
   SetScriptedThemeChoice(cl.autoplay ? -1 : cl.chooseTheme);
   SetDevPanel(cl.devPanel);
+  if (cl.notifyAfter) {
+    MobileNotificationManager::SetDelayOverride(std::chrono::seconds(*cl.notifyAfter));
+  }
   if (cl.autoplay) StartAutoplay(cl);
   // The game starts in its first scene, which prepares the services and moves on to the play
   // scene behind the clouds.

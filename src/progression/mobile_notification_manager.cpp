@@ -12,6 +12,8 @@
 
 namespace {
 
+std::optional<std::chrono::seconds> delayOverride;
+
 std::string PickText(const std::vector<std::string>& keys) {
   const std::optional<std::string> key = KVR::Common::RandomMaster::RandomInList(keys);
   return key ? platform::Localization::Instance().Evaluate("UI", *key, {}) : "";
@@ -54,10 +56,20 @@ void MobileNotificationManager::RegisterNotificationOfflineReward() {
   notification.smallIcon = "app_icon_small";
   notification.largeIcon = "app_icon_large";
   notification.bigText = true;
-  const auto wait = std::chrono::duration<double, std::ratio<60>>(kOfflineMinutes - banked);
+  const auto wait = delayOverride
+                        ? std::chrono::duration<double, std::ratio<60>>(*delayOverride)
+                        : std::chrono::duration<double, std::ratio<60>>(kOfflineMinutes - banked);
   notification.fireTime = platform::Clock::Current().UtcNow() +
                           std::chrono::duration_cast<platform::Clock::TimePoint::duration>(wait);
   platform::Notifications::Current().Schedule(notification);
+}
+
+void MobileNotificationManager::SetDelayOverride(std::optional<std::chrono::seconds> delay) {
+  delayOverride = delay;
+}
+
+std::optional<std::chrono::seconds> MobileNotificationManager::DelayOverride() {
+  return delayOverride;
 }
 
 void MobileNotificationManager::RemoveAllNotifications() {

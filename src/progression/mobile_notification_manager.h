@@ -3,6 +3,8 @@
 // the moment the banked offline revenue reaches three hours; coming back cancels it. Nothing is
 // scheduled on the first two maps or once three hours are banked.
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,4 +30,10 @@ class MobileNotificationManager : public platform::Component {
   void RegisterNotificationOfflineReward();
   void RegisterAllNotications() { RegisterNotificationOfflineReward(); }
   void RemoveAllNotifications();
+
+  // For a developer watching the desktop: the offline notification falls due this long after
+  // the game leaves the foreground instead of at three hours banked (the gates stay). Unset
+  // in play; std::nullopt puts the three hours back.
+  static void SetDelayOverride(std::optional<std::chrono::seconds> delay);
+  static std::optional<std::chrono::seconds> DelayOverride();
 };

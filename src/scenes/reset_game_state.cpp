@@ -21,6 +21,7 @@
 #include "platform/templates.h"
 #include "platform/url_opener.h"
 #include "platform/vibration.h"
+#include "progression/mobile_notification_manager.h"
 #include "scenes/dev_panel_scene.h"
 #include "scenes/gameplay_scene.h"
 #include "services/ads_analytics.h"
@@ -72,6 +73,7 @@ void ResetGameState() {
   GALog::SetTheme(ThemeType::THEME_OUR_TOWN);
   platform::Vibration::Install(nullptr);
   platform::Notifications::Install(nullptr);
+  MobileNotificationManager::SetDelayOverride(std::nullopt);
   platform::UrlOpener::Install({});
   platform::Vibration::SetEnabled(true);
 

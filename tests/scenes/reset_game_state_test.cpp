@@ -43,6 +43,7 @@
 #include "platform/time.h"
 #include "platform/url_opener.h"
 #include "platform/vibration.h"
+#include "progression/mobile_notification_manager.h"
 #include "services/ads_analytics.h"
 #include "services/ga_manager.h"
 #include "services/level_analytics.h"
@@ -211,6 +212,9 @@ TEST_F(ResetGameStateTest, EveryPieceIsFreshAfterOneReset) {
        [] { return GAManager::Created() == nullptr; }},
       {"notifications", [this] { platform::Notifications::Install(&notifications_); },
        [this] { return &platform::Notifications::Current() != &notifications_; }},
+      {"notification delay",
+       [] { MobileNotificationManager::SetDelayOverride(std::chrono::seconds(5)); },
+       [] { return !MobileNotificationManager::DelayOverride(); }},
       {"browser",
        [] { platform::UrlOpener::Install([](const std::string&, std::string*) { return true; }); },
        [] { return !platform::UrlOpener::Open("https://example.com"); }},

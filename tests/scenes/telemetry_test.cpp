@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,7 @@ TEST_F(TelemetryTest, TheOfflineNotificationIsScheduledInTheBackgroundAndCancell
     int levelId;
     float bankedMinutes;
     int minutesAhead;  // -1: nothing scheduled
+    std::optional<int> delaySeconds = std::nullopt;  // a developer's shortened delay
   };
   const Case cases[] = {
       {"the first map", 0, 30, -1},
@@ -220,12 +222,18 @@ TEST_F(TelemetryTest, TheOfflineNotificationIsScheduledInTheBackgroundAndCancell
       {"the third map, half an hour banked", 2, 30, 150},
       {"nothing banked", 3, 0, 180},
       {"three hours already banked", 2, 180, -1},
+      {"a shortened delay", 2, 30, 0, 20},
+      {"a shortened delay on the second map", 1, 30, -1, 20},
+      {"a shortened delay, three hours banked", 2, 180, -1, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform::Engine::Reset();
     DataManager::ResetInstance();
     InstallPlayScene();
+    if (c.delaySeconds) {
+      MobileNotificationManager::SetDelayOverride(std::chrono::seconds(*c.delaySeconds));
+    }
     StandInNotifications service;
     platform::Notifications::Install(&service);
     Data().MapGroupThemeData().isSelectTheme = true;
@@ -242,7 +250,9 @@ TEST_F(TelemetryTest, TheOfflineNotificationIsScheduledInTheBackgroundAndCancell
       ASSERT_EQ(service.scheduled.size(), 1u);
       const platform::LocalNotification& n = service.scheduled[0];
       EXPECT_EQ(n.channelId, "Offline Reward Notification");
-      EXPECT_EQ(n.fireTime - clock_->UtcNow(), std::chrono::minutes(c.minutesAhead));
+      EXPECT_EQ(
+          n.fireTime - clock_->UtcNow(),
+          std::chrono::minutes(c.minutesAhead) + std::chrono::seconds(c.delaySeconds.value_or(0)));
       EXPECT_EQ(n.smallIcon, "app_icon_small");
       EXPECT_EQ(n.largeIcon, "app_icon_large");
       EXPECT_FALSE(n.title.empty());
@@ -253,6 +263,7 @@ TEST_F(TelemetryTest, TheOfflineNotificationIsScheduledInTheBackgroundAndCancell
     EXPECT_TRUE(service.scheduled.empty()) << "still pending after the game came back";
     EXPECT_EQ(service.cancels, 1);
     platform::Notifications::Install(nullptr);
+    MobileNotificationManager::SetDelayOverride(std::nullopt);
   }
 }
 
