@@ -120,11 +120,14 @@ int RunWindow(const CommandLine& cl, platform::Engine& engine, const std::string
   std::unique_ptr<platform::LibnotifyPresenter> desktop =
       platform::LibnotifyPresenter::Load("Snackbar Tycoon");
   platform::RecordedNotifications::Desktop().SetPresenter(desktop.get());
+  // Clicking it brings the game back, which takes it off the desktop like coming back does.
+  if (desktop) desktop->SetOnOpen([&window] { window->Raise(); });
   engine.scenes().LoadScene(scene);
   double limit = cl.seconds.value_or(-1);
   using Clock = std::chrono::steady_clock;
   while (!platform::Application::quitRequested() && window->PumpEvents()) {
     Clock::time_point start = Clock::now();
+    if (desktop) desktop->Pump();
     engine.Step(window->FrameSeconds());
     if (limit >= 0 && platform::Time::time() >= limit) break;
     // Vsync paces most machines; this keeps a software window from spinning.

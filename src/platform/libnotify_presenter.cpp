@@ -13,6 +13,10 @@ struct LibnotifyPresenter::Api {
   using ShowFn = int (*)(void* notification, void** error);
   using Close = int (*)(void* notification, void** error);
   using Unref = void (*)(void* object);
+  using ActionFn = void (*)(void* notification, char* action, void* userData);
+  using AddAction = void (*)(void* notification, const char* action, const char* label,
+                             ActionFn callback, void* userData, void (*freeFn)(void*));
+  using Iterate = int (*)(void* context, int mayBlock);
 
   void* handle = nullptr;
   Init init = nullptr;
@@ -20,6 +24,8 @@ struct LibnotifyPresenter::Api {
   ShowFn show = nullptr;
   Close close = nullptr;  // optional: without it, shown ones stay until dismissed
   Unref unref = nullptr;
+  AddAction addAction = nullptr;  // optional, with iterate: without them a click only dismisses
+  Iterate iterate = nullptr;
 };
 
 namespace {
@@ -55,6 +61,8 @@ std::unique_ptr<LibnotifyPresenter> LibnotifyPresenter::Load(const std::string& 
   api->show = Symbol<Api::ShowFn>(handle, "notify_notification_show");
   api->close = Symbol<Api::Close>(handle, "notify_notification_close");
   api->unref = Symbol<Api::Unref>(handle, "g_object_unref");
+  api->addAction = Symbol<Api::AddAction>(handle, "notify_notification_add_action");
+  api->iterate = Symbol<Api::Iterate>(handle, "g_main_context_iteration");
   if (!api->init || !api->create || !api->show || !api->unref) {
     dlclose(handle);
     ReportOnce("desktop notifications unavailable (" + library +
@@ -82,6 +90,10 @@ bool LibnotifyPresenter::Show(const LocalNotification& notification) {
   // The icon names belong to a phone's icon set; the desktop shows the game's name instead.
   void* n = api_->create(notification.title.c_str(), notification.text.c_str(), nullptr);
   if (!n) return false;
+  // "default" is the click on the notification itself; daemons without actions ignore it.
+  if (api_->addAction && api_->iterate) {
+    api_->addAction(n, "default", "Open", &LibnotifyPresenter::Clicked, this, nullptr);
+  }
   if (!api_->show(n, nullptr)) {
     // No daemon answered (no session bus, nothing listening): the caller logs it instead.
     api_->unref(n);
@@ -97,6 +109,19 @@ void LibnotifyPresenter::CloseAll() {
     api_->unref(n);
   }
   shown_.clear();
+}
+
+void LibnotifyPresenter::Pump() {
+  if (!api_->iterate) return;
+  // The desktop's replies arrive on GLib's default main context, which nothing else runs. A
+  // bound keeps a flood of them from holding up the frame.
+  for (int i = 0; i < 16 && api_->iterate(nullptr, 0); ++i) {
+  }
+}
+
+void LibnotifyPresenter::Clicked(void* /*notification*/, char* /*action*/, void* self) {
+  auto* presenter = static_cast<LibnotifyPresenter*>(self);
+  if (presenter->onOpen_) presenter->onOpen_();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // the build nor a machine without the library depends on it: without it, or without a
 // notification daemon to talk to, due notifications are only logged and recorded.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,12 +26,20 @@ class LibnotifyPresenter final : public NotificationPresenter {
   bool Show(const LocalNotification& notification) override;
   void CloseAll() override;
 
+  // Run when the player clicks a shown notification, as tapping one opens the game on a phone.
+  void SetOnOpen(std::function<void()> onOpen) { onOpen_ = std::move(onOpen); }
+  // Takes in the desktop's answers (a click) without waiting; the game loop calls it every
+  // frame, so `onOpen` runs on the main thread.
+  void Pump();
+
  private:
   struct Api;
   explicit LibnotifyPresenter(std::unique_ptr<Api> api);
+  static void Clicked(void* notification, char* action, void* self);
 
   std::unique_ptr<Api> api_;
   std::vector<void*> shown_;  // NotifyNotification objects we still hold a reference to
+  std::function<void()> onOpen_;
 };
 
 }  // namespace platform

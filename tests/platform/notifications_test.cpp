@@ -1,6 +1,7 @@
-// The desktop notification service: its schedule, what it hands to the desktop and when, and
-// the fallback to logging when libnotify is not on the machine.
+// The desktop notification service: its schedule, what it hands to the desktop and when, the
+// fallback to logging when libnotify is not on the machine, and a click bringing the game back.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -155,6 +156,47 @@ TEST_F(DesktopNotificationsTest, AMissingLibraryLeavesTheLoggingServiceInPlace) 
   const fs::path fake = dir_ / "libnotify-fake.so";
   std::ofstream(fake) << "not a shared object";
   EXPECT_EQ(platform::LibnotifyPresenter::Load("Snackbar Tycoon", fake.string()), nullptr);
+}
+
+TEST_F(DesktopNotificationsTest, ClickingAShownNotificationOpensTheGameOnItsNextFrame) {
+  struct Case {
+    const char* what;
+    const char* library;
+    bool withHandler;
+    int opens;
+  };
+  const Case cases[] = {
+      {"a library with actions", FAKE_LIBNOTIFY, true, 1},
+      {"no one to open the game", FAKE_LIBNOTIFY, false, 0},
+      {"an old library without actions: the click only dismisses", FAKE_LIBNOTIFY_WITHOUT_ACTIONS,
+       true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<platform::LibnotifyPresenter> desktop =
+        platform::LibnotifyPresenter::Load("Snackbar Tycoon tests", c.library);
+    ASSERT_NE(desktop, nullptr);
+    void* fake = dlopen(c.library, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(fake, nullptr);
+    auto click = reinterpret_cast<bool (*)(int)>(dlsym(fake, "fake_libnotify_click"));
+    ASSERT_NE(click, nullptr);
+    int opens = 0;
+    if (c.withHandler) desktop->SetOnOpen([&opens] { ++opens; });
+
+    desktop->Pump();
+    ASSERT_TRUE(desktop->Show(Due(start_)));
+    desktop->Pump();
+    EXPECT_EQ(opens, 0) << "opened without a click";
+    ASSERT_TRUE(click(0));
+    EXPECT_EQ(opens, 0) << "opened outside the game's frame";
+    desktop->Pump();
+    desktop->Pump();
+    EXPECT_EQ(opens, c.opens);
+    desktop->CloseAll();
+    EXPECT_FALSE(click(0)) << "still on the desktop after the game came back";
+    desktop.reset();
+    dlclose(fake);
+  }
 }
 
 TEST_F(DesktopNotificationsTest, TheInstalledLibraryLoadsAndStarts) {

@@ -121,6 +121,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(int width, int height, const std::s
   return std::unique_ptr<GameWindow>(new GameWindow(std::move(impl)));
 }
 
+void GameWindow::Raise() {
+  SDL_RestoreWindow(impl_->window);
+  SDL_RaiseWindow(impl_->window);
+}
+
 GameWindow::~GameWindow() {
   // The device owns the renderer; it must go before the window.
   Graphics::Reset();

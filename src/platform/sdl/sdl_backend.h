@@ -38,6 +38,9 @@ class GameWindow {
   bool PumpEvents();
   // Seconds since the previous call (the first call gives one 60 Hz frame).
   float FrameSeconds();
+  // Back from the taskbar and in front of the other windows, with the focus if the desktop
+  // gives it.
+  void Raise();
 
  private:
   struct Impl;
