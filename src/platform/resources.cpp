@@ -8,15 +8,23 @@
 namespace platform {
 namespace {
 
+// Callers join paths under the root and hand them back as names (the localisation folder does),
+// so a relative root would be put in front twice.
+std::filesystem::path Absolute(std::filesystem::path path) {
+  std::error_code ec;
+  std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  return ec ? path : absolute;
+}
+
 std::filesystem::path& RootPath() {
   static std::filesystem::path root = [] {
     if (const char* env = std::getenv("SNACKBAR_ASSETS"); env && *env) {
-      return std::filesystem::path(env);
+      return Absolute(env);
     }
 #ifdef SNACKBAR_ASSETS_DIR
-    return std::filesystem::path(SNACKBAR_ASSETS_DIR);
+    return Absolute(SNACKBAR_ASSETS_DIR);
 #else
-    return std::filesystem::path("assets");
+    return Absolute("assets");
 #endif
   }();
   return root;
@@ -31,7 +39,9 @@ ContentError::ContentError(std::string file, std::string field, std::string prob
       problem_(std::move(problem)) {}
 
 const std::filesystem::path& Resources::Root() { return RootPath(); }
-void Resources::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+void Resources::SetRoot(std::filesystem::path root) {
+  RootPath() = Absolute(std::move(root));
+}
 
 std::string Resources::FileNameFor(std::string_view name) {
   if (name.find('/') != std::string_view::npos ||

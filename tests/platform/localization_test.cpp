@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/localization.h"
+#include "platform/resources.h"
 #include "support/engine_fixture.h"
 
 using platform::Localization;
@@ -68,6 +69,22 @@ TEST_F(LocalizationTest, FillsVariablesNestedStringsAndReferences) {
   }
   EXPECT_TRUE(LogContains("no entry 'UI/no_such_key'"));
   EXPECT_TRUE(LogContains("no variable 'count'"));
+}
+
+// `--assets assets` names the designer's folder from where the game was started.
+TEST_F(LocalizationTest, FindsItsTablesUnderAnAssetsFolderGivenRelatively) {
+  const std::filesystem::path oldRoot = platform::Resources::Root();
+  platform::Resources::SetRoot(
+      std::filesystem::relative(SNACKBAR_TEST_FIXTURES, std::filesystem::current_path()));
+  platform::Engine::Reset();
+  service().SetSystemLanguage("en");
+  service().InitializeNow();
+  LocalizedString s("UI", "greeting");
+  s.Add("name", "Lan");
+  s.Add("count", 3);
+  EXPECT_EQ(s.GetLocalizedString(), "Hello Lan, you have 3 gems");
+  EXPECT_FALSE(LogContains("no entry")) << "the tables were not found";
+  platform::Resources::SetRoot(oldRoot);
 }
 
 TEST_F(LocalizationTest, EntriesThatReferToEachOtherStop) {
