@@ -1,7 +1,7 @@
 // The second shipped map as the player meets it: it opens with every line locked and points at
 // the free one until that lock is tapped; once levelled full, its stages show the ad booster
-// (the free first one) and then the perks, and a relaunch finds them done with both buttons on
-// the HUD.
+// (the free first one), then the perks, over which the guide talks in its box with skip and
+// next; a relaunch finds them done with both buttons on the HUD.
 
 #include <gtest/gtest.h>
 
@@ -118,16 +118,29 @@ TEST_F(SecondMapTutorialTest, LevelledFullItShowsTheAdBoosterThenThePerksAndStay
 
   Tap(hud->openUpgradeMerchandiseBtn);
   EXPECT_EQ(Level().tutorialStage, 2);
-  StepSeconds(1);
   auto* perks =
       platform::Engine::Instance().activeScene().FindObjectOfType<UpgradeMerchandisePopup>(true);
   ASSERT_NE(perks, nullptr);
   EXPECT_TRUE(perks->IsShow());
+
+  // Over the open perks the guide talks in its box; skip shows the whole line, then goes on.
+  ASSERT_TRUE(Guide().IsShown());
+  EXPECT_EQ(Guide().Message(), platform::Localization::Instance().Evaluate(
+                                   TutorialGuide::kMessageTable, "perks_everywhere", {}));
+  ASSERT_TRUE(Shown(Guide().skipButton->gameObject()));
+  ASSERT_TRUE(Shown(Guide().nextButton->gameObject()));
+  ASSERT_TRUE(Guide().IsTyping());
+  Tap(Guide().skipButton);
+  EXPECT_FALSE(Guide().IsTyping());
+  EXPECT_EQ(Level().tutorialStage, 2) << "the first skip only finishes the line";
+  Tap(Guide().skipButton);
+  EXPECT_EQ(Level().tutorialStage, 3);
   EXPECT_FALSE(Guide().IsShown());
+  EXPECT_TRUE(perks->IsShow());
 
   Relaunch();
   hud = MainUI::Instance();
-  EXPECT_EQ(Level().tutorialStage, 2);
+  EXPECT_EQ(Level().tutorialStage, 3);
   EXPECT_FALSE(Guide().IsShown());
   EXPECT_TRUE(Shown(hud->videoAdsBoosterBtn->gameObject()));
   EXPECT_TRUE(Shown(hud->openUpgradeMerchandiseBtn->gameObject()));
