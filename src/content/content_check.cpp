@@ -16,6 +16,7 @@
 #include "content/sprite_check.h"
 #include "data/upgrade_merchandise_data.h"
 #include "grid/grid_path.h"
+#include "hud/main_ui.h"
 #include "maps/product_stats.h"
 #include "platform/art_catalog.h"
 #include "platform/skeleton_data.h"
@@ -94,6 +95,17 @@ bool LoadContent(std::unique_ptr<MapManager>& catalogue, Grid& grid, ContentProb
   return true;
 }
 
+size_t FreeBoosterMap(const std::vector<LevelConfigStats>& configs) {
+  for (size_t m = 0; m < configs.size() && m < kBoosterShownFromMap; ++m) {
+    for (const TutorialStats& stage : configs[m].tutorialStats) {
+      if (stage.eventChannelNextStage != kAdBoosterTappedChannel) continue;
+      // Shown as the map is levelled full: the booster's minutes run into the next map.
+      return stage.tutorialType == TutorialType::CHECK_DONE_MAP_UP ? m + 1 : m;
+    }
+  }
+  return kBoosterShownFromMap;
+}
+
 ContentCheckReport CheckContent() {
   ContentCheckReport report;
   std::unique_ptr<MapManager> catalogue;
@@ -115,9 +127,9 @@ ContentCheckReport CheckContent() {
     for (const MapGroupTheme& theme : group.mapGroupThemes) {
       std::vector<size_t> run;
       // Whichever theme comes first, its player meets the free first ad booster where the HUD
-      // first offers it: on the second map when a tutorial stage there shows it, else the third.
+      // first offers it.
       const auto& configs = theme.levelConfigs;
-      const size_t boosterMap = configs.size() > 1 && !configs[1].tutorialStats.empty() ? 1 : 2;
+      const size_t boosterMap = FreeBoosterMap(configs);
       for (size_t m = 0; m < configs.size(); ++m) {
         const LevelConfigStats& config = configs[m];
         const MapStats* map = config.mapStats;

@@ -93,6 +93,13 @@ void CheckTexts(const MapManager& catalogue, ContentCheckReport& report);
 // Holds the estimated pace of each theme's maps to the targets; problems go to the maps.
 void CheckPacing(ContentCheckReport& report, const PacingTargets& targets = {});
 
+// The HUD offers the ad booster from this map of a theme on, unless a stage shows it earlier.
+inline constexpr size_t kBoosterShownFromMap = 2;
+// The map of a theme (index in `configs`) that the free first ad booster is counted on: where a
+// stage points at the booster, or the next map when that stage waits for the map to be levelled
+// full; else the first map the HUD offers it on.
+size_t FreeBoosterMap(const std::vector<LevelConfigStats>& configs);
+
 // Loads "MapManager" and "Grid" from the current resource root and checks every map.
 // Load failures are reported, not thrown.
 ContentCheckReport CheckContent();

@@ -17,6 +17,7 @@
 #include "platform/touch_camera.h"
 #include "platform/tween.h"
 #include "platform/ui_builder.h"
+#include "progression/free_lock_hint.h"
 #include "progression/un_mask.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
@@ -87,6 +88,7 @@ void TutorialGuide::Forget(GameObject* gone) {
   if (!instance_) return;
   std::erase(instance_->targets_, gone);
   if (instance_->current_ == gone) instance_->current_ = nullptr;
+  instance_->lifted_.Forget(gone);
 }
 
 void TutorialGuide::Show(std::vector<GameObject*> targets, const std::string& messageKey,
@@ -150,6 +152,7 @@ void TutorialGuide::Hide() {
   shown_ = false;
   targets_.clear();
   current_ = nullptr;
+  lifted_.Restore();
   // Lifted at the end of the frame: a stage chained to this click may point at the same
   // button, and the hole stays open for it.
   unspotPending_ = true;
@@ -181,6 +184,7 @@ void TutorialGuide::Retarget() {
   const bool held = spotlight && spotlight->IsUp() && spotlightRate_;
   if (next == current_ && (current_ || !held)) return;
   current_ = next;
+  lifted_.Lift(current_);
   if (pointer) pointer->SetActive(current_ != nullptr);
   Spot();
   // Bounced once shown: the marker hides itself when it first wakes.
@@ -286,6 +290,7 @@ void TutorialGuide::OnDestroy() {
 TutorialGuide* BuildTutorialGuide() {
   GameObject* overlay = ui::ScreenCanvas("TutorialCanvas", 10);
   auto* guide = overlay->AddComponent<TutorialGuide>();
+  overlay->AddComponent<FreeLockHint>();
 
   GameObject* dim = ui::Object("Spotlight", overlay);
   ui::Rect(dim)->Stretch();

@@ -14,7 +14,8 @@
 //
 // The arrow and a pointing stage's box never catch input. The spotlight swallows taps beside the
 // hole, and on it too until it has closed in; then the target takes its tap through the hole. With
-// no candidate shown there is nothing to tap, so nothing is dimmed.
+// no candidate shown there is nothing to tap, so nothing is dimmed. A world target is drawn in
+// front of the floor while pointed at (DrawnOnTop).
 
 #include <functional>
 #include <optional>
@@ -23,6 +24,7 @@
 
 #include "platform/component.h"
 #include "platform/text.h"
+#include "progression/drawn_on_top.h"
 
 class ButtonAnimationBase;
 class Noti;
@@ -72,6 +74,8 @@ class TutorialGuide : public platform::Component {
   bool IsShown() const { return shown_; }
   // The target pointed at this frame; null when hidden or none of the candidates is shown.
   platform::GameObject* CurrentTarget() const { return current_; }
+  // What is drawn in front of the floor for the current target.
+  const DrawnOnTop& Lifted() const { return lifted_; }
   // The line being said in full (empty without a box).
   const std::string& Message() const { return full_; }
   bool IsTyping() const { return typed_ < count_; }
@@ -100,6 +104,7 @@ class TutorialGuide : public platform::Component {
   std::vector<platform::GameObject*> targets_;
   platform::GameObject* current_ = nullptr;
   std::optional<float> spotlightRate_;
+  DrawnOnTop lifted_;
   bool unspotPending_ = false;
   bool shown_ = false;
   bool boxAtTop_ = false;

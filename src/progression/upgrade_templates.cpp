@@ -81,6 +81,7 @@ GameObject* BuildRow(GameObject* parent) {
   buy->enableClickBackground = platform::Graphics::GetSprite("button_green");
   buy->disableClickBackground = platform::Graphics::GetSprite("button_gray");
   buy->isDragDisableClick = true;
+  buy->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>(kMapUpgradeBoughtChannel);
   row->_upgradeBtn = buy;
   row->_goldCost = LocalizedText(button, "Price", kCenter, {0, 4}, {230, 116}, 36, kWhite,
                                  platform::FontFace::Bold);

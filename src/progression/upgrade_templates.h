@@ -9,5 +9,7 @@ inline constexpr const char* kBoastCastTemplate = "BoastCastUI";
 
 // Raising it opens the upgrade list.
 inline constexpr const char* kOpenUpgradePopupChannel = "Open map upgrades";
+// Every row's buy button raises it (a tutorial stage can point into the list).
+inline constexpr const char* kMapUpgradeBoughtChannel = "Map upgrade bought";
 
 void RegisterUpgradeTemplates();

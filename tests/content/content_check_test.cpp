@@ -500,8 +500,9 @@ TEST_F(ShippedContentTest, CatalogueRunsThroughEveryThemeWithGrowingMaps) {
         const MapStats& map = *config.mapStats;
         layouts.insert(&map);
         const int levelId = group.GetMapId(map);
-        // The opening tutorial is the very first map's, in every theme it may be played in.
-        EXPECT_EQ(config.tutorialStats.empty(), levelId != 0) << map.name << " level " << levelId;
+        // The opening tutorial is the very first map's and the second map has its own, in every
+        // theme they may be played in.
+        EXPECT_EQ(config.tutorialStats.empty(), levelId > 1) << map.name << " level " << levelId;
 
         // Lines LV{m+1}_M1 ... LV{m+1}_M{m+1}, each once.
         std::set<std::string> products;

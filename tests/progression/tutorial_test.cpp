@@ -18,6 +18,7 @@
 
 #include "core/channel_assets.h"
 #include "floor/table_info_base.h"
+#include "maps/game_layer_update.h"
 #include "platform/camera.h"
 #include "platform/collider_2d.h"
 #include "platform/graphic.h"
@@ -26,6 +27,8 @@
 #include "platform/localization.h"
 #include "platform/render_device.h"
 #include "platform/screen.h"
+#include "platform/sorting_layers.h"
+#include "platform/sprite_renderer.h"
 #include "platform/touch_camera.h"
 #include "platform/ui_builder.h"
 #include "production/product_machine_level.h"
@@ -536,6 +539,53 @@ TEST_F(TutorialGuideTest, AChainOnTheSameButtonKeepsTheHoleOpen) {
   EXPECT_FALSE(guide_->spotlight->IsUp());
 }
 
+// A figure standing in front of a machine must not hide the box the guide points at: the box's
+// machine (all under its depth-ordered owner) draws over the floor while pointed at, keeping its
+// own order, and goes back when the stage is done. A target on the HUD needs nothing.
+TEST_F(TutorialGuideTest, AWorldTargetAndItsOwnerDrawOverTheFloorWhilePointedAt) {
+  auto key = [](const platform::Renderer* r) {
+    return std::make_pair(platform::SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder);
+  };
+  GameObject* machine = platform::CreateGameObject("Machine");
+  machine->transform().SetPosition({0, 2, 0});
+  auto* body = machine->AddComponent<platform::SpriteRenderer>();
+  body->sortingLayerName = "Map";
+  machine->AddComponent<GameLayerUpdate>();
+  GameObject* box = platform::CreateGameObject("Box", machine);
+  box->AddComponent<platform::BoxCollider2D>()->size = {1, 1};
+  box->AddComponent<SpringyButtonAnimation>()->eventChannelOnClick =
+      &ChannelAssets::Get<VoidEventChannel>("Click A");
+  auto* lid = box->AddComponent<platform::SpriteRenderer>();
+  lid->sortingLayerName = "Map";
+  // Lower on the floor, so nearer: in front of the machine.
+  GameObject* cashier = platform::CreateGameObject("Cashier");
+  auto* figure = cashier->AddComponent<platform::SpriteRenderer>();
+  figure->sortingLayerName = "Map";
+  figure->sortingOrder = GameLayerUpdate::GetLayerFormY(1.5f);
+  GameObject* hudTarget = HudButton("Click B", {0, 0});
+  Stage(0, "Start", "Click A");
+  Stage(1, "Click A", "Click B");
+  manager_->StartTutorial();
+  StepFrames(1);
+  lid->sortingOrder = body->sortingOrder + 1;
+  const auto bodyBefore = key(body), lidBefore = key(lid);
+  ASSERT_LT(bodyBefore, key(figure));
+
+  Raise("Start");
+  StepFrames(2);
+  ASSERT_EQ(guide_->CurrentTarget(), box);
+  EXPECT_EQ(guide_->Lifted().Owner(), machine);
+  EXPECT_GT(key(body), key(figure)) << "the cashier covers the machine";
+  EXPECT_GT(key(lid), key(body)) << "the box went behind its own machine";
+
+  Raise("Click A");
+  StepFrames(2);
+  ASSERT_EQ(guide_->CurrentTarget(), hudTarget);
+  EXPECT_EQ(guide_->Lifted().Owner(), nullptr);
+  EXPECT_EQ(key(body), bodyBefore);
+  EXPECT_EQ(key(lid), lidBefore);
+}
+
 TEST_F(TutorialGuideTest, ATargetThatGoesWhileSpotlitFreesTheScreen) {
   GameObject* target = HudButton("Click A", {-200, 0});
   Stage(0, "Start", "Click A");
@@ -686,10 +736,13 @@ TEST(TutorialCatalogueTest, EveryOpeningStageHasItsLineInEveryLanguage) {
   std::ifstream in(assets.parent_path() / "tools" / "layouts" / "catalogue.json");
   const nlohmann::json catalogue = nlohmann::json::parse(in);
   ASSERT_FALSE(catalogue.at("tutorial").empty());
+  ASSERT_FALSE(catalogue.at("secondMapTutorial").empty());
   for (const char* language : {"en", "vi"}) {
     std::ifstream file(assets / "localization" / (std::string(language) + ".json"));
     const nlohmann::json tables = nlohmann::json::parse(file);
-    for (const nlohmann::json& stage : catalogue.at("tutorial")) {
+    nlohmann::json stages = catalogue.at("tutorial");
+    for (const nlohmann::json& stage : catalogue.at("secondMapTutorial")) stages.push_back(stage);
+    for (const nlohmann::json& stage : stages) {
       const std::string key = stage.value("message", "");
       SCOPED_TRACE(stage.value("name", "") + " in " + language);
       ASSERT_FALSE(key.empty());

@@ -2,7 +2,8 @@
 // loaded map, the tutorial's first stage shows the first line's price tag, and every step is a
 // tap through the event system: open the line, buy it, unbox its machine, watch a sale reach
 // the gold counter, level the line until the map upgrades appear, open them from the HUD, buy
-// a seat; then the game is closed and opened again.
+// a seat (the free first row, where the tutorial's pointer follows into the list); then the game
+// is closed and opened again.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@
 #include "platform/particle_system.h"
 #include "platform/render_device.h"
 #include "platform/screen.h"
+#include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "production/box.h"
 #include "production/product_machine.h"
@@ -123,6 +125,12 @@ TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARest
   // Its first machine arrives in a box, which the newcomer taps open.
   ProductMachine* machine = line->productMachines.front();
   EXPECT_FALSE(machine->IsUnlock());
+  // Pointed at, the box and its machine draw over the floor's figures, who walk in front.
+  StepFrames(2);
+  EXPECT_EQ(TutorialGuide::Instance()->Lifted().Owner(), machine->gameObject());
+  for (auto* drawn : machine->gameObject()->GetComponentsInChildren<platform::Renderer>()) {
+    EXPECT_EQ(drawn->sortingLayerName, DrawnOnTop::kLayer) << drawn->gameObject()->name();
+  }
   Tap(machine->boxAnimation);
   StepSeconds(2);
   EXPECT_TRUE(machine->IsUnlock());
@@ -168,6 +176,15 @@ TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARest
   EXPECT_TRUE(list->IsShow());
   EXPECT_EQ(Level().tutorialStage, 7);
 
+  // The pointer follows into the list, to the free first row, and its purchase ends the tutorial.
+  StepSeconds(1);
+  UpgradeElement* first = list->rows.front();
+  EXPECT_EQ(TutorialGuide::Instance()->CurrentTarget(), first->_upgradeBtn->gameObject());
+  Tap(first->_upgradeBtn);
+  EXPECT_TRUE(Level().IsUnlockUpgrade(0));
+  EXPECT_EQ(Level().tutorialStage, 8);
+  EXPECT_FALSE(TutorialGuide::Instance()->IsShown());
+
   // The taps on the HUD closed the line's pop-up; opened again, a tap on the floor closes it.
   StepSeconds(1);
   Tap(list->close);
@@ -196,7 +213,7 @@ TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARest
 
 TEST_F(GamePlayHudTest, TheHudsUpgradeButtonOpensTheListAndASeatBoughtThereOpensOnTheFloor) {
   // Past the first map's tutorial, where the HUD shows the map upgrades.
-  Data().GetLevelData(0).tutorialStage = 7;
+  Data().GetLevelData(0).tutorialStage = 8;
   MapLoadManager* driver = Load();
   MainUI* hud = MainUI::Instance();
   ASSERT_TRUE(Shown(hud->upgradeMainUI));
@@ -223,7 +240,7 @@ TEST_F(GamePlayHudTest, TheHudsUpgradeButtonOpensTheListAndASeatBoughtThereOpens
 }
 
 TEST_F(GamePlayHudTest, TheAdBoosterOnTheMapRunsAtTheMerchandiseLinesBaseValues) {
-  Data().GetLevelData(0).tutorialStage = 7;
+  Data().GetLevelData(0).tutorialStage = 8;
   Load();
   LocalDataCustom& local = Data();
   // Unbought, the lines read their base values: twice the gold for five minutes.

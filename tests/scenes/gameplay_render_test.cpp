@@ -49,7 +49,7 @@ TEST_F(GamePlayRenderTest, TheHudDrawsOverTheLoadedMap) {
   ASSERT_TRUE(platform::sdl::InstallOffscreen(540, 960, &error)) << error;
   // Past the first map's tutorial: the map upgrades are on the HUD.
   Data().MapGroupThemeData().isSelectTheme = true;
-  Data().GetLevelData(0).tutorialStage = 7;
+  Data().GetLevelData(0).tutorialStage = 8;
   MapLoadManager* driver = LoadUntilStarted(1200);
   ASSERT_NE(driver, nullptr);
   ASSERT_TRUE(driver->isGameStart);

@@ -21,6 +21,7 @@
 #include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
 #include "production/product_machine_level.h"
+#include "progression/tutorial_guide.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
@@ -86,6 +87,8 @@ TEST_F(LinePopupRenderTest, TheLineNearestEachEdgeShowsItsWholePopup) {
     // The HUD's marketing arrow bounces in front of the left edge's popup: it would change
     // pixels from one frame to the next whatever the lines behind the panel do.
     MainUI::Instance()->marketingBtn->SetActive(false);
+    // So do the arrow and the typing guide of the new map's free-lock hint.
+    TutorialGuide::Instance()->Hide();
     StepSeconds(1);
 
     // The line whose button stands nearest each edge of the screen.

@@ -42,7 +42,7 @@ class WindowFrameTest : public save_testing::SaveStoreTest {
   void SetUp() override {
     SaveStoreTest::SetUp();
     Data().MapGroupThemeData().isSelectTheme = true;
-    Data().GetLevelData(0).tutorialStage = 7;  // past the tutorial: the whole HUD shows
+    Data().GetLevelData(0).tutorialStage = 8;  // past the tutorial: the whole HUD shows
   }
 
   // The play scene in a window of that size, framed as the window and `--size` frame it.

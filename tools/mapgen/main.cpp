@@ -134,7 +134,8 @@ Outputs Generate(const fs::path& root) {
   }
 
   // Every group offers every theme with the same seven layouts; each map keeps its own save
-  // (level id 7 * group + map). The opening tutorial belongs to the very first map only.
+  // (level id 7 * group + map). The opening tutorial belongs to the very first map only; the
+  // second map of each theme has a short one of its own.
   const int groups = catalogue.at("groups").get<int>();
   Json mapGroups = Json::array();
   for (int g = 0; g < groups; ++g) {
@@ -145,6 +146,9 @@ Outputs Generate(const fs::path& root) {
         Json config{{"mapStats", map.resourceName}};
         if (g == 0 && map.json["mapId"] == 0) {
           config["tutorialStats"] = Tutorial(catalogue.at("tutorial"), map.firstLineY);
+        } else if (g == 0 && map.json["mapId"] == 1) {
+          // The second map keeps the ad booster and the perks hidden until its stages show them.
+          config["tutorialStats"] = Tutorial(catalogue.at("secondMapTutorial"), map.firstLineY);
         }
         configs.push_back(std::move(config));
       }
