@@ -28,6 +28,7 @@
 #include "platform/screen.h"
 #include "platform/touch_camera.h"
 #include "platform/ui_builder.h"
+#include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/production_fixture.h"
 #include "progression/tutorial_guide.h"
@@ -200,6 +201,38 @@ TEST_F(TutorialTest, AMapLevelledUpStageStartsAtOnceWhenEveryLineIsAlreadyAtItsT
   EXPECT_EQ(activations_, 2);
   Raise("Claim again");
   EXPECT_EQ(Saved(), 1);
+}
+
+// The marketing stage points at the line that earns most per second with its open machines.
+TEST_F(TutorialTest, TheMarketingStagePicksTheLineEarningMostPerSecond) {
+  production_test::RecordingZone zone;
+  std::unique_ptr<MapStats> diner = MapStats::Load("maps/diner");
+  std::vector<ProductMachineLevel*> lines = SpawnLines(*diner, &zone);
+  ASSERT_EQ(lines.size(), 2u);
+  StartGame();
+  auto open = [](ProductMachineLevel* line, bool on) {
+    for (ProductMachine* machine : line->productMachines) machine->isUnlock = on;
+  };
+  struct Case {
+    const char* what;
+    bool open0, open1;
+    float rate0, rate1;  // cooking-time factors
+    int best;
+  };
+  const Case cases[] = {
+      {"no machine open: nothing earns", false, false, 1, 1, -1},
+      {"only the second line cooks", false, true, 1, 1, 1},
+      {"the first cooks a thousand times faster", true, true, 1e-3f, 1, 0},
+      {"the second cooks a thousand times faster", true, true, 1, 1e-3f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(lines[0], c.open0);
+    open(lines[1], c.open1);
+    lines[0]->upgradeCooldownRate = c.rate0;
+    lines[1]->upgradeCooldownRate = c.rate1;
+    EXPECT_EQ(TutorialStage::BestMarketingLine(lines), c.best);
+  }
 }
 
 TEST_F(TutorialTest, StartedButtonsBecomeTheTargetsOfTheStagesTheirClickCompletes) {
