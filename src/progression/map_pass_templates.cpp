@@ -177,10 +177,10 @@ MapPassUI* GroupWindow(GameObject* parent) {
 ArenaPassUI* AttachMapPass(GameObject* canvas) {
   platform::Scene::BuildScope build(platform::Engine::Instance().activeScene());
   GameObject* root = Stretch("ArenaPassUI", canvas);
-  auto* arena = Window<ArenaPassUI>(root, {960, 1400}, "pass_title");
+  auto* arena = Window<ArenaPassUI>(root, {960, 1220}, "pass_title");
   arena->popupType = PopupType::ARENA_PASS;
   arena->openEventChannel = &ChannelAssets::Get<VoidEventChannel>(kOpenMapPassChannel);
-  GridControlSize* grid = ScrollList(arena->contents, {900, 1240}, 40, kGroupRow, 20);
+  GridControlSize* grid = ScrollList(arena->contents, {900, 1080}, 40, kGroupRow, 20);
   arena->contentArenaPassElement = grid->gameObject();
   arena->arenaPassElementPref = [grid](GameObject* list) {
     ArenaPassElement* row = GroupRow(list);
