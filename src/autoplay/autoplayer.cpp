@@ -25,9 +25,12 @@
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "production/upgrade_machine_btn.h"
+#include "progression/arena_pass_ui.h"
 #include "progression/business_growth_ui.h"
 #include "progression/efficient_operation_ui.h"
+#include "progression/map_pass_ui.h"
 #include "progression/offline_revenue_ui.h"
+#include "progression/pass_reward_ui.h"
 #include "progression/upgrade_element.h"
 #include "progression/upgrade_merchandise_popup.h"
 #include "progression/upgrade_popup.h"
@@ -138,7 +141,8 @@ bool Autoplayer::Decide() {
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
   return CollectTips() || OpenBoxes() || StartAdsBooster() || UnlockLines(*registry) ||
-         BuyUpgrades() || BuyPerks() || TakeBoosts() || LevelUp(*registry) || FollowTutorial();
+         BuyUpgrades() || ClaimPass() || BuyPerks() || TakeBoosts() || LevelUp(*registry) ||
+         FollowTutorial();
 }
 
 bool Autoplayer::TakeGift() {
@@ -162,7 +166,8 @@ bool Autoplayer::DismissPopups() {
     // The upgrade and perk lists are opened on purpose and closed when done with.
     if (!popup->IsShow() || dynamic_cast<UpgradePopup*>(popup) ||
         dynamic_cast<UpgradeMerchandisePopup*>(popup) ||
-        dynamic_cast<EfficientOperationUI*>(popup)) {
+        dynamic_cast<EfficientOperationUI*>(popup) || dynamic_cast<ArenaPassUI*>(popup) ||
+        dynamic_cast<MapPassUI*>(popup) || dynamic_cast<PassRewardUI*>(popup)) {
       continue;
     }
     // The business growth window is where a finished map is left; it stays while it counts down.

@@ -6,7 +6,8 @@
 //   pick a theme on a fresh save; move on to the next map once every line is at its top;
 //   take the gifts of play (gift_choice.h); close popups that are in the way; collect tips; open
 //   boxes; start the free booster; open lines it can afford; buy affordable map upgrades from the
-//   upgrade list; buy the cheapest affordable merchandise perk with gems; level up the line with
+//   upgrade list; claim the map pass rewards of reached maps; buy the cheapest affordable
+//   merchandise perk with gems; level up the line with
 //   the best return (revenue gained per gold) once it can pay for it; take the Boosts items
 //   worth taking (boost_choice.h).
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
@@ -83,6 +84,8 @@ class Autoplayer : public platform::Component {
   bool BuyPerks();
   // Takes the Boosts items worth taking (boost_taking.cpp).
   bool TakeBoosts();
+  // Claims the map pass rewards of reached maps (pass_claiming.cpp).
+  bool ClaimPass();
   // Taps what the tutorial points at when nothing else is to do (off on the first map).
   bool FollowTutorial();
   bool LevelUp(ProductManager& registry);
@@ -125,4 +128,6 @@ class Autoplayer : public platform::Component {
   std::optional<double> perksOutOfReachAt_;
   // Likewise for the Boosts window.
   std::optional<double> boostsOutOfReachAt_;
+  // Likewise for the map pass.
+  std::optional<double> passOutOfReachAt_;
 };

@@ -67,6 +67,19 @@ void CheckLooks(const MapStats& map, Grid&, MapCheckResult& result) {
   }
 }
 
+void CheckMapPass(const MapStats& map, MapCheckResult& result) {
+  const struct {
+    const char* field;
+    float gems;
+  } tracks[] = {{"normalPassDiamondReward", map.battlePassStats.normalPassDiamondReward},
+                {"goldPassDiamondReward", map.battlePassStats.goldPassDiamondReward}};
+  for (const auto& track : tracks) {
+    if (track.gems >= 1 && std::floor(track.gems) == track.gems) continue;
+    result.problems.push_back({result.file, std::string("battlePassStats.") + track.field,
+                               "the map pass needs a whole number of gems, at least 1"});
+  }
+}
+
 const std::vector<MapCheckPass>& MapCheckPasses() {
   // Layout-only passes; the economy and text checks need the catalogue (CheckContent).
   static const std::vector<MapCheckPass> passes = {&CheckReachability, &CheckLooks, &CheckSprites};
@@ -138,6 +151,7 @@ ContentCheckReport CheckContent() {
           report.maps.push_back(CheckMap(*map, grid));
           MapCheckResult& result = report.maps.back();
           CheckEconomy(*map, *catalogue, result);
+          CheckMapPass(*map, result);
           if (group.mapGroupId == 0 && m == 0) CheckFreeFirstUpgrade(*map, result);
           // The estimate walks the same floor the reachability check searched.
           MapCheckResult scratch;

@@ -64,6 +64,10 @@ using MapCheckPass = void (*)(const MapStats& map, Grid& grid, MapCheckResult& r
 void CheckReachability(const MapStats& map, Grid& grid, MapCheckResult& result);
 void CheckLooks(const MapStats& map, Grid& grid, MapCheckResult& result);
 
+// Both tracks of the map pass pay whole gems, at least one, on every shipped map (the pass
+// shows the rewards as they are and pays them truncated).
+void CheckMapPass(const MapStats& map, MapCheckResult& result);
+
 // The passes run on every map, in order.
 const std::vector<MapCheckPass>& MapCheckPasses();
 

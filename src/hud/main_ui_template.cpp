@@ -4,11 +4,13 @@
 #include "core/set_lock_drag.h"
 #include "hud/hud_columns.h"
 #include "hud/main_ui.h"
+#include "hud/map_pass_entry.h"
 #include "maps/build_level_ui.h"
 #include "platform/art_palette.h"
 #include "platform/canvas.h"
 #include "platform/engine.h"
 #include "platform/templates.h"
+#include "progression/arena_pass_ui.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
@@ -229,6 +231,20 @@ void BoostsButton(GameObject* root, MainUI* hud) {
                                          {kSideMargin, -650 - kSideGap}, "hud_boosts");
 }
 
+// The map pass, under the Boosts button; hidden until its first refresh.
+void MapPassButton(GameObject* root) {
+  auto* open =
+      SideButton<SpringyButtonAnimation>(root, "MapPass", "button_yellow", "icon_ticket", kTopLeft,
+                                         {kSideMargin, -650 - 2 * kSideGap}, "hud_pass");
+  open->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>(kOpenMapPassChannel);
+  // Beside the button, so it refreshes while the button is hidden.
+  auto* entry = ui::Object("MapPassEntry", root)->AddComponent<MapPassEntry>();
+  entry->button = open;
+  entry->dot = Dot(open->gameObject(), "!");
+  entry->dot->SetActive(false);
+  open->gameObject()->SetActive(false);
+}
+
 // The upgrade buttons along the bottom edge.
 void BottomBar(GameObject* root, MainUI* hud) {
   GameObject* bar = ui::Place(ui::Object("BottomBar", root), kBottom, {0, 28}, {1000, 170});
@@ -267,6 +283,7 @@ MainUI* BuildMainUI(GameObject* canvas) {
   LeftColumn(root, hud);
   BoostsButton(root, hud);
   BottomBar(root, hud);
+  MapPassButton(root);
   // Arrows and dots start hidden; the refreshes show the ones that apply.
   for (platform::Image* marker :
        {hud->arrowUp, hud->arrowUpMapUp, hud->arrowShop, hud->arrowMarketing, hud->arrowInvite,

@@ -20,7 +20,6 @@ void EfficientOperationUI::OnRegisterEvent() {
   RegisterEvent(EventNameType::INIT_DONE, &EfficientOperationUI::InitDone);
   RegisterEvent(EventNameType::MARKETING_START, &EfficientOperationUI::OnMarketingChanged);
   RegisterEvent(EventNameType::MARKETING_STOP, &EfficientOperationUI::OnMarketingChanged);
-  RegisterEvent(EventNameType::MAP_LOAD_UPDATE, &EfficientOperationUI::OnMarketingChanged);
 }
 
 namespace {
@@ -69,6 +68,27 @@ void EfficientOperationUI::RefreshMarketing() {
   if (resetPanel) resetPanel->SetActive(level->marketingData.IsDelay());
 }
 
+void EfficientOperationUI::OnMarketingChanged() {
+  RefreshMarketing();
+  LevelData* level = CurrentLevel();
+  if (!level) return;
+  const MarketingData& marketing = level->marketingData;
+  if (!marketing.IsMarketing() && !marketing.IsDelay()) return;
+  if (!timerMono) {
+    timerMono =
+        TimerUtils::CreateTimer(&gameObject()->transform(), this, 1.f, [this] { MarketingTick(); });
+  }
+  if (!timerMono->Coroutine) timerMono->Start();
+}
+
+void EfficientOperationUI::MarketingTick() {
+  RefreshMarketing();
+  LevelData* level = CurrentLevel();
+  const bool running =
+      level && (level->marketingData.IsMarketing() || level->marketingData.IsDelay());
+  if (!running && timerMono) timerMono->Stop();
+}
+
 void EfficientOperationUI::ResetMarketingTime() {
   RewardedAds::Current().ShowRewardAds(AdsLocation::reset_marketing_time, [](AdsResult result) {
     if (result != AdsResult::success) return;
@@ -90,7 +110,7 @@ void EfficientOperationUI::InitDone() {
   }
   if (resetTimeBtn) resetTimeBtn->OnButtonClick().AddListener([this] { ResetMarketingTime(); });
   BuildMarketingTab();
-  RefreshMarketing();
+  OnMarketingChanged();
   for (ItemElement* item : itemElements) {
     item->SetupButton();
     item->Refresh();

@@ -3,12 +3,13 @@
 // revenue, a pile of gold) and a tab for marketing. Opening it always shows the items tab with
 // every item refreshed. The marketing tab's button stays hidden while marketingTab is false (no
 // line of the map is open yet), so an empty tab is never offered. The tab's rows are made at
-// INIT_DONE, one per product line, the best-selling line first; each second the campaign's end
-// is checked and the rows follow it.
+// INIT_DONE, one per product line, the best-selling line first; while a campaign or its wait
+// runs, a one-second timer checks its end and the rows follow it.
 
 #include <functional>
 #include <vector>
 
+#include "common/timer_utils.h"
 #include "ui/popup_smooth_show.h"
 
 namespace platform {
@@ -48,7 +49,10 @@ class EfficientOperationUI : public PopupSmoothShow {
  private:
   void InitDone();
   void BuildMarketingTab();
-  void OnMarketingChanged() { RefreshMarketing(); }
+  // A campaign started or stopped: the rows, and the timer while anything runs.
+  void OnMarketingChanged();
+  void MarketingTick();
+  TimerUtils::TimerPtr timerMono;  // the one-second check, made once
   // `selected` shows and takes input, its button greyed and idle; the other the reverse.
   static void SelectTab(platform::CanvasGroup* selected, ButtonAnimationBase* selectedBtn,
                         platform::CanvasGroup* other, ButtonAnimationBase* otherBtn);

@@ -7,10 +7,13 @@
 #include "data/level_data.h"
 #include "floor/table_info_base.h"
 #include "maps/map_stats.h"
+#include "maps/product_stats.h"
 #include "platform/engine.h"
+#include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "progression/current_map.h"
+#include "progression/marketing_element.h"
 #include "progression/tutorial_guide.h"
 #include "progression/tutorial_manager.h"
 #include "ui/button_animation_base.h"
@@ -93,10 +96,49 @@ bool TutorialStage::AlreadyTriggered() const {
                      });
 }
 
+int TutorialStage::BestMarketingLine(const std::vector<ProductMachineLevel*>& lines) {
+  int best = -1;
+  double bestValue = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const ProductMachineLevel* line = lines[i];
+    if (!line || !line->productStats) continue;
+    const auto open = std::count_if(line->productMachines.begin(), line->productMachines.end(),
+                                    [](const ProductMachine* m) { return m && m->IsUnlock(); });
+    const double seconds = line->productStats->cooldownMake * line->upgradeCooldownRate;
+    if (seconds <= 0) continue;
+    const double value = line->GetGoldReward().ToDouble() * static_cast<double>(open) / seconds;
+    if (value > bestValue) {
+      bestValue = value;
+      best = static_cast<int>(i);
+    }
+  }
+  return best;
+}
+
+// Puts the marketing row of the best line first, so the guide points there: the row that
+// carries the line, else (targets not made as rows) the one at the configured reverse index.
+void TutorialStage::SelectMarketingTarget(std::vector<platform::GameObject*>& targets) {
+  ProductManager* registry = ProductManager::Instance();
+  if (!registry || targets.empty()) return;
+  const int best = BestMarketingLine(registry->machineLevels);
+  const int lines = static_cast<int>(registry->machineLevels.size());
+  selectButton = best < 0 ? 0 : lines - 1 - best;
+  for (size_t i = 0; i < targets.size() && best >= 0; ++i) {
+    auto* row = targets[i]->GetComponentInParent<MarketingElement>();
+    if (row && row->productMachineLevel == registry->machineLevels[static_cast<size_t>(best)]) {
+      selectButton = static_cast<int>(i);
+      break;
+    }
+  }
+  if (selectButton < 0 || selectButton >= static_cast<int>(targets.size())) selectButton = 0;
+  std::rotate(targets.begin(), targets.begin() + selectButton, targets.begin() + selectButton + 1);
+}
+
 void TutorialStage::Point() {
   TutorialGuide* guide = TutorialGuide::Instance();
   if (!guide) return;
   std::vector<platform::GameObject*> targets = Targets();
+  if (tutorialType == TutorialType::MARKETING_CHECK_MACHINE) SelectMarketingTarget(targets);
   if (TutorialManager* manager = TutorialManager::Instance(); manager && stage != -1) {
     auto self = std::find(manager->stages.begin(), manager->stages.end(), this);
     while (self != manager->stages.end() && self != manager->stages.begin()) {

@@ -9,7 +9,8 @@
 // first; FORCE_TIP leaves a demonstration tip on its target's table, then points at it and
 // closes the popups; BOX_MESSAGE only talks, holding the screen, and completes on the box's
 // next button (or its own click channel); CHECK_DONE_MAP_UP also starts at once when every line
-// is already at its top level. While a stage points, the tutorial guide
+// is already at its top level; MARKETING_CHECK_MACHINE points at the marketing row of the line
+// that earns most per second. While a stage points, the tutorial guide
 // (TutorialGuide) dims the screen but for its target (the spotlight), shows the arrow over it,
 // says its message and brings the camera to a configured height.
 //
@@ -28,6 +29,7 @@
 #include "maps/tutorial_stats.h"
 
 class ButtonAnimationBase;
+class ProductMachineLevel;
 
 class TutorialStage : public platform::Component {
  public:
@@ -42,6 +44,11 @@ class TutorialStage : public platform::Component {
   bool isActivate = false;
   bool isNextStage = false;
   std::vector<ButtonAnimationBase*> buttonTargets;  // registered as they started
+  int selectButton = 0;  // the target pointed at, by its index in the targets
+
+  // The line earning most per second with its open machines (revenue per sale x machines
+  // open / cooking time): the first strictly best, -1 when none earns.
+  static int BestMarketingLine(const std::vector<ProductMachineLevel*>& lines);
 
   // Copies the configured stage; channels are found by name (none when the name is empty).
   void Setup(const TutorialStats& stats);
@@ -64,6 +71,7 @@ class TutorialStage : public platform::Component {
  private:
   void Unsubscribe();
   void Point();
+  void SelectMarketingTarget(std::vector<platform::GameObject*>& targets);
   void ForceTip();
   VoidEventChannel* waitingOn_ = nullptr;
   bool pointing_ = false;

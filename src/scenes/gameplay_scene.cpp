@@ -6,6 +6,7 @@
 #include "conveyor/conveyor_manager.h"
 #include "conveyor/conveyor_templates.h"
 #include "conveyor/zone_conveyor.h"
+#include "core/channel_assets.h"
 #include "core/event_system_manager.h"
 #include "data/data_manager.h"
 #include "data/local_data_custom.h"
@@ -32,7 +33,10 @@
 #include "platform/ui_builder.h"
 #include "production/product_manager.h"
 #include "production/product_templates.h"
+#include "progression/arena_pass_ui.h"
+#include "progression/business_growth_ui.h"
 #include "progression/efficient_operation_templates.h"
+#include "progression/map_pass_templates.h"
 #include "progression/mobile_notification_manager.h"
 #include "progression/offline_revenue_templates.h"
 #include "progression/rate_us_templates.h"
@@ -252,7 +256,12 @@ void Build(platform::Scene&) {
   driver->errorText = errorText;
   for (LoadingBar* bar : bars) bar->driver = driver;
   driver->isUnlockAllMachineLevel = [products] { return products->IsUnlockAllMachineLevel(); };
-  AttachNextMap(driver);
+  NextMapScene growth = AttachNextMap(driver);
+  // The map pass: the HUD's pass button and the business-growth window open it.
+  AttachMapPass(panels);
+  growth.businessGrowth->openMapPass = [] {
+    ChannelAssets::Get<VoidEventChannel>(kOpenMapPassChannel).RaiseEvent();
+  };
   AttachOfflineRevenue();
   // The back key closes the top popup, else asks before quitting.
   platform::CreateGameObject("BackKey")->AddComponent<BackKey>()->quitConfirm = AttachQuitConfirm();

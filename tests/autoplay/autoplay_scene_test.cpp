@@ -26,7 +26,11 @@
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
+#include "progression/arena_pass_ui.h"
 #include "progression/efficient_operation_ui.h"
+#include "progression/map_pass.h"
+#include "progression/map_pass_ui.h"
+#include "progression/pass_reward_ui.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
 #include "scenes/third_map_fixture.h"
@@ -236,6 +240,8 @@ class AutoplayThirdMapTest : public scene_testing::ThirdMapTest {};
 
 TEST_F(AutoplayThirdMapTest, TakesTheFreeX2ThroughTheBoostsWindowAndClosesIt) {
   Data().diamond = 0;
+  // The map's pass already claimed, so no gems come in meanwhile.
+  Data().GetLevelData(2).battlePassData = {true, true};
   platform::GameObject* host = platform::CreateGameObject("Autoplay");
   platform::DontDestroyOnLoad(host);
   auto* player = host->AddComponent<Autoplayer>();
@@ -253,6 +259,29 @@ TEST_F(AutoplayThirdMapTest, TakesTheFreeX2ThroughTheBoostsWindowAndClosesIt) {
   EXPECT_FALSE(window->IsShow()) << "closed once nothing is left worth taking";
   ASSERT_EQ(player->Actions().count("take boost"), 1u);
   EXPECT_EQ(player->Actions().at("take boost"), 1);
+}
+
+TEST_F(AutoplayThirdMapTest, ClaimsBothPassTracksOfTheReachedMapsAndClosesThePass) {
+  for (int id : {0, 1}) Data().GetLevelData(id).isBuildDone = true;
+  platform::GameObject* host = platform::CreateGameObject("Autoplay");
+  platform::DontDestroyOnLoad(host);
+  auto* player = host->AddComponent<Autoplayer>();
+  LoadUntilStarted();
+  for (int i = 0; i < 600 && map_pass::NotReceivedEverywhere(Data()) > 0; ++i) StepSeconds(0.1);
+  for (int id : {0, 1, 2}) {
+    const BattlePassData& claims = Data().GetLevelData(id).battlePassData;
+    EXPECT_TRUE(claims.isNormalReceived && claims.isGoldReceived) << "map " << id;
+  }
+  EXPECT_FALSE(Data().HasLevelData(3)) << "a map not reached stays unclaimed";
+  StepSeconds(10);
+  auto* arena = platform::Engine::Instance().activeScene().FindObjectOfType<ArenaPassUI>(true);
+  ASSERT_NE(arena, nullptr);
+  EXPECT_FALSE(arena->IsShow() || arena->mapPassUI->IsShow() ||
+               arena->mapPassUI->passRewardUI->IsShow())
+      << "closed once nothing is left to claim";
+  // One press per track collects the whole group.
+  ASSERT_EQ(player->Actions().count("claim pass"), 1u) << player->Summary();
+  EXPECT_EQ(player->Actions().at("claim pass"), 2);
 }
 
 TEST(OfflineReadingTest, LogText) {

@@ -23,6 +23,8 @@
 #include "platform/templates.h"
 #include "platform/text.h"
 #include "platform/ui_builder.h"
+#include "progression/arena_pass_element.h"
+#include "progression/arena_pass_ui.h"
 #include "progression/business_growth_templates.h"
 #include "progression/business_growth_ui.h"
 #include "progression/daily_reward_templates.h"
@@ -31,8 +33,12 @@
 #include "progression/efficient_operation_ui.h"
 #include "progression/gift_templates.h"
 #include "progression/insufficient_gems_ui.h"
+#include "progression/map_pass_element.h"
+#include "progression/map_pass_templates.h"
+#include "progression/map_pass_ui.h"
 #include "progression/offline_revenue_templates.h"
 #include "progression/offline_revenue_ui.h"
+#include "progression/pass_reward_ui.h"
 #include "progression/random_reward.h"
 #include "progression/rate_us_templates.h"
 #include "progression/rate_us_ui.h"
@@ -44,6 +50,7 @@
 #include "progression/upgrade_templates.h"
 #include "services/piggy_bank_templates.h"
 #include "services/piggy_bank_ui.h"
+#include "ui/button_animation_base.h"
 #include "ui/popup_animation_base.h"
 #include "ui/quit_confirm_ui.h"
 #include "ui/setting_templates.h"
@@ -167,6 +174,55 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     t.StartGame();
     return popup;
   }
+  // The map pass on the test catalogue: group 0 in Our Town, maps 0 to 2 reached.
+  static ArenaPassUI* Pass(PopupRenderTest& t) {
+    float gems = 5;
+    for (int m = 0; m < 7; ++m) {
+      MapManager::Instance().Maps().at("maps/town_" + std::to_string(m))->battlePassStats = {
+          gems, gems * 2};
+      gems += 5;
+    }
+    t.Data().mapGroupThemeData.themeDatas = {
+        {ThemeType::THEME_OUR_TOWN}, {ThemeType::THEME_JAPAN}, {ThemeType::THEME_NORWAY}};
+    for (int id : {0, 1, 2}) t.Data().GetLevelData(id);
+    t.Data().mapCurrentId = 2;
+    t.SpawnLines(t.BindMap("maps/town_2", 2), &t.zone_);
+    ArenaPassUI* arena = AttachMapPass(t.canvas_);
+    t.StartGame();
+    return arena;
+  }
+  static PopupAnimationBase* PassOverview(PopupRenderTest& t) { return Pass(t); }
+  // The group's pass after its free track was claimed, the reward window over it.
+  static PopupAnimationBase* PassClaimed(PopupRenderTest& t) {
+    ArenaPassUI* arena = Pass(t);
+    arena->Show();
+    arena->arenaPassElements.at(0)->btn->CallButtonEvent();
+    arena->mapPassUI->passElements.at(0)->normal.claimBtn->CallButtonEvent();
+    return arena->mapPassUI->passRewardUI;
+  }
+  static PopupAnimationBase* PassGroup(PopupRenderTest& t) {
+    ArenaPassUI* arena = Pass(t);
+    arena->Show();
+    arena->arenaPassElements.at(0)->btn->CallButtonEvent();
+    arena->mapPassUI->passElements.at(0)->gold.claimBtn->CallButtonEvent();
+    arena->mapPassUI->passRewardUI->Hide();
+    return arena->mapPassUI;
+  }
+  // The later maps' look, with the gems still waiting in the group's pass.
+  static PopupAnimationBase* GrowthPass(PopupRenderTest& t) {
+    for (int m = 0; m < 7; ++m) {
+      MapStats& map = *MapManager::Instance().Maps().at("maps/town_" + std::to_string(m));
+      map.battlePassStats = {10, 20};
+    }
+    t.Data().mapGroupThemeData.themeDatas = {
+        {ThemeType::THEME_OUR_TOWN}, {ThemeType::THEME_JAPAN}, {ThemeType::THEME_NORWAY}};
+    t.Data().mapCurrentId = 6;
+    t.SpawnLines(t.BindMap("maps/town_6", 6), &t.zone_);
+    BusinessGrowthUI* growth = BuildBusinessGrowthUI(t.canvas_);
+    growth->openMapPass = [] {};
+    t.StartGame();
+    return growth->businessGrowthPopup;
+  }
   static PopupAnimationBase* Quit(PopupRenderTest& t) {
     QuitConfirmUI* popup = AttachQuitConfirm();
     t.StartGame();
@@ -244,7 +300,14 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                            Window{"visitor_gift.png", &PopupRenderTest::Gift},
                                            Window{"rate_us.png", &PopupRenderTest::RateUs},
                                            Window{"boosts.png", &PopupRenderTest::Boosts},
-                                           Window{"quit_confirm.png", &PopupRenderTest::Quit}),
+                                           Window{"quit_confirm.png", &PopupRenderTest::Quit},
+                                           Window{"map_pass.png", &PopupRenderTest::PassOverview},
+                                           Window{"map_pass_group.png",
+                                                  &PopupRenderTest::PassGroup},
+                                           Window{"map_pass_claim.png",
+                                                  &PopupRenderTest::PassClaimed},
+                                           Window{"business_growth_pass.png",
+                                                  &PopupRenderTest::GrowthPass}),
                          [](const ::testing::TestParamInfo<Window>& info) {
                            std::string name = info.param.file;
                            name = name.substr(0, name.find('.'));

@@ -31,8 +31,10 @@
 #include "platform/sprite_renderer.h"
 #include "platform/touch_camera.h"
 #include "platform/ui_builder.h"
+#include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/production_fixture.h"
+#include "progression/marketing_element.h"
 #include "progression/tutorial_guide.h"
 #include "progression/tutorial_manager.h"
 #include "progression/tutorial_stage.h"
@@ -203,6 +205,38 @@ TEST_F(TutorialTest, AMapLevelledUpStageStartsAtOnceWhenEveryLineIsAlreadyAtItsT
   EXPECT_EQ(activations_, 2);
   Raise("Claim again");
   EXPECT_EQ(Saved(), 1);
+}
+
+// The marketing stage points at the line that earns most per second with its open machines.
+TEST_F(TutorialTest, TheMarketingStagePicksTheLineEarningMostPerSecond) {
+  production_test::RecordingZone zone;
+  std::unique_ptr<MapStats> diner = MapStats::Load("maps/diner");
+  std::vector<ProductMachineLevel*> lines = SpawnLines(*diner, &zone);
+  ASSERT_EQ(lines.size(), 2u);
+  StartGame();
+  auto open = [](ProductMachineLevel* line, bool on) {
+    for (ProductMachine* machine : line->productMachines) machine->isUnlock = on;
+  };
+  struct Case {
+    const char* what;
+    bool open0, open1;
+    float rate0, rate1;  // cooking-time factors
+    int best;
+  };
+  const Case cases[] = {
+      {"no machine open: nothing earns", false, false, 1, 1, -1},
+      {"only the second line cooks", false, true, 1, 1, 1},
+      {"the first cooks a thousand times faster", true, true, 1e-3f, 1, 0},
+      {"the second cooks a thousand times faster", true, true, 1, 1e-3f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(lines[0], c.open0);
+    open(lines[1], c.open1);
+    lines[0]->upgradeCooldownRate = c.rate0;
+    lines[1]->upgradeCooldownRate = c.rate1;
+    EXPECT_EQ(TutorialStage::BestMarketingLine(lines), c.best);
+  }
 }
 
 TEST_F(TutorialTest, StartedButtonsBecomeTheTargetsOfTheStagesTheirClickCompletes) {
@@ -379,6 +413,41 @@ TEST_F(TutorialGuideTest, TheArrowAndTheLineMoveFromStageToStage) {
   EXPECT_FALSE(guide_->IsShown());
   EXPECT_FALSE(guide_->pointer->activeSelf());
   EXPECT_FALSE(guide_->box->activeSelf());
+}
+
+// The marketing stage's targets are the rows' start buttons: it points at the best line's row,
+// wherever that row stands in the list.
+TEST_F(TutorialGuideTest, TheMarketingStagePointsAtTheRowOfTheBestLine) {
+  production_test::RecordingZone zone;
+  std::unique_ptr<MapStats> diner = MapStats::Load("maps/diner");
+  std::vector<ProductMachineLevel*> lines = SpawnLines(*diner, &zone);
+  ASSERT_EQ(lines.size(), 2u);
+  StartGame();
+  for (ProductMachineLevel* line : lines) {
+    for (ProductMachine* machine : line->productMachines) machine->isUnlock = true;
+  }
+  for (int best : {1, 0}) {
+    SCOPED_TRACE(best);
+    const std::string channel = "Start campaign " + std::to_string(best);
+    std::vector<GameObject*> rows;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      rows.push_back(HudButton(channel, {static_cast<float>(i) * 300 - 150, 0}));
+      rows.back()->AddComponent<MarketingElement>()->productMachineLevel = lines[i];
+    }
+    lines[static_cast<size_t>(best)]->upgradeCooldownRate = 1e-3f;
+    lines[static_cast<size_t>(1 - best)]->upgradeCooldownRate = 1;
+    manager_->stages.clear();
+    map_->levelData->tutorialStage = 0;
+    Stage(0, "Open marketing " + std::to_string(best), channel,
+          TutorialType::MARKETING_CHECK_MACHINE);
+    manager_->StartTutorial();
+    Raise("Open marketing " + std::to_string(best));
+    StepSeconds(2);
+    EXPECT_EQ(guide_->CurrentTarget(), rows[static_cast<size_t>(best)]);
+    Raise(channel);
+    StepFrames(1);
+    for (GameObject* row : rows) row->SetActive(false);
+  }
 }
 
 TEST_F(TutorialGuideTest, TheLineIsTypedOutWholeCharactersAtATime) {

@@ -8,6 +8,7 @@
 
 #include <chrono>
 
+#include "common/timer_utils.h"
 #include "core/rewarded_ads.h"
 #include "data/level_data.h"
 #include "data/product_machine_data.h"
@@ -157,6 +158,33 @@ TEST_F(MarketingTest, ACampaignRunsOnWhileClosedAndHasTurnedIntoTheWaitAfterItsE
   EXPECT_EQ(Campaign().productType, -1) << "ended by the per-second check";
   EXPECT_TRUE(Campaign().IsDelay());
   EXPECT_TRUE(Shown(MainUI::Instance()->marketingImage->gameObject()));
+}
+
+// The tab's own one-second check follows a campaign into its wait, with the window open and no
+// other refresh, and stops once neither runs.
+TEST_F(MarketingTest, TheSecondCheckRunsOnlyWhileACampaignOrItsWaitDoes) {
+  Load();
+  EfficientOperationUI* popup = OpenFromIndicator();
+  auto running = [popup] {
+    TimerUtils::TimerPtr timer = TimerUtils::GetTimer(popup);
+    return timer && static_cast<bool>(timer->Coroutine);
+  };
+  EXPECT_FALSE(running()) << "nothing runs, nothing to check";
+  ASSERT_FALSE(popup->marketingElements.empty());
+  Tap(popup->marketingElements.front()->activateBtn);
+  ASSERT_TRUE(Campaign().IsMarketing());
+  EXPECT_TRUE(running());
+
+  clock_->Advance(seconds(5 * 60 + 1));
+  StepSeconds(1.1);
+  EXPECT_EQ(Campaign().productType, -1) << "ended by the check";
+  EXPECT_TRUE(Shown(popup->resetPanel)) << "the wait shows at once";
+  EXPECT_TRUE(running());
+
+  clock_->Advance(seconds(10 * 60 + 1));
+  StepSeconds(1.1);
+  EXPECT_FALSE(Shown(popup->resetPanel));
+  EXPECT_FALSE(running()) << "stopped once nothing runs";
 }
 
 }  // namespace

@@ -67,6 +67,13 @@ Outputs Generate(const fs::path& root) {
   const int gridWidth = grid.at("width").get<int>(), gridHeight = grid.at("height").get<int>();
   const Json catalogue = ReadJson(layouts / "catalogue.json");
 
+  // The map pass pays per mapId, alike in every theme.
+  const Json& battlePass = catalogue.at("battlePass");
+  if (!battlePass.is_array() || battlePass.size() != 7) {
+    throw std::runtime_error((layouts / "catalogue.json").string() +
+                             ": battlePass needs one entry per mapId 0 to 6");
+  }
+
   Outputs out;
   const fs::path economyFile = root / "tools" / "economy" / "economy.json";
   mapgen::GeneratedEconomy economy =
@@ -127,6 +134,10 @@ Outputs Generate(const fs::path& root) {
       if (intent.mapId == 0 && !map.json["upgradeElmentsList"].empty()) {
         map.json["upgradeElmentsList"][0]["_goldCost"] = 0;
       }
+      const Json& pass = battlePass.at(static_cast<size_t>(intent.mapId));
+      map.json["battlePassStats"] =
+          Json{{"normalPassDiamondReward", pass.at("normalPassDiamondReward")},
+               {"goldPassDiamondReward", pass.at("goldPassDiamondReward")}};
       out.push_back({"assets/" + map.resourceName + ".json", mapgen::FormatJson(map.json)});
       theme.maps.push_back(std::move(map));
     }
