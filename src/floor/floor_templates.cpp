@@ -26,6 +26,7 @@
 #include "platform/ui_builder.h"
 #include "production/box.h"
 #include "production/box_effects.h"
+#include "ui/animation_fps.h"
 #include "ui/button_animation_kinds.h"
 
 namespace {
@@ -65,7 +66,13 @@ Box* UnboxBox(GameObject* parent, Vector3 local) {
 
 // The coins of a sale and the tip pile with its touch area.
 void TableInfo(TableInfoBase* info, GameObject* root, Vector3 pile) {
-  info->coinFps = Sprite(root, "TipPile", "coin", pile, 0.45f, false)->gameObject();
+  // The pile's coin turns on the spot while tips wait; hidden until then.
+  platform::SpriteRenderer* coin = Sprite(root, "TipPile", "coin", pile, 0.45f, true);
+  coin->SetEnabled(false);
+  info->coinFps = coin->gameObject()->AddComponent<AnimationFPS>();
+  info->coinFps->fps = 8;
+  info->coinFps->anims = {"coin",        "coin_turn_1", "coin_turn_2",
+                          "coin_turn_3", "coin_turn_2", "coin_turn_1"};
   GameObject* touch = Child(root, "TipsBtn", false, pile);
   touch->AddComponent<platform::CircleCollider2D>()->radius = 0.45f;
   info->tipsBtn = touch->AddComponent<ButtonAnimationClick>();

@@ -12,6 +12,7 @@
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "services/ga_log.h"
+#include "ui/animation_fps.h"
 #include "ui/button_animation_base.h"
 
 namespace {
@@ -68,7 +69,7 @@ void TableInfoBase::CheckTipsAvaliable() {
   const bool waiting = CheckCurrentTipAvalivable();
   if (waiting) {
     Show(tipParticle, true);
-    Show(coinFps, true);
+    if (coinFps) coinFps->PlayAnimation();
     if (tipsBtn) tipsBtn->gameObject()->SetActive(true);
     Show(shadow, true);
     RaiseFloorEvent(EventNameType::TIP_ACTIVATE);
@@ -102,7 +103,7 @@ void TableInfoBase::TakeTips() {
 void TableInfoBase::ClearTips() {
   Show(tipParticle, false);
   tips = Number();
-  Show(coinFps, false);
+  if (coinFps) coinFps->StopAnimation();
   if (tipsBtn) tipsBtn->gameObject()->SetActive(false);
   if (coinText) coinText->gameObject()->SetActive(false);
   platform::Vibration::Vibrate();

@@ -10,6 +10,7 @@
 #include "platform/tween.h"
 #include "values/number.h"
 
+class AnimationFPS;
 class AudioPlayEventChannel;
 class ButtonAnimationBase;
 class ProductMachineLevel;
@@ -27,7 +28,7 @@ class TableInfoBase : public GridColliderBase {
   static constexpr float GOLD_FLY_SECONDS = 0.5f;
 
   ButtonAnimationBase* tipsBtn = nullptr;   // touch area over the pile
-  platform::GameObject* coinFps = nullptr;  // the pile; shown while tips wait
+  AnimationFPS* coinFps = nullptr;          // the pile, turning its coin while tips wait
   platform::GameObject* shadow = nullptr;
   platform::GameObject* movePoint = nullptr;  // where the gain text flies
   platform::GameObject* tipParticle = nullptr;

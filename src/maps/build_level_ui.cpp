@@ -21,19 +21,29 @@ LevelBuildState BuildLevelUI::StateOf(int levelId) {
   return LevelBuildState::LOCKED;
 }
 
-void BuildLevelUI::BuildList() {
+std::vector<GroupMap> CurrentGroupMaps() {
+  std::vector<GroupMap> maps;
   const MapLoadManager* driver = MapLoadManager::Instance();
   const MapGroupStats* group = driver ? driver->MapGroupStats() : nullptr;
-  if (!group || !rowParent) return;
+  if (!group) return maps;
   const ThemeOrder order = ThemeOrderOf(DataManager::Instance().LocalData().mapGroupThemeData);
-  int maps = 0;
   try {
-    maps = group->GetCountLevelConfig(order);
+    const int count = group->GetCountLevelConfig(order);
+    for (int i = 0; i < count; ++i) {
+      const MapStats* map = group->GetLevelConfigIndex(i, order).mapStats;
+      maps.push_back({map, group->GetMapId(*map)});
+    }
   } catch (const platform::ContentError& e) {
     platform::Log::Warning(e.what());
-    return;
+    maps.clear();
   }
-  for (int i = static_cast<int>(levelBuildElements.size()); i < maps; ++i) {
+  return maps;
+}
+
+void BuildLevelUI::BuildList() {
+  if (!rowParent) return;
+  const std::vector<GroupMap> maps = CurrentGroupMaps();
+  for (size_t i = levelBuildElements.size(); i < maps.size(); ++i) {
     platform::GameObject* object = platform::Instantiate(levelBuildElementTemplate, rowParent);
     auto* row = object ? object->GetComponent<LevelBuildElement>() : nullptr;
     if (!row) {
@@ -44,9 +54,8 @@ void BuildLevelUI::BuildList() {
     levelBuildElements.push_back(row);
     childShowObject.push_back(row->card ? row->card : object);
   }
-  for (int i = 0; i < maps; ++i) {
-    const MapStats& map = *group->GetLevelConfigIndex(i, order).mapStats;
-    levelBuildElements[static_cast<size_t>(i)]->Set(map, i, StateOf(group->GetMapId(map)));
+  for (size_t i = 0; i < maps.size(); ++i) {
+    levelBuildElements[i]->Set(*maps[i].map, static_cast<int>(i), StateOf(maps[i].levelId));
   }
   FitContent();
 }

@@ -15,6 +15,14 @@ class CameraScroll;
 
 inline constexpr const char* kOpenWorldViewChannel = "Open world view";
 
+// The maps of the current map's group in its theme's order, with their level ids; empty (and
+// a warning logged) when the catalogue cannot say.
+struct GroupMap {
+  const MapStats* map = nullptr;
+  int levelId = 0;
+};
+std::vector<GroupMap> CurrentGroupMaps();
+
 class BuildLevelUI : public PopupSmoothShow {
  public:
   static constexpr float kPopStart = 0.5f;     // s after the show, first row

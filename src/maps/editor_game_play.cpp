@@ -54,6 +54,8 @@ void EditorGamePlay::Start() {
   Bind(piggyReset, [this] { PiggyReset(); });
   Bind(piggyBuff, [this] { PiggyBuff(); });
   Bind(buffOffline, [this] { BuffOffline(); });
+  Bind(attDaily, [this] { AttDaily(); });
+  Bind(resetDaily, [this] { ResetDaily(); });
 }
 
 void EditorGamePlay::StepLevel(int step) {
@@ -125,4 +127,14 @@ void EditorGamePlay::BuffOffline() {
 
 void EditorGamePlay::ShowLevelId() {
   if (levelInput) levelInput->text = std::to_string(levelId_);
+}
+
+void EditorGamePlay::AttDaily() {
+  Data().dailyRewardData.ForceAttendance();
+  DataManager::MarkDataChange();
+}
+
+void EditorGamePlay::ResetDaily() {
+  Data().dailyRewardData.Reset();
+  DataManager::MarkDataChange();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The development panel: jumps to any map, starts the current one over and hands out gold,
-// gems, piggy bank gems and away time, so a late stage of the game can be tried at once. The
-// game builds it only when started for development; its toggle button shows and hides it.
+// gems, piggy bank gems, away time and daily calendar days, so a late stage of the game can be
+// tried at once. The game builds it only when started for development; its toggle button shows and
+// hides it.
 //
 // Button references are optional: a null one is skipped.
 
@@ -33,6 +34,8 @@ class EditorGamePlay : public platform::Component {
   ButtonAnimationBase* piggyReset = nullptr;
   ButtonAnimationBase* piggyBuff = nullptr;
   ButtonAnimationBase* buffOffline = nullptr;
+  ButtonAnimationBase* attDaily = nullptr;
+  ButtonAnimationBase* resetDaily = nullptr;
 
   // Hides the panel, binds the buttons and starts the level choice at the current map.
   void Start() override;
@@ -52,6 +55,9 @@ class EditorGamePlay : public platform::Component {
   void PiggyReset();
   void PiggyBuff();
   void BuffOffline();
+  // The daily calendar: open its next day whatever the date; close every day.
+  void AttDaily();
+  void ResetDaily();
 
  private:
   void ShowLevelId();

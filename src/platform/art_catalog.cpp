@@ -1,5 +1,6 @@
 #include "platform/art_catalog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/art_palette.h"
@@ -170,6 +171,15 @@ PixelImage Coin() {
         return Ellipse(p, {42, 32}, {12, 7});
       },
       WithAlpha(kWhite, 0.7f));
+  return img;
+}
+
+// The coin turned on its vertical axis, `width` of its face seen (a frame of the turning coin).
+PixelImage CoinTurned(float width) {
+  const PixelImage coin = Coin();
+  const int w = std::max(6, static_cast<int>(std::lround(coin.width * width)));
+  PixelImage img(coin.width, coin.height);
+  img.Blit(coin.Resized(w, coin.height), (coin.width - w) / 2, 0);
   return img;
 }
 
@@ -894,6 +904,9 @@ void PaintDefaultArt(SpriteAtlas& atlas, GlyphRasterizer* rasterizer) {
   atlas.Add("spot_hole", SpotHole());
   atlas.Add("bubble", Bubble());
   atlas.Add("cloud", Cloud());
+  atlas.Add("coin_turn_1", CoinTurned(0.7f));
+  atlas.Add("coin_turn_2", CoinTurned(0.35f));
+  atlas.Add("coin_turn_3", CoinTurned(0.08f));
 
   // World art: 100 pixels a unit, one floor tile per grid cell.
   SpriteOptions world;

@@ -403,15 +403,26 @@ void ProductMachineLevel::LevelUpUpdateStar() {
   for (size_t i = 0; i < shown->starAnimations.size(); ++i) {
     const int star = static_cast<int>(i);
     // Compared with the whole star level, not the row's share of it.
-    StarAnimation& anim = shown->starAnimations[i];
+    StarAnimation* anim = shown->starAnimations[i];
+    if (!anim) continue;
     const bool beyondLine = star >= maxStar - offset;
-    if (anim.slot) anim.slot->SetActive(!beyondLine);
-    if (beyondLine || star >= level) {
-      anim.Hide();
+    anim->gameObject()->SetActive(!beyondLine);
+    platform::GameObject* want = nullptr;
+    if (!beyondLine && star < level) want = level >= maxStar ? anim->startMax : anim->startOpen;
+    for (platform::GameObject* look : {anim->startOpen, anim->startMax}) {
+      if (look && look != want) look->SetActive(false);
+    }
+    if (!want || want->activeSelf()) continue;
+    // A star earned now pops in; one the row already had (a load, a reopened row) just shows.
+    if (starRowShown_ && star >= earnedStars_) {
+      want == anim->startMax ? anim->ShowMax() : anim->ShowOpen();
     } else {
-      anim.Show(level >= maxStar);
+      anim->showObject = want;
+      anim->ShowIdle();
     }
   }
+  starRowShown_ = true;
+  earnedStars_ = level;
 }
 
 void ProductMachineLevel::UpdatePopupMode() {

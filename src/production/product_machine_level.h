@@ -135,6 +135,9 @@ class ProductMachineLevel : public GridColliderBase {
   void CheckExpLevelUp();
   void LevelUpBoardCast();
   platform::Routine HideStarNotices();
+  // Stars the row showed at its last update; none before the first (the scene's start).
+  bool starRowShown_ = false;
+  int earnedStars_ = 0;
   // The current map's record and global number, from the registry.
   ::LevelData* CurrentLevelData() const;
   int MapIndex() const;

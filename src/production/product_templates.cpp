@@ -108,6 +108,7 @@ Button* UiButton(GameObject* parent, const char* name, const char* sprite, platf
 // own maximum are hidden when the row is shown.
 constexpr int kRowStars = 5;
 constexpr float kStarSize = 46, kStarStep = 54;
+constexpr platform::Color kMaxStarRim{1, 0.96f, 0.78f, 1}, kMaxStarCore{1, 0.62f, 0.16f, 1};
 
 void StarRow(ProductMachineLevel* line, GameObject* panel) {
   StarGroup group;
@@ -116,11 +117,16 @@ void StarRow(ProductMachineLevel* line, GameObject* panel) {
   group.maxStar = kRowStars;
   for (int i = 0; i < kRowStars; ++i) {
     const float x = (i - (kRowStars - 1) / 2.f) * kStarStep;
-    StarAnimation star;
-    star.slot = Picture(group.parent, "Slot", "star", {x, 0}, kStarSize)->gameObject();
-    star.slot->GetComponent<platform::Image>()->color = platform::Color{0.3f, 0.2f, 0.12f, 0.45f};
-    star.star = Picture(star.slot, "Star", "star", {0, 0}, kStarSize)->gameObject();
-    star.star->SetActive(false);
+    GameObject* slot = Picture(group.parent, "Slot", "star", {x, 0}, kStarSize)->gameObject();
+    slot->GetComponent<platform::Image>()->color = platform::Color{0.3f, 0.2f, 0.12f, 0.45f};
+    auto* star = slot->AddComponent<StarAnimation>();
+    star->startOpen = Picture(slot, "Star", "star", {0, 0}, kStarSize)->gameObject();
+    star->startOpen->SetActive(false);
+    // Every star of the line earned: a deeper gold with a light rim.
+    star->startMax = Picture(slot, "StarMax", "star", {0, 0}, kStarSize + 8)->gameObject();
+    Picture(star->startMax, "Core", "star", {0, 0}, kStarSize - 4)->color = kMaxStarCore;
+    star->startMax->GetComponent<platform::Image>()->color = kMaxStarRim;
+    star->startMax->SetActive(false);
     group.starAnimations.push_back(star);
   }
   line->starGroups = {group};

@@ -9,13 +9,22 @@
 
 class ButtonAnimationBase;
 
-class ShortGoldPress : public platform::Component, public platform::IPointerDownHandler {
+class ShortGoldPress : public platform::Component,
+                       public platform::IPointerDownHandler,
+                       public platform::IPointerUpHandler {
  public:
   AudioPlayEventChannel* errorEffect = nullptr;
   bool isShort = false;  // the gold is below the price the button shows
+  // For a button inside a scroll list: sound on release, and only when the press did not move
+  // far enough to be a scroll of the list.
+  bool onRelease = false;
 
   void OnPointerDown(platform::PointerEventData& data) override;
+  void OnPointerUp(platform::PointerEventData& data) override;
 
   // Sets `button` interactable exactly when the gold pays; a short price arms the error.
   static void SetPayable(ButtonAnimationBase* button, bool payable, bool isShort);
+
+ private:
+  void Sound();
 };

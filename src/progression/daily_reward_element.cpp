@@ -15,6 +15,7 @@
 #include "progression/current_map.h"
 #include "services/ga_log.h"
 #include "ui/button_animation_base.h"
+#include "ui/diamond_animation.h"
 #include "ui/localize_event.h"
 
 namespace {
@@ -81,5 +82,6 @@ void DailyRewardElement::Claim() {
   DataManager::MarkDataChange();
   local.AddDiamond(static_cast<float>(dayRewardStats ? dayRewardStats->diamondReward : 0));
   Refresh();
+  if (gemAnimation) gemAnimation->PlayAnimation();
   PlayDayStamp(doneObj, doneParticle, doneAudio);
 }

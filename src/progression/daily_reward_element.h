@@ -14,6 +14,7 @@ class Text;
 }  // namespace platform
 class AudioPlayEventChannel;
 class ButtonAnimationBase;
+class DiamondAnimation;
 class LocalizeEvent;
 struct DayRewardStats;
 
@@ -33,6 +34,7 @@ class DailyRewardElement : public GameEventBase {
   LocalizeEvent* dayLocalizeEvent = nullptr;  // variable "day"
   platform::ParticleSystem* doneParticle = nullptr;
   AudioPlayEventChannel* doneAudio = nullptr;
+  DiamondAnimation* gemAnimation = nullptr;  // the day's gem, popping as it is paid
 
   // Binds the claim button and starts the marker's bounce; once, when the calendar is built.
   void Setup(int dayIndex, const DayRewardStats* stats);

@@ -13,6 +13,7 @@
 #include "progression/daily_reward_element.h"
 #include "progression/daily_reward_ui.h"
 #include "ui/button_animation_kinds.h"
+#include "ui/diamond_animation.h"
 #include "ui/localize_event.h"
 #include "ui/particle_effects.h"
 #include "ui/popup_window.h"
@@ -42,6 +43,7 @@ struct TileParts {
   platform::Text* amount = nullptr;
   LocalizeEvent* day = nullptr;
   platform::ParticleSystem* particle = nullptr;
+  GameObject* gem = nullptr;
 };
 
 // Anchored pieces sit with that edge at their offset (a top-anchored one hangs from it).
@@ -50,7 +52,7 @@ TileParts Tile(GameObject* tile, Vector2 size, const std::string& dayEntry, floa
   TileParts parts;
   ui::AddImage(tile, "panel_well", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
   parts.day = Caption(tile, dayEntry, 44, kTop, {0, -16}, {size.x - 20, 64});
-  Icon(tile, "gem", kCenter, {0, gemY}, gemSize);
+  parts.gem = Icon(tile, "gem", kCenter, {0, gemY}, gemSize);
   parts.amount = Bold(tile, "", 52, kCenter, {0, gemY - gemSize * 0.5f - 30}, {size.x - 20, 64});
   parts.notDone = Icon(tile, "icon_lock", kBottom, {0, 20}, 72);
   parts.claim = Button<SpringyButtonAnimation>(tile, "Claim", "button_green", kBottom, {0, 14},
@@ -85,6 +87,13 @@ void Row(GameObject* contents, DailyRewardUI* daily, int index) {
   parts.day->SetReferenceWithVariables("UI", "day");
   row->doneParticle = parts.particle;
   row->doneAudio = &ChannelAssets::Get<AudioPlayEventChannel>("Sound star");
+  // The day's gems are paid at the claim: the gem pops with a twinkle as they are.
+  auto* pop = parts.gem->AddComponent<DiamondAnimation>();
+  GameObject* twinkle = ui::Place(ui::Object("Twinkle", parts.gem), kCenter, {0, 0}, {10, 10});
+  twinkle->AddComponent<platform::UIParticle>();
+  pop->ParticleSystem = twinkle->AddComponent<platform::ParticleSystem>();
+  pop->ParticleSystem->main = ParticleEffects::StarBurst(30);
+  row->gemAnimation = pop;
   daily->dailyRewardElements.push_back(row);
 }
 

@@ -34,6 +34,7 @@ using ui_style::Button, ui_style::Caption, ui_style::Icon, ui_style::LocalizedTe
 using ui_style::kCenter, ui_style::kLeft, ui_style::kRight, ui_style::kTop;
 constexpr Color kWhite = Color::white();
 constexpr float kCardWidth = 880, kCardHeight = 250, kCardStep = 270, kFirstCardY = -130;
+constexpr Color kClaimShadow{0.08f, 0.22f, 0.06f, 0.45f};
 
 struct Offer {
   ButtonType type;
@@ -85,6 +86,14 @@ ShopButton* BuildOffer(GameObject* parent, const Offer& offer, int place) {
   auto* colour = claim->gameObject()->AddComponent<ImageColorStats>();
   colour->icon = claim->gameObject()->GetComponent<platform::Image>();
   button->imageColorStats.push_back(colour);
+  // The button stands on a shadow while it can be claimed and sinks flat when it cannot.
+  auto* shadow = claim->gameObject()->AddComponent<ShadowColorStats>();
+  shadow->shadow = claim->gameObject()->AddComponent<platform::Shadow>();
+  shadow->shadow->effectDistance = {0, -8};
+  shadow->shadowEnableColor = kClaimShadow;
+  shadow->shadowDisableColor = platform::Color{0, 0, 0, 0};
+  shadow->ChangeStats(true);
+  button->shadowColorStats.push_back(shadow);
   button->btnLocalizeEvent = LocalizedText(claim->gameObject(), "Caption", kCenter, {0, 4},
                                            {270, 140}, 36, kWhite, platform::FontFace::Bold);
   button->btnLocalizeEvent->SetReferenceWithVariables("UI", "shop_claim");

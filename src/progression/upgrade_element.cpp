@@ -3,6 +3,7 @@
 #include "maps/upgrade_element_stats.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
+#include "production/short_gold_press.h"
 #include "production/upgrade_machine_btn.h"
 #include "progression/upgrade_catalogue.h"
 #include "ui/localize_event.h"
@@ -56,5 +57,6 @@ void UpgradeElement::UpdateInfor() {
 }
 
 void UpgradeElement::UpdateButton() {
-  if (_upgradeBtn && catalogue_) _upgradeBtn->SetInteractable(catalogue_->CanAfford(index));
+  // Only gold greys a row's button: a bought row is hidden from the list.
+  if (catalogue_) ShortGoldPress::SetPayable(_upgradeBtn, catalogue_->CanAfford(index), true);
 }

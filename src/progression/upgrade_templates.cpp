@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/templates.h"
 #include "platform/ui_builder.h"
+#include "production/short_gold_press.h"
 #include "production/upgrade_machine_btn.h"
 #include "progression/boast_cast_ui.h"
 #include "progression/upgrade_element.h"
@@ -82,6 +83,9 @@ GameObject* BuildRow(GameObject* parent) {
   buy->disableClickBackground = platform::Graphics::GetSprite("button_gray");
   buy->isDragDisableClick = true;
   buy->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>(kMapUpgradeBoughtChannel);
+  auto* shortGold = button->AddComponent<ShortGoldPress>();
+  shortGold->errorEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound error");
+  shortGold->onRelease = true;  // a drag from the button scrolls the list
   row->_upgradeBtn = buy;
   row->_goldCost = LocalizedText(button, "Price", kCenter, {0, 4}, {230, 116}, 36, kWhite,
                                  platform::FontFace::Bold);

@@ -87,6 +87,8 @@ EditorGamePlay* AttachDevPanel() {
       {"PiggyBuff", "button_orange", "dev_piggy_buff", &EditorGamePlay::piggyBuff},
       {"PiggyReset", "button_gray", "dev_piggy_reset", &EditorGamePlay::piggyReset},
       {"BuffOffline", "button_green", "dev_buff_offline", &EditorGamePlay::buffOffline},
+      {"AttDaily", "button_blue", "dev_att_daily", &EditorGamePlay::attDaily},
+      {"ResetDaily", "button_gray", "dev_reset_daily", &EditorGamePlay::resetDaily},
   };
   constexpr float kFirstRowY = -150;
   const float height = -kFirstRowY + kRowStep * (1 + static_cast<float>(std::size(actions))) + 30;

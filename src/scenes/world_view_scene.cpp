@@ -1,9 +1,13 @@
 #include "scenes/world_view_scene.h"
 
+#include <string>
+
 #include "core/channel_assets.h"
 #include "maps/build_level_ui.h"
+#include "maps/build_skin_ui.h"
 #include "maps/camera_scroll.h"
 #include "maps/level_build_element.h"
+#include "maps/map_stats.h"
 #include "maps/open_world_main_ui.h"
 #include "platform/art_palette.h"
 #include "platform/canvas.h"
@@ -13,8 +17,10 @@
 #include "platform/templates.h"
 #include "platform/text.h"
 #include "platform/ui_builder.h"
+#include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
 #include "ui/popup_window.h"
+#include "ui/two_state_helpers.h"
 #include "ui/ui_style.h"
 #include "ui/vertical_stack.h"
 
@@ -73,6 +79,42 @@ void GemCounter(GameObject* contents) {
       Bold(pill, "0", 46, kLeft, {100, 2}, {180, 80}, platform::TextAnchor::MiddleLeft);
 }
 
+constexpr Vector2 kSkinWindow{960, 1320}, kCard{270, 300};
+constexpr float kCardStepX = 290, kCardStepY = 320;
+constexpr int kCardColumns = 3;
+
+// The looks window: a card per map slot of a group, three to a line under a line of text.
+void SkinWindow(GameObject* canvas) {
+  GameObject* root = ui::Object("MapLooks", canvas);
+  auto* looks = Window<BuildSkinUI>(root, kSkinWindow, "world_looks_title");
+  looks->openEventChannel = &ChannelAssets::Get<VoidEventChannel>(kOpenBuildSkinChannel);
+  LocalizedText(looks->contents, "Note", kTop, {0, -120}, {820, 110}, 34, P::kInkSoft)
+      ->localizedString.SetReference("UI", "world_looks_note");
+  for (int i = 0; i < MapStats::kMapSlots; ++i) {
+    const int column = i % kCardColumns, line = i / kCardColumns;
+    GameObject* card = ui::Place(ui::Object("Card" + std::to_string(i + 1), looks->contents), kTop,
+                                 {(column - 1) * kCardStepX, -250 - line * kCardStepY}, kCard);
+    ui::AddImage(card, "panel_well", Color::white(), platform::ImageType::Sliced)->raycastTarget =
+        false;
+    SkinCard skin;
+    skin.root = card;
+    skin.look = Icon(card, "icon_lock", kTop, {0, -24}, 190)->AddComponent<ImageArrayStats>();
+    skin.look->icon = skin.look->gameObject()->GetComponent<platform::Image>();
+    skin.name = LocalizedText(card, "Name", kBottom, {0, 12}, {250, 76}, 32, P::kInk,
+                              platform::FontFace::Bold);
+    skin.name->SetReferenceWithVariables("UI", "world_map_name");
+    looks->levelBuildBtns.push_back(skin);
+  }
+}
+
+// Beside the gem counter: opens the looks window over the list.
+void LooksButton(GameObject* contents) {
+  auto* button = Button<ButtonAnimationClick>(contents, "Looks", "button_blue", kTopRight,
+                                              {-40, -112}, {250, 92});
+  Caption(button->gameObject(), "world_looks", 36, kCenter, {0, 4}, {230, 80});
+  button->eventChannelOnClick = &ChannelAssets::Get<VoidEventChannel>(kOpenBuildSkinChannel);
+}
+
 }  // namespace
 
 BuildLevelUI* AttachWorldView(GameObject* canvas) {
@@ -85,6 +127,7 @@ BuildLevelUI* AttachWorldView(GameObject* canvas) {
   popup->openEventChannel = &ChannelAssets::Get<VoidEventChannel>(kOpenWorldViewChannel);
   popup->levelBuildElementTemplate = kLevelBuildElementTemplate;
   GemCounter(popup->contents);
+  LooksButton(popup->contents);
 
   GameObject* view = ui::Place(ui::Object("List", popup->contents), kBottom, {0, 40}, kView);
   view->AddComponent<platform::Mask>();
@@ -106,5 +149,6 @@ BuildLevelUI* AttachWorldView(GameObject* canvas) {
   popup->rowHeight = kRowHeight;
   popup->rowSpacing = kRowSpacing;
   popup->listPadding = kListPadding;
+  SkinWindow(canvas);  // after the list, so it draws over it
   return popup;
 }

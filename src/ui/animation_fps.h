@@ -1,6 +1,6 @@
 #pragma once
-// A flip-book on the object's image (the tip coin pile and similar icons), shown together with
-// `fakeBtn`, an image that takes the touches while it plays.
+// A flip-book on the object's image or world sprite (the tip coin pile and similar icons),
+// shown together with `fakeBtn`, an image that takes the touches while it plays.
 
 #include <string>
 #include <vector>
@@ -25,6 +25,7 @@ class AnimationFPS : public platform::Component {
   void StopAnimation();
 
  private:
-  platform::Image* image() const;
+  // Shows or hides the frames (the image, else the world sprite) and fakeBtn.
+  void ShowFrames(bool shown);
   platform::RoutineHandle corou_;
 };

@@ -20,6 +20,10 @@ void ImageArrayStats::ChangeStats(int index) {
 }
 
 void TextOutline::Start() {
+  Apply();
+}
+
+void TextOutline::Apply() {
   if (auto* text = GetComponent<platform::Text>()) {
     text->outlineColor = outLineColor;
     text->outlineWidth = outLineWidth;

@@ -40,11 +40,13 @@ class ImageArrayStats : public platform::Component {
   void ChangeStats(int index);
 };
 
-// Applies an outline to this object's text before its first frame.
+// Applies an outline to this object's text before its first frame (or at once, by Apply, for a
+// text measured before it is drawn).
 class TextOutline : public platform::Component {
  public:
   platform::Color outLineColor{0, 0, 0, 1};
   float outLineWidth = 0.25f;
   float faceDilate = 0.2f;
   void Start() override;
+  void Apply();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/art_palette.h"
 #include "ui/localize_event.h"
+#include "ui/two_state_helpers.h"
 
 namespace ui_style {
 
@@ -23,8 +24,11 @@ platform::Text* Bold(GameObject* parent, const std::string& text, float size, Ve
                      Vector2 pos, Vector2 box, platform::TextAnchor align) {
   platform::Text* t =
       Label(parent, text, size, Color::white(), platform::FontFace::Bold, align, anchor, pos, box);
-  t->outlineColor = platform::Palette::kOutline;
-  t->outlineWidth = 0.3f;
+  auto* outline = t->gameObject()->AddComponent<TextOutline>();
+  outline->outLineColor = platform::Palette::kOutline;
+  outline->outLineWidth = 0.3f;
+  outline->faceDilate = 0;  // the house face is drawn as it is
+  outline->Apply();
   return t;
 }
 

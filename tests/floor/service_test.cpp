@@ -15,9 +15,11 @@
 #include "floor/product_hand_over.h"
 #include "floor/take_complete_product_task.h"
 #include "platform/skeleton_animation.h"
+#include "platform/sprite_renderer.h"
 #include "platform/text.h"
 #include "production/product_order_infor.h"
 #include "support/scripted_random.h"
+#include "ui/animation_fps.h"
 #include "ui/button_animation_base.h"
 #include "values/time_utils.h"
 
@@ -301,7 +303,7 @@ TEST_F(TipTest, WithoutTheTipUpgradeNoSaleLeavesATipOrDrawsAChance) {
   Wire(seats_[0]);
   for (int i = 0; i < 50; ++i) Sell(seats_[0]);
   EXPECT_FALSE(seats_[0]->CheckCurrentTipAvalivable());
-  EXPECT_FALSE(seats_[0]->coinFps->activeSelf());
+  EXPECT_FALSE(seats_[0]->coinFps->isPlay);
   EXPECT_EQ(coins_, 50);
   EXPECT_EQ(tips_, 0);
 }
@@ -315,8 +317,15 @@ TEST_F(TipTest, TipsPileUpAndOnlyTheFirstPlaysTheTipSound) {
   Sell(seats_[0]);  // tip: a new pile
   EXPECT_EQ(tips_, 1);
   EXPECT_EQ(coins_, 0);
-  EXPECT_TRUE(seats_[0]->coinFps->activeSelf());
+  EXPECT_TRUE(seats_[0]->coinFps->isPlay);
   EXPECT_TRUE(seats_[0]->tipsBtn->gameObject()->activeSelf());
+  // The pile is seen, its coin turning frame by frame.
+  auto* pile = seats_[0]->coinFps->GetComponent<platform::SpriteRenderer>();
+  ASSERT_NE(pile, nullptr);
+  EXPECT_TRUE(pile->enabled());
+  StepSeconds(0.13);
+  ASSERT_NE(pile->sprite, nullptr);
+  EXPECT_EQ(pile->sprite->name, "coin_turn_1");
   Sell(seats_[0]);  // no tip
   EXPECT_EQ(coins_, 1);
   Sell(seats_[0]);  // tip onto the pile, silently
@@ -336,7 +345,8 @@ TEST_F(TipTest, CollectingTipsCreditsTheBoostedAmountAndClearsThePile) {
   seats_[0]->TakeTips();
   EXPECT_EQ(Grown(start, Gold()), Times(OneTip(), 2));
   EXPECT_FALSE(seats_[0]->CheckCurrentTipAvalivable());
-  EXPECT_FALSE(seats_[0]->coinFps->activeSelf());
+  EXPECT_FALSE(seats_[0]->coinFps->isPlay);
+  EXPECT_FALSE(seats_[0]->coinFps->GetComponent<platform::SpriteRenderer>()->enabled());
   EXPECT_FALSE(seats_[0]->tipsBtn->gameObject()->activeSelf());
   StepSeconds(0.4);
   EXPECT_EQ(seats_[0]->goldFly->text, "<sprite=0>" + Times(OneTip(), 2).DisplayNumber());

@@ -21,6 +21,7 @@
 #include "ui/button_animation_base.h"
 #include "ui/localize_event.h"
 #include "ui/noti.h"
+#include "ui/two_state_helpers.h"
 #include "upgrade_fixture.h"
 
 namespace {
@@ -65,6 +66,16 @@ class ShopTest : public upgrade_test::UpgradeTest {
   }
   static void Press(ShopButton* offer) { offer->mainBtn->CallButtonEvent(); }
   static std::string Caption(ShopButton* offer) { return offer->btnLocalizeEvent->text(); }
+  // The claim button stands on its shadow (a visible one) while it can be claimed.
+  static bool Raised(ShopButton* offer) {
+    const bool lit =
+        offer->imageColorStats.front()->icon->color == offer->imageColorStats.front()->enableColor;
+    const ShadowColorStats* shadow = offer->shadowColorStats.front();
+    EXPECT_EQ(shadow->shadow->effectColor,
+              lit ? shadow->shadowEnableColor : shadow->shadowDisableColor)
+        << "the shadow follows the button's colour";
+    return lit && shadow->shadow->effectColor.a > 0;
+  }
   // The load driver's per-second tick.
   void Tick() {
     Data().shopData.UpdateData();
@@ -100,6 +111,7 @@ TEST_F(ShopTest, ClaimsAreCountedPerLocalDayAndStartAgainAfterLocalMidnight) {
     EXPECT_EQ(Caption(offer), c.open);
     EXPECT_TRUE(offer->mainBtn->Interactable());
     EXPECT_TRUE(offer->noti->IsPlay());
+    EXPECT_TRUE(Raised(offer));
     ads_.requests.clear();
     const int presses = c.adClaims + (c.freeFirst ? 1 : 0);
     for (int i = 0; i < presses + 2; ++i) Press(offer);
@@ -110,6 +122,7 @@ TEST_F(ShopTest, ClaimsAreCountedPerLocalDayAndStartAgainAfterLocalMidnight) {
     EXPECT_EQ(Caption(offer), "Back tomorrow");
     EXPECT_FALSE(offer->mainBtn->Interactable());
     EXPECT_FALSE(offer->noti->IsPlay());
+    EXPECT_FALSE(Raised(offer));
   }
   EXPECT_FLOAT_EQ(Data().diamond, 4 * 20.f) << "the free claim and three ads, 20 gems each";
 
@@ -126,6 +139,7 @@ TEST_F(ShopTest, ClaimsAreCountedPerLocalDayAndStartAgainAfterLocalMidnight) {
     EXPECT_FALSE(offer->Data()->isClaimFirstTime);
     EXPECT_EQ(Caption(offer), c.open);
     EXPECT_TRUE(offer->mainBtn->Interactable());
+    EXPECT_TRUE(Raised(offer));
   }
 }
 

@@ -18,6 +18,7 @@
 #include "scenes/dev_panel_scene.h"
 #include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
+#include "values/time_utils.h"
 
 namespace {
 
@@ -118,6 +119,31 @@ TEST_F(DevPanelTest, EachGiftButtonChangesItsOwnPartOfTheSave) {
        [](const LocalDataCustom&, LocalDataCustom& d) {
          EXPECT_FLOAT_EQ(d.offlineData.minOffline, 179) << "set, not added";
        }},
+      {"daily day opened", &EditorGamePlay::attDaily,
+       [](LocalDataCustom& d) {
+         // Examined today with day 1 collected: only the button opens another day.
+         d.dailyRewardData.Reset();
+         d.dailyRewardData.currentDay = TimeUtils::GetCurrentDayOfYear();
+         d.dailyRewardData.dayRewardDatas[0] = {true, true};
+       },
+       [](const LocalDataCustom&, LocalDataCustom& d) {
+         EXPECT_TRUE(d.dailyRewardData.IsAttendance(1));
+         EXPECT_FALSE(d.dailyRewardData.IsRecevie(1));
+         EXPECT_FALSE(d.dailyRewardData.IsAttendance(2)) << "one day a press";
+         EXPECT_TRUE(d.dailyRewardData.IsRecevie(0)) << "a collected day stays collected";
+       }},
+      {"daily calendar closed", &EditorGamePlay::resetDaily,
+       [](LocalDataCustom& d) {
+         for (int i = 0; i < 3; ++i) d.dailyRewardData.dayRewardDatas[i] = {true, i < 2};
+       },
+       [](const LocalDataCustom&, LocalDataCustom& d) {
+         // The HUD's next check may open day 1 again, as on a new save; nothing else is left.
+         for (int i = 0; i < DailyRewardData::kDayCount; ++i) {
+           SCOPED_TRACE(i);
+           EXPECT_FALSE(d.dailyRewardData.IsRecevie(i));
+           if (i > 0) EXPECT_FALSE(d.dailyRewardData.IsAttendance(i));
+         }
+       }},
   };
   Data().diamond = 7;
   EditorGamePlay* panel = LoadWithPanelOpen();
@@ -142,6 +168,7 @@ TEST_F(DevPanelTest, EachGiftButtonChangesItsOwnPartOfTheSave) {
   EXPECT_FLOAT_EQ(disk.diamond, Data().diamond);
   EXPECT_EQ(disk.piggyBankData.diamondReward, 0);
   EXPECT_FLOAT_EQ(disk.offlineData.minOffline, 179);
+  EXPECT_EQ(disk.dailyRewardData.dayRewardDatas, Data().dailyRewardData.dayRewardDatas);
 }
 
 TEST_F(DevPanelTest, GoLoadsTheSceneOnTheChosenMapAndTheStepperStaysInTheCatalogue) {

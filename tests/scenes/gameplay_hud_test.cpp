@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/audio_player.h"
 #include "common/load_scene_manager.h"
@@ -285,15 +286,15 @@ class GamePlaySoundTest : public GamePlayHudTest {
   }
   static int FilledStars(const ProductMachineLevel* line) {
     int filled = 0;
-    for (const StarAnimation& star : line->starGroups.front().starAnimations) {
-      if (Shown(star.star)) ++filled;
+    for (const StarAnimation* star : line->starGroups.front().starAnimations) {
+      if (Shown(star->startOpen) || Shown(star->startMax)) ++filled;
     }
     return filled;
   }
   static int Places(const ProductMachineLevel* line) {
     int places = 0;
-    for (const StarAnimation& star : line->starGroups.front().starAnimations) {
-      if (Shown(star.slot)) ++places;
+    for (const StarAnimation* star : line->starGroups.front().starAnimations) {
+      if (Shown(star->gameObject())) ++places;
     }
     return places;
   }
@@ -333,6 +334,44 @@ TEST_F(GamePlaySoundTest, ButtonsClickLevelsAndStarsSoundAndTheStarRowFills) {
   EXPECT_EQ(Played("star"), 1);
   EXPECT_EQ(FilledStars(line), 1);
   EXPECT_EQ(Places(line), line->productStats->productMaxStar);
+}
+
+// A star earned now pops into its place; those the row had stay still. With every star of the
+// line earned the row turns to the max look, only the new star popping.
+TEST_F(GamePlayHudTest, TheStarRowPopsInANewStarAndTurnsToTheMaxLookWhenTheLineIsFull) {
+  Data().GetLevelData(0).tutorialStage = 100;
+  Load();
+  ProductMachineLevel* line = FirstLine();
+  const int maxStar = line->productStats->productMaxStar;
+  ASSERT_GE(maxStar, 3);
+  const std::vector<StarAnimation*>& stars = line->starGroups.front().starAnimations;
+  auto scale = [](const platform::GameObject* o) { return o->transform().localScale().x; };
+  auto setLevel = [&](int level) {
+    line->productMachineData->level = level;
+    line->LevelUpUpdateStar();
+  };
+  setLevel(1);
+  ASSERT_TRUE(stars[0]->startOpen->activeSelf());
+  EXPECT_LT(scale(stars[0]->startOpen), 0.01f) << "the new star starts from nothing";
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(scale(stars[0]->startOpen), 1.f);
+
+  setLevel(2);
+  EXPECT_FLOAT_EQ(scale(stars[0]->startOpen), 1.f) << "an earned star does not pop again";
+  EXPECT_LT(scale(stars[1]->startOpen), 0.01f);
+  StepSeconds(1);
+
+  setLevel(maxStar);
+  for (int i = 0; i < maxStar; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(stars[i]->startOpen->activeSelf());
+    ASSERT_TRUE(stars[i]->startMax->activeSelf());
+    if (i < 2) EXPECT_FLOAT_EQ(scale(stars[i]->startMax), 1.f) << "no pop for a star it had";
+  }
+  EXPECT_LT(scale(stars[maxStar - 1]->startMax), 0.01f) << "the star just earned pops";
+  for (size_t i = maxStar; i < stars.size(); ++i) {
+    EXPECT_FALSE(stars[i]->gameObject()->activeSelf()) << "no place past the line's last star";
+  }
 }
 
 // A price the gold cannot pay greys its button out; a press on it sounds the error instead of
@@ -381,6 +420,47 @@ TEST_F(GamePlaySoundTest, APressOnAPriceTheGoldCannotPaySoundsTheErrorAndBuysNot
   Tap(line->levelUpBtn);
   EXPECT_EQ(Played("level_up"), 1);
   EXPECT_EQ(Played("error"), 2) << "a paid level is no error";
+}
+
+// The upgrade list's buy buttons sound the error on a tap the gold cannot pay, but not when the
+// press starts a scroll of the list; a paid tap buys without it.
+TEST_F(GamePlaySoundTest, AnUpgradeRowTheGoldCannotPaySoundsTheErrorOnATapNotOnAScroll) {
+  Load();
+  auto* list = platform::Engine::Instance()
+                   .activeScene()
+                   .Find("Canvas/Panels/UpgradePopup")
+                   ->GetComponent<UpgradePopup>();
+  Tap(MainUI::Instance()->openUpgradeBtn);
+  ASSERT_TRUE(list->IsShow());
+  StepSeconds(1);  // the window has landed
+  Level().SetGold(Number());
+  // The first map's first row is free; the next has a price.
+  UpgradeElement* row = list->rows.at(1);
+  ASSERT_GT(row->upgradeElementStats->GoldCost().Compare(Number()), 0);
+  row->UpdateButton();
+  ASSERT_FALSE(row->_upgradeBtn->Interactable());
+
+  Tap(row->_upgradeBtn);
+  EXPECT_EQ(Played("error"), 1);
+  EXPECT_FALSE(Level().IsUnlockUpgrade(row->index));
+  platform::Vector3 at = row->_upgradeBtn->transform()->position();
+  platform::Input::PushPointerDown({at.x, at.y});
+  StepFrames(1);
+  for (int i = 1; i <= 4; ++i) {
+    platform::Input::PushPointerMove({at.x, at.y + 20.f * static_cast<float>(i)});
+    StepFrames(1);
+  }
+  platform::Input::PushPointerUp({at.x, at.y + 80});
+  StepFrames(1);
+  EXPECT_EQ(Played("error"), 1) << "a scroll from a grey button is no error";
+
+  AddGold(1000000);
+  ASSERT_TRUE(row->_upgradeBtn->Interactable()) << "the gold change lit the button";
+  const int clicks = Played("click");
+  Tap(row->_upgradeBtn);
+  EXPECT_TRUE(Level().IsUnlockUpgrade(row->index));
+  EXPECT_EQ(Played("click"), clicks + 1);
+  EXPECT_EQ(Played("error"), 1) << "a paid upgrade is no error";
 }
 
 // A machine's box pops in with a few stars when its line is bought and bursts into a ring of

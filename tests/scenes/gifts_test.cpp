@@ -20,9 +20,11 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/image.h"
+#include "platform/particle_system.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
 #include "platform/time.h"
+#include "platform/transform.h"
 #include "production/product_machine.h"
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
@@ -35,6 +37,7 @@
 #include "services/ga_manager.h"
 #include "support/scripted_random.h"
 #include "ui/button_animation_base.h"
+#include "ui/diamond_animation.h"
 #include "ui/popup_animation_base.h"
 
 namespace {
@@ -163,6 +166,15 @@ TEST_F(GiftsTest, TheDailyButtonOpensTheCalendarWhoseClaimIsPaidOnceAndKeptOnRel
   EXPECT_TRUE(OnDisk(SavePath()).dailyRewardData.IsRecevie(0));
   EXPECT_FALSE(Shown(day1->rewardBtn));
   EXPECT_TRUE(Shown(day1->doneObj));
+  // The day's gem pops as its gems are paid, twinkles, and settles a size larger.
+  ASSERT_NE(day1->gemAnimation, nullptr);
+  const platform::Transform* gem = day1->gemAnimation->transform();
+  EXPECT_LT(gem->localScale().x, 0.5f) << "the pop starts from nothing";
+  EXPECT_FALSE(day2->gemAnimation->ParticleSystem->isPlaying()) << "only the paid day pops";
+  StepSeconds(0.25);
+  EXPECT_GT(day1->gemAnimation->ParticleSystem->particleCount(), 0);
+  StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(gem->localScale().x, 1.2f);
   // A closed day pays nothing, and neither does a second claim of day 1.
   day1->Claim();
   day2->Claim();

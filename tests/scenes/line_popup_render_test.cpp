@@ -1,6 +1,7 @@
 // A late map drawn offscreen at a phone's, a tall phone's, a tablet's and a landscape window's
 // size, with the pop-up of the line nearest each edge of the screen open: the panel is drawn in
-// front of the other lines, so taking them away changes none of its pixels.
+// front of the other lines, so taking them away changes none of its pixels. The first map's
+// line shows its star row in the open look and, full, in the max look.
 // SNACKBAR_SCREENSHOT_DIR set: each frame is also written there (line_popup_540x960_left.png,
 // ...).
 
@@ -10,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "data/product_machine_data.h"
 #include "hud/main_ui.h"
 #include "maps/map_load_manager.h"
+#include "maps/product_stats.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/graphics.h"
@@ -21,6 +24,7 @@
 #include "platform/screen.h"
 #include "platform/sdl/sdl_backend.h"
 #include "production/product_machine_level.h"
+#include "production/star_group.h"
 #include "progression/tutorial_guide.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
@@ -139,6 +143,80 @@ TEST_F(LinePopupRenderTest, TheLineNearestEachEdgeShowsItsWholePopup) {
       panel->SetActive(false);
       StepFrames(1);
     }
+  }
+}
+
+// A line's star row drawn: earned stars in the gold of the open look, and every star of a full
+// line in the deeper max look.
+TEST_F(LinePopupRenderTest, AFullLinesStarsTurnFromTheOpenGoldToTheDeeperMaxLook) {
+  std::string error;
+  platform::Graphics::Reset();
+  ASSERT_TRUE(platform::sdl::InstallOffscreen(540, 960, &error)) << error;
+  const platform::RectInt viewport = platform::LetterboxViewport(540, 960);
+  platform::Screen::SetSize(viewport.width, viewport.height);
+  platform::Graphics::SetViewport(viewport);
+  RegisterGamePlayScene();
+  Data().MapGroupThemeData().isSelectTheme = true;
+  Data().GetLevelData(0).tutorialStage = 100;
+  Data().GetLevelData(0).isFirstStart = false;
+  ASSERT_NE(LoadUntilStarted(1200), nullptr);
+  MainUI::Instance()->marketingBtn->SetActive(false);
+  StepSeconds(1);
+  auto firstLine = [] {
+    auto lines =
+        platform::Engine::Instance().activeScene().FindObjectsOfType<ProductMachineLevel>();
+    return lines.empty() ? nullptr : lines.front();
+  };
+  ProductMachineLevel* line = firstLine();
+  ASSERT_NE(line, nullptr);
+  const int maxStar = line->productStats->productMaxStar;
+  ASSERT_GE(maxStar, 2);
+  // The line bought, its machines unpacked, one star short of full; the scene loaded again.
+  line->productMachineData->level = maxStar - 1;
+  for (int l = 0; l < maxStar; ++l) {
+    if (!line->productMachineData->IsUnbox(l)) line->productMachineData->AddUnbox(l);
+  }
+  ASSERT_NE(LoadUntilStarted(1200), nullptr);
+  MainUI::Instance()->marketingBtn->SetActive(false);
+  StepSeconds(1);
+  line = firstLine();
+  ASSERT_NE(line, nullptr);
+  const StarAnimation* first = line->starGroups.front().starAnimations.front();
+  // The colour at the middle of the first star's place.
+  auto starColour = [&](const platform::PixelImage& frame) {
+    const Vector3 p = platform::Camera::main()->WorldToScreenPoint(first->transform()->position());
+    const int x = viewport.x + static_cast<int>(p.x);
+    const int y = viewport.y + (platform::Screen::height() - 1 - static_cast<int>(p.y));
+    return frame.Get(x, y);
+  };
+  const char* dir = std::getenv("SNACKBAR_SCREENSHOT_DIR");
+  struct Case {
+    int level;
+    const char* file;
+    bool (*looks)(platform::Color32);
+  };
+  const Case cases[] = {
+      {maxStar - 1, "star_row_open.png",
+       [](platform::Color32 c) { return c.r > 200 && c.g > 170 && c.b < 120; }},
+      {maxStar, "star_row_max.png",
+       [](platform::Color32 c) { return c.r > 200 && c.g > 90 && c.g < 165 && c.b < 90; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    line->productMachineData->level = c.level;
+    line->LevelUpUpdateStar();
+    if (!line->Content()->activeInHierarchy()) Tap(line->openContentButton);
+    StepSeconds(1);  // the new star has popped in
+    ASSERT_TRUE(line->Content()->activeInHierarchy())
+        << "level " << line->productMachineData->level << ", locked "
+        << line->OpenNewContentButton()->gameObject()->activeInHierarchy();
+    platform::PixelImage frame;
+    ASSERT_TRUE(platform::Graphics::device()->ReadPixels(frame));
+    if (dir) {
+      EXPECT_TRUE(platform::sdl::SavePng(frame, std::string(dir) + "/" + c.file, &error));
+    }
+    const platform::Color32 colour = starColour(frame);
+    EXPECT_TRUE(c.looks(colour)) << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
   }
 }
 

@@ -1,8 +1,9 @@
 // The world view and the development panel drawn offscreen over the third shipped map, on a
 // small phone and on a tall one: the window's rows show their states in their badge colours
-// over the HUD, and the open panel's buttons are drawn over everything.
+// over the HUD, the looks window's cards over the window, and the open panel's buttons are
+// drawn over everything.
 // SNACKBAR_SCREENSHOT_DIR set: the frames are also written there (world_view_540x960.png,
-// dev_panel_540x960.png, ...).
+// map_looks_540x960.png, dev_panel_540x960.png, ...).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "data/save_store_fixture.h"
 #include "maps/build_level_ui.h"
+#include "maps/build_skin_ui.h"
 #include "maps/editor_game_play.h"
 #include "maps/level_build_element.h"
 #include "platform/canvas.h"
@@ -94,6 +96,21 @@ TEST_P(WorldViewRenderTest, TheWindowAndThePanelDrawOverTheHud) {
   EXPECT_GT(Share(frame, badge(2), orange), 0.3f) << "the current map's orange badge";
   EXPECT_LT(Share(frame, badge(3), orange) + Share(frame, badge(3), green), 0.1f)
       << "a locked map's badge is neither";
+
+  // The looks window over it: its cards' light wells, not the list's rows under them.
+  auto* looks = scene.FindObjectOfType<BuildSkinUI>(true);
+  ASSERT_NE(looks, nullptr);
+  looks->Show();
+  StepSeconds(1.5);
+  ASSERT_TRUE(platform::Graphics::device()->ReadPixels(frame));
+  Save(frame, "map_looks");
+  auto well = [](Color32 c) { return c.r > 200 && c.g > 180 && c.b > 140; };
+  for (const SkinCard& card : looks->levelBuildBtns) {
+    SCOPED_TRACE(card.root->name());
+    EXPECT_GT(Share(frame, card.root, well), 0.3f);
+  }
+  looks->Hide();
+  StepSeconds(0.5);
 
   world->Hide();
   auto* panel = scene.FindObjectOfType<EditorGamePlay>(true);

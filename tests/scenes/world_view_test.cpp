@@ -9,16 +9,22 @@
 #include "data/save_store_fixture.h"
 #include "hud/main_ui.h"
 #include "maps/build_level_ui.h"
+#include "maps/build_skin_ui.h"
 #include "maps/camera_scroll.h"
 #include "maps/level_build_element.h"
+#include "maps/map_stats.h"
 #include "maps/open_world_main_ui.h"
 #include "platform/engine.h"
+#include "platform/graphics.h"
+#include "platform/image.h"
 #include "platform/input.h"
 #include "platform/rect_transform.h"
 #include "platform/scene.h"
 #include "platform/text.h"
 #include "scenes/play_scene_fixture.h"
 #include "ui/bar_scale_animation.h"
+#include "ui/localize_event.h"
+#include "ui/two_state_helpers.h"
 
 namespace {
 
@@ -112,6 +118,45 @@ TEST_F(WorldViewTest, TheHudMapButtonListsTheGroupsMapsWithTheirStatesAndTheGems
   EXPECT_EQ(popup->levelBuildElements[2]->State(), State::BUILT);
   EXPECT_EQ(popup->levelBuildElements[3]->State(), State::CURRENT);
   EXPECT_EQ(popup->levelBuildElements.size(), want.size()) << "rows are made once";
+}
+
+// The looks button of the window opens a card per map of the group over it: the map's own
+// picture once reached, its padlock before; the cards follow the save on every show.
+TEST_F(WorldViewTest, TheLooksButtonShowsACardPerMapWithItsPictureOrItsPadlock) {
+  BuildLevelUI* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  StepSeconds(1);
+  GameObject* root = platform::Engine::Instance().activeScene().Find("Canvas/Panels/MapLooks");
+  ASSERT_NE(root, nullptr);
+  auto* looks = root->GetComponent<BuildSkinUI>();
+  EXPECT_FALSE(looks->IsShow());
+  platform::Transform* button = popup->contents->transform().Find("Looks");
+  ASSERT_NE(button, nullptr);
+  Tap(button->gameObject());
+  ASSERT_TRUE(looks->IsShow());
+  StepSeconds(1);
+
+  const std::vector<GroupMap> maps = CurrentGroupMaps();
+  ASSERT_EQ(maps.size(), 7u);
+  ASSERT_EQ(looks->levelBuildBtns.size(), maps.size());
+  auto check = [&](int reached) {
+    for (size_t i = 0; i < maps.size(); ++i) {
+      SCOPED_TRACE(i);
+      const SkinCard& card = looks->levelBuildBtns[i];
+      EXPECT_TRUE(card.root->activeInHierarchy());
+      const MinimapStats& art = maps[i].map->minimapStats;
+      const bool own = static_cast<int>(i) <= reached;
+      EXPECT_EQ(card.look->icon->sprite,
+                platform::Graphics::GetSprite(own ? art.unlockIcon : art.lockIcon));
+      EXPECT_FALSE(card.name->text().empty());
+    }
+  };
+  check(2);
+  looks->Hide();
+  Data().GetLevelData(2).isBuildDone = true;
+  Data().mapCurrentId = 3;
+  looks->Show();
+  check(3);
 }
 
 TEST_F(WorldViewTest, RowsPopInOneAfterAnotherFromHalfASecond) {
