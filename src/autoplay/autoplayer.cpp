@@ -138,7 +138,8 @@ bool Autoplayer::Decide() {
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
   return CollectTips() || OpenBoxes() || StartAdsBooster() || UnlockLines(*registry) ||
-         BuyUpgrades() || BuyPerks() || TakeBoosts() || LevelUp(*registry) || FollowTutorial();
+         BuyUpgrades() || BuyPerks() || RunMarketing(*registry) || TakeBoosts() ||
+         LevelUp(*registry) || FollowTutorial();
 }
 
 bool Autoplayer::TakeGift() {

@@ -6,9 +6,10 @@
 //   pick a theme on a fresh save; move on to the next map once every line is at its top;
 //   take the gifts of play (gift_choice.h); close popups that are in the way; collect tips; open
 //   boxes; start the free booster; open lines it can afford; buy affordable map upgrades from the
-//   upgrade list; buy the cheapest affordable merchandise perk with gems; level up the line with
-//   the best return (revenue gained per gold) once it can pay for it; take the Boosts items
-//   worth taking (boost_choice.h).
+//   upgrade list; buy the cheapest affordable merchandise perk with gems; start a marketing
+//   campaign where one pays (marketing_choice.h); take the Boosts items worth taking
+//   (boost_choice.h); level up the line with the best return (revenue gained per gold) once it
+//   can pay for it.
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
 // per action, a pacing probe every few minutes on a map (offline_probe.h) and a summary when
 // the game quits.
@@ -83,6 +84,8 @@ class Autoplayer : public platform::Component {
   bool BuyPerks();
   // Takes the Boosts items worth taking (boost_taking.cpp).
   bool TakeBoosts();
+  // Starts a marketing campaign where one pays (marketing_running.cpp).
+  bool RunMarketing(ProductManager& registry);
   // Taps what the tutorial points at when nothing else is to do (off on the first map).
   bool FollowTutorial();
   bool LevelUp(ProductManager& registry);
@@ -125,4 +128,6 @@ class Autoplayer : public platform::Component {
   std::optional<double> perksOutOfReachAt_;
   // Likewise for the Boosts window.
   std::optional<double> boostsOutOfReachAt_;
+  // Likewise for the marketing tab.
+  std::optional<double> marketingOutOfReachAt_;
 };
