@@ -47,7 +47,9 @@ void EconomyTable(const ContentCheckReport& report, std::ostream& out) {
   size_t stars = 0;
   for (const MapCheckResult& m : report.maps)
     stars = std::max(stars, m.economy.incomeAtStar.size());
-  out << "\nEconomy: a greedy player who never watches an ad (gold per minute once every line has"
+  out << "\nEconomy: a player who buys as the built-in one and takes what play offers (the visitor's gifts, the ad"
+         " booster kept running with videos, tips, the free x2, campaigns, perks bought with the"
+         " gems); gold per minute from sales once every line has"
          " s stars; wait = seconds between purchases; offline = minutes of active play that two"
          " hours away pay; gift = the visitor's gold in minutes of active play; unlock = income "
          "just after opening a line over just before, the "

@@ -141,8 +141,8 @@ bool Autoplayer::Decide() {
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
   return CollectTips() || OpenBoxes() || StartAdsBooster() || UnlockLines(*registry) ||
-         BuyUpgrades() || ClaimPass() || BuyPerks() || TakeBoosts() || LevelUp(*registry) ||
-         FollowTutorial();
+         BuyUpgrades() || ClaimPass() || BuyPerks() || RunMarketing(*registry) || TakeBoosts() ||
+         LevelUp(*registry) || FollowTutorial();
 }
 
 bool Autoplayer::TakeGift() {

@@ -7,9 +7,9 @@
 //   take the gifts of play (gift_choice.h); close popups that are in the way; collect tips; open
 //   boxes; start the free booster; open lines it can afford; buy affordable map upgrades from the
 //   upgrade list; claim the map pass rewards of reached maps; buy the cheapest affordable
-//   merchandise perk with gems; level up the line with
-//   the best return (revenue gained per gold) once it can pay for it; take the Boosts items
-//   worth taking (boost_choice.h).
+//   merchandise perk with gems; start a marketing campaign where one pays
+//   (marketing_choice.h); take the Boosts items worth taking (boost_choice.h); level up the
+//   line with the best return (revenue gained per gold) once it can pay for it.
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
 // per action, a pacing probe every few minutes on a map (offline_probe.h) and a summary when
 // the game quits.
@@ -86,6 +86,8 @@ class Autoplayer : public platform::Component {
   bool TakeBoosts();
   // Claims the map pass rewards of reached maps (pass_claiming.cpp).
   bool ClaimPass();
+  // Starts a marketing campaign where one pays (marketing_running.cpp).
+  bool RunMarketing(ProductManager& registry);
   // Taps what the tutorial points at when nothing else is to do (off on the first map).
   bool FollowTutorial();
   bool LevelUp(ProductManager& registry);
@@ -130,4 +132,6 @@ class Autoplayer : public platform::Component {
   std::optional<double> boostsOutOfReachAt_;
   // Likewise for the map pass.
   std::optional<double> passOutOfReachAt_;
+  // Likewise for the marketing tab.
+  std::optional<double> marketingOutOfReachAt_;
 };

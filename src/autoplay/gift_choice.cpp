@@ -10,6 +10,7 @@
 #include "progression/daily_reward_ui.h"
 #include "progression/random_reward.h"
 #include "progression/unlock_reward.h"
+#include "services/ads_manager.h"
 #include "ui/button_animation_base.h"
 #include "ui/popup_animation_base.h"
 
@@ -30,6 +31,13 @@ bool Usable(const ButtonAnimationBase* button) {
 
 platform::Scene& Scene() {
   return platform::Engine::Instance().activeScene();
+}
+
+// A video claim asked for with no ad loaded is never answered, and the visitor would wait on
+// screen for it.
+bool RewardedAdReady() {
+  const KVR::MaxMediation::AdsManager* ads = KVR::MaxMediation::AdsManager::Existing();
+  return ads && ads->HasReward();
 }
 
 }  // namespace
@@ -59,7 +67,9 @@ std::optional<GiftTap> GiftChoice::Next(double now) {
   }
   if (auto* visitor = Scene().FindObjectOfType<RandomReward>(true)) {
     const bool free = RandomReward::IsFreeClaim();
-    if (visitor->rewardPopup && visitor->rewardPopup->IsShow() && Usable(visitor->claimBtn)) {
+    const bool claimable = free || RewardedAdReady();
+    if (claimable && visitor->rewardPopup && visitor->rewardPopup->IsShow() &&
+        Usable(visitor->claimBtn)) {
       const RandomReward::Gift& gift = visitor->CurrentGift();
       const std::string amount =
           gift.isGem ? std::to_string(gift.gems) + " gems" : gift.gold.DisplayNumber() + " gold";
@@ -68,7 +78,8 @@ std::optional<GiftTap> GiftChoice::Next(double now) {
                            free ? kClaimAgain : kVideoAgain))
         return tap;
     }
-    if (visitor->CurrentState() == RandomReward::State::OnScreen && Usable(visitor->rewardBtn)) {
+    if (claimable && visitor->CurrentState() == RandomReward::State::OnScreen &&
+        Usable(visitor->rewardBtn)) {
       if (auto tap = Offer(visitor->rewardBtn->gameObject(), "tap visitor", "", now, kClaimAgain))
         return tap;
     }

@@ -2,7 +2,8 @@
 // What the built-in player does with the gifts of play, as a player would: it opens the daily
 // calendar when its dot says a day is waiting and collects every open day, taps the visitor
 // when it waits on screen and claims its gift, and collects the new-menu pot. A claim that
-// asks for a video is tapped once per offer; what the video answers is the ad service's
+// asks for a video is tapped once per offer, and the visitor only while an ad is loaded (a
+// claim made without one is never answered); what the video answers is the ad service's
 // business.
 
 #include <map>

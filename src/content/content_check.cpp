@@ -20,6 +20,7 @@
 #include "maps/product_stats.h"
 #include "platform/art_catalog.h"
 #include "platform/skeleton_data.h"
+#include "progression/efficient_operation_templates.h"
 
 namespace {
 
@@ -119,6 +120,31 @@ size_t FreeBoosterMap(const std::vector<LevelConfigStats>& configs) {
   return kBoosterShownFromMap;
 }
 
+namespace {
+
+// What the player of a theme's m-th map takes from play besides the sales.
+void ExtrasOfMap(const MapManager& catalogue, size_t m, size_t boosterMap, PlayExtras& extras) {
+  extras.freeBooster = m == boosterMap;
+  extras.videoBooster = m >= boosterMap;
+  // The visitor comes from the second map on; it waits to fly in, and the claim takes a moment.
+  constexpr double kVisitorClaimSeconds = 2.2;
+  extras.visitorSeconds =
+      m >= 1 ? catalogue.randomRewardStats.delayMoveToInSceen + kVisitorClaimSeconds : 0;
+  // The Boosts window, its marketing tab and the new-menu pot come with the third map, and the
+  // free x2 revenue (its item's minutes) is taken as that map begins.
+  extras.marketing = extras.newMenuPots = m >= 2;
+  // Stars pay gems from the second map on.
+  extras.starGems = m >= 1;
+  extras.freeX2Seconds = 0;
+  if (m == 2) {
+    for (const ItemStats& item : EfficiencyItems()) {
+      if (item.type == BuyType::X2_REVENUE) extras.freeX2Seconds = 60.0 * item.value;
+    }
+  }
+}
+
+}  // namespace
+
 ContentCheckReport CheckContent() {
   ContentCheckReport report;
   std::unique_ptr<MapManager> catalogue;
@@ -143,9 +169,15 @@ ContentCheckReport CheckContent() {
       // first offers it.
       const auto& configs = theme.levelConfigs;
       const size_t boosterMap = FreeBoosterMap(configs);
+      // The player takes what play offers, as the built-in player does, and carries its gems
+      // and perks from map to map.
+      PlayExtras extras;
+      double gems = 0;
       for (size_t m = 0; m < configs.size(); ++m) {
         const LevelConfigStats& config = configs[m];
         const MapStats* map = config.mapStats;
+        ExtrasOfMap(*catalogue, m, boosterMap, extras);
+        BuyPerks(*catalogue, extras, gems);
         auto [it, fresh] = seen.emplace(map, report.maps.size());
         if (fresh) {
           report.maps.push_back(CheckMap(*map, grid));
@@ -159,8 +191,9 @@ ContentCheckReport CheckContent() {
           floor.Build();
           result.economy = EstimateEconomy(
               *map, *catalogue, grid.CellSize(),
-              [&floor](Vector2 a, Vector2 b) { return floor.Walk(a, b); }, m == boosterMap);
+              [&floor](Vector2 a, Vector2 b) { return floor.Walk(a, b); }, extras);
         }
+        gems += report.maps[it->second].economy.gems;
         run.push_back(it->second);
       }
       // A theme's maps play in a row within a group; groups share the layouts, so the first

@@ -5,9 +5,12 @@
 #include <limits>
 
 #include "data/upgrade_merchandise_data.h"
+#include "floor/table_info_base.h"
 #include "grid/grid_object.h"
 #include "maps/product_stats.h"
 #include "production/line_economy.h"
+#include "production/product_machine_level.h"
+#include "progression/merchandise_shop.h"
 
 namespace {
 
@@ -25,6 +28,9 @@ constexpr double kBeltStepSeconds = 0.15;
 constexpr double kBeltBill = 4;
 // The ad booster's length before the merchandise line stretches it.
 constexpr double kAdBoosterSeconds = 300;
+// A campaign runs five minutes, then the next one waits ten; while it runs, this share of the
+// orders asks for its line.
+constexpr double kCampaignShare = 1.0 / 3, kCampaignOrders = 0.6;
 
 // The price of the next level, rounded as the line reads it.
 double Price(const Graph& graph, int level) {
@@ -88,13 +94,22 @@ struct Upgrade {
 
 class Run {
  public:
-  Run(const MapStats& map, const MapManager& catalogue, float cellSize, const WalkDistance& walk);
-  EconomyEstimate Play(bool freeBooster);
+  Run(const MapStats& map, const MapManager& catalogue, float cellSize, const WalkDistance& walk,
+      const PlayExtras& extras = {});
+  EconomyEstimate Play();
   std::vector<ReplayPoint> Replay(const std::vector<ReplayStep>& steps);
 
  private:
-  // `limit`, when given, names what holds the sales back.
-  double IncomePerSecond(const char** limit = nullptr) const;
+  // `limit`, when given, names what holds the sales back. `promoted`: the line a campaign runs
+  // for.
+  double IncomePerSecond(const char** limit = nullptr, const Line* promoted = nullptr) const;
+  // Everything the player takes in per second before boosters: sales (campaigns averaged over
+  // their cycle), tips and the visitor's gold.
+  double TakingsPerSecond() const;
+  // What the boosters running at `t` multiply the gold by, and when that next changes.
+  double Multiplier(double t) const;
+  double NextChange(double t) const;
+  float Perk(UpgradeMerchandiseType type) const;
   double OfflinePerTwoHours() const;
   double VisitorGift() const;
   // Gold per minute every open machine would make cooking without a break, each product
@@ -109,6 +124,8 @@ class Run {
   void LevelUp(Line& line) const;
 
   const MapManager& catalogue_;
+  PlayExtras extras_;
+  double x2Until_ = -1;
   std::vector<Line> lines_;
   std::vector<Upgrade> upgrades_;
   bool indirect_ = false;
@@ -142,8 +159,9 @@ class Run {
   double guestWalkOut_ = 0, orderToOrder_ = 0;
 };
 
-Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkDistance& walk)
-    : catalogue_(catalogue) {
+Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkDistance& walk,
+         const PlayExtras& extras)
+    : catalogue_(catalogue), extras_(extras) {
   std::vector<Vector2> staffPoints, machinePoints, passPlace, passPick, guestHomes, guestExits,
       guestPoints, cashierPoints;
   for (const auto& zonePtr : map.zoneBaseStats) {
@@ -251,21 +269,41 @@ Run::Run(const MapStats& map, const MapManager& catalogue, float cs, const WalkD
   }
 }
 
+float Run::Perk(UpgradeMerchandiseType type) const {
+  const auto index = static_cast<size_t>(type);
+  if (index >= catalogue_.upgradeMerchandises.size()) return 0;
+  return merchandise_shop::ValueAt(catalogue_.upgradeMerchandises[index], extras_.perks[index]);
+}
+
 void Run::StartBooster(double t) {
-  boost_ = catalogue_.GetRateUpgradeMerchandiseStats(UpgradeMerchandiseType::AD_BOOSTER_EFFECT,
-                                                      true, 0);
-  boostUntil_ = t + kAdBoosterSeconds * catalogue_.GetRateUpgradeMerchandiseStats(
-                                            UpgradeMerchandiseType::AD_BOOSTER_DURATION, true, 0);
+  boost_ = Perk(UpgradeMerchandiseType::AD_BOOSTER_EFFECT);
+  boostUntil_ = t + kAdBoosterSeconds * Perk(UpgradeMerchandiseType::AD_BOOSTER_DURATION);
+}
+
+double Run::Multiplier(double t) const {
+  double m = 1;
+  if (extras_.videoBooster || t < boostUntil_) m *= boost_ > 0 ? boost_ : 1;
+  if (t < x2Until_) m *= 2;
+  return m;
+}
+
+double Run::NextChange(double t) const {
+  double next = std::numeric_limits<double>::infinity();
+  if (!extras_.videoBooster && t < boostUntil_) next = std::min(next, boostUntil_);
+  if (t < x2Until_) next = std::min(next, x2Until_);
+  return next;
 }
 
 double Run::Wait(double need, double income, double t) const {
   double waited = 0;
-  if (t < boostUntil_ && boost_ > 0) {
-    const double boosted = std::min(boostUntil_ - t, need / (income * boost_));
-    need -= boosted * income * boost_;
-    waited += boosted;
+  while (need > 0) {
+    const double rate = income * Multiplier(t + waited);
+    const double span = NextChange(t + waited) - (t + waited);
+    if (need <= rate * span) return waited + need / rate;
+    need -= rate * span;
+    waited += span;
   }
-  return need > 0 ? waited + need / income : waited;
+  return waited;
 }
 
 void Run::LevelUp(Line& line) const {
@@ -334,29 +372,41 @@ void Run::Apply(const UpgradeElementStats& u) {
   }
 }
 
-double Run::IncomePerSecond(const char** limit) const {
-  double units = 0, cookSum = 0, revenueSum = 0, machineCap = 0, orderSum = 0;
+double Run::IncomePerSecond(const char** limit, const Line* promoted) const {
+  double units = 0, cookSum = 0, revenueSum = 0, machineCap = 0, orderSum = 0, weights = 0;
   int open = 0;
+  for (const Line& l : lines_) open += l.star >= 0 ? 1 : 0;
+  if (open <= 1) promoted = nullptr;
   for (const Line& l : lines_) {
     if (l.star < 0) continue;
-    const double q = l.OrderSize();
+    // Each order picks a line evenly, or the promoted one at its share, so a line's share of
+    // the units is its order share times its order size.
+    const double w = !promoted        ? 1.0
+                     : &l == promoted ? kCampaignOrders
+                                      : (1 - kCampaignOrders) / (open - 1);
+    const double q = l.OrderSize() * w;
     const double cook = l.product->cooldownMake * l.cooldownRate;
     const double revenue = l.Revenue(allRewardRate_);
-    // Each order picks a line evenly, so a line's share of the units is its order size.
     units += q;
     cookSum += q * cook;
     revenueSum += q * revenue;
     machineCap += l.Machines() / cook;
     orderSum += q;
-    ++open;
+    weights += w;
   }
   if (open == 0 || units <= 0) return 0;
-  const double cook = cookSum / units, revenue = revenueSum / units, order = orderSum / open;
+  if (promoted) {
+    // The promoted line's machines cook most of the units.
+    const double share = promoted->OrderSize() * kCampaignOrders / units;
+    machineCap = std::min(
+        machineCap,
+        promoted->Machines() / (promoted->product->cooldownMake * promoted->cooldownRate) / share);
+  }
+  const double cook = cookSum / units, revenue = revenueSum / units, order = orderSum / weights;
   const double staffSpeed = catalogue_.staffStats.speed;
   const double waiterSpeed = staffSpeed * waiterSpeedRate_, chefSpeed = staffSpeed * chefSpeedRate_;
-  const double guestSpeed = catalogue_.guestStats.speed *
-                            catalogue_.GetRateUpgradeMerchandiseStats(
-                                UpgradeMerchandiseType::CUSTOMER_MOVE_SPEED_INCREASES, true, 0);
+  const double guestSpeed =
+      catalogue_.guestStats.speed * Perk(UpgradeMerchandiseType::CUSTOMER_MOVE_SPEED_INCREASES);
   double staffCap = 0, unitLatency = 0, takeOrder = 0;
   if (belt_) {
     // Each open machine's cook only cooks; a guest sits for its whole bill, waiting for each
@@ -408,24 +458,45 @@ double Run::MachineGoldPerMinute(float ProductStats::*alpha) const {
 
 double Run::OfflinePerTwoHours() const {
   // Away time counts up to the cap; every open machine is paid as if it cooked without a break.
-  const double capMinutes = catalogue_.GetRateUpgradeMerchandiseStats(
-                                UpgradeMerchandiseType::OFFLINE_REAWRD_TIME, true, 0) *
+  const double capMinutes = Perk(UpgradeMerchandiseType::OFFLINE_REAWRD_TIME) *
                             catalogue_.offlineRevenueStats.maxOfflineMinute / 60.0;
   const double minutes = std::min(120.0, capMinutes);
   return MachineGoldPerMinute(&ProductStats::alphaOfflineReward) * minutes *
-         catalogue_.GetRateUpgradeMerchandiseStats(UpgradeMerchandiseType::OFFLINE_REVENUE, true,
-                                                   0);
+         Perk(UpgradeMerchandiseType::OFFLINE_REVENUE);
 }
 
 double Run::VisitorGift() const {
   return MachineGoldPerMinute(&ProductStats::alphaRandomReward) *
-         catalogue_.GetRateUpgradeMerchandiseStats(
-             UpgradeMerchandiseType::AD_REWARD_REVENUE_INCREASES, true, 0);
+         Perk(UpgradeMerchandiseType::AD_REWARD_REVENUE_INCREASES);
 }
 
-EconomyEstimate Run::Play(bool freeBooster) {
+double Run::TakingsPerSecond() const {
+  double sales = IncomePerSecond();
+  if (extras_.marketing) {
+    const Line* dearest = nullptr;
+    for (const Line& l : lines_) {
+      if (l.star >= 0 && (!dearest || l.Revenue(allRewardRate_) > dearest->Revenue(allRewardRate_)))
+        dearest = &l;
+    }
+    const double campaign = IncomePerSecond(nullptr, dearest);
+    // The player starts a campaign only where it pays.
+    if (campaign > sales) sales += kCampaignShare * (campaign - sales);
+  }
+  // A tip is a share of a sale's plain revenue, left at the table and collected.
+  const double tips = Perk(UpgradeMerchandiseType::CHANCE_TIPS) / 100 *
+                      TableInfoBase::TIP_REWARD_RATE * Perk(UpgradeMerchandiseType::TIPS_INCREASES);
+  double visitor = 0;
+  if (extras_.visitorSeconds > 0) {
+    visitor = VisitorGift() * (1 - Perk(UpgradeMerchandiseType::CHANCE_GEM_AD_REWARD) / 100) /
+              extras_.visitorSeconds;
+  }
+  return sales * (1 + tips) + visitor;
+}
+
+EconomyEstimate Run::Play() {
   EconomyEstimate e;
-  if (freeBooster) StartBooster(0);
+  if (extras_.freeBooster || extras_.videoBooster) StartBooster(0);
+  if (extras_.freeX2Seconds > 0) x2Until_ = extras_.freeX2Seconds;
   e.lines = static_cast<int>(lines_.size());
   for (const Line& l : lines_) e.maxStar = std::max(e.maxStar, l.product->productMaxStar);
   e.incomeAtStar.assign(static_cast<size_t>(e.maxStar) + 1, 0.0);
@@ -451,19 +522,31 @@ EconomyEstimate Run::Play(bool freeBooster) {
       e.finished = true;
       break;
     }
-    // The cheapest thing on offer.
+    // As the built-in player buys: a line or an upgrade as soon as it is affordable, and
+    // otherwise it saves for the level with the best return (revenue gained per second of
+    // cooking for each gold; a free level first). So the first of these the gold reaches.
     double price = std::numeric_limits<double>::infinity();
     Line* levelLine = nullptr;
     Line* unlockLine = nullptr;
     Upgrade* upgrade = nullptr;
+    Line* bestLevel = nullptr;
+    double bestPrice = 0, bestReturn = -1;
     for (Line& l : lines_) {
       if (l.star < 0) {
         const double p = l.product->goldNewOpen.ToDouble();
         if (p < price) price = p, unlockLine = &l, levelLine = nullptr, upgrade = nullptr;
       } else if (!l.Full() && l.exp < l.MaxLevel()) {
         const double p = Price(l.product->upgradeCostGraph, l.exp);
-        if (p < price) price = p, levelLine = &l, unlockLine = nullptr, upgrade = nullptr;
+        Line next = l;
+        LevelUp(next);
+        const double gain = (next.Revenue(allRewardRate_) - l.Revenue(allRewardRate_)) /
+                            (l.product->cooldownMake * l.cooldownRate);
+        const double worth = p <= 0 ? std::numeric_limits<double>::infinity() : gain / p;
+        if (worth > bestReturn) bestReturn = worth, bestLevel = &l, bestPrice = p;
       }
+    }
+    if (bestLevel && bestPrice < price) {
+      price = bestPrice, levelLine = bestLevel, unlockLine = nullptr;
     }
     for (Upgrade& u : upgrades_) {
       if (!u.bought && u.price < price)
@@ -474,13 +557,14 @@ EconomyEstimate Run::Play(bool freeBooster) {
       break;
     }
     if (gold < price) {
-      const double income = IncomePerSecond();
+      const double income = TakingsPerSecond();
       if (income <= 0) {
         e.stuck = "nothing earns gold before the next purchase";
         break;
       }
       const double wait = Wait(price - gold, income, t);
-      offlineWeighted += wait * OfflinePerTwoHours() / (income * 60);
+      // Two hours away are set beside the sales alone; the gift beside all the map takes in.
+      offlineWeighted += wait * OfflinePerTwoHours() / (IncomePerSecond() * 60);
       giftWeighted += wait * VisitorGift() / (income * 60);
       t += wait;
       gold = price;
@@ -495,9 +579,13 @@ EconomyEstimate Run::Play(bool freeBooster) {
     if (unlockLine) {
       const double before = IncomePerSecond();
       unlockLine->star = 0;
+      if (extras_.newMenuPots) e.gems += ProductMachineLevel::DIAMOND_UNLOCK_REWARD;
       if (before > 0) e.unlockGain = std::min(e.unlockGain, IncomePerSecond() / before);
     } else if (levelLine) {
+      const int stars = levelLine->star;
       LevelUp(*levelLine);
+      if (extras_.starGems)
+        e.gems += ProductMachineLevel::DIAMOND_GIFT_STAR_UP * (levelLine->star - stars);
     } else {
       upgrade->bought = true;
       Apply(*upgrade->stats);
@@ -514,6 +602,13 @@ EconomyEstimate Run::Play(bool freeBooster) {
   e.meanWait = moments > 0 ? t / moments : 0;
   e.offlineMinutes = t > 0 ? offlineWeighted / t : 0;
   e.giftMinutes = t > 0 ? giftWeighted / t : 0;
+  if (extras_.visitorSeconds > 0) {
+    // A gem gift pays the base amount times the ad reward line, its fraction dropped.
+    const double perGift = std::floor(Perk(UpgradeMerchandiseType::AD_REWARD_REVENUE_INCREASES) *
+                                      catalogue_.randomRewardStats.diamondReward);
+    e.gems += t / extras_.visitorSeconds * Perk(UpgradeMerchandiseType::CHANCE_GEM_AD_REWARD) /
+              100 * perGift;
+  }
   return e;
 }
 
@@ -573,6 +668,26 @@ std::vector<ReplayPoint> ReplayEconomy(const MapStats& map, const MapManager& ca
 }
 
 EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize,
-                                const WalkDistance& walk, bool freeBooster) {
-  return Run(map, catalogue, cellSize, walk).Play(freeBooster);
+                                const WalkDistance& walk, const PlayExtras& extras) {
+  return Run(map, catalogue, cellSize, walk, extras).Play();
+}
+
+void BuyPerks(const MapManager& catalogue, PlayExtras& extras, double& gems) {
+  const size_t count = std::min(catalogue.upgradeMerchandises.size(), extras.perks.size());
+  for (;;) {
+    // A line opens once the line before it has a level.
+    size_t best = count;
+    float bestPrice = 0;
+    for (size_t i = 0; i < count; ++i) {
+      const UpgradeMerchandiseStats& stats = catalogue.upgradeMerchandises[i];
+      const int level = extras.perks[i];
+      if ((i > 0 && extras.perks[i - 1] <= 0) || merchandise_shop::IsMaxLevel(stats, level))
+        continue;
+      const float price = merchandise_shop::NextPrice(stats, level);
+      if (price <= gems && (best == count || price < bestPrice)) best = i, bestPrice = price;
+    }
+    if (best == count) return;
+    gems -= bestPrice;
+    ++extras.perks[best];
+  }
 }

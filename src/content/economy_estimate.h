@@ -1,7 +1,8 @@
 #pragma once
-// A designer's estimate of one map's pace: plays the map with a greedy player (always buys the
-// cheapest thing on offer: a level, a line, an upgrade) on a throughput model of the floor, and
-// reports what the economy table of `snackbar content check` shows.
+// A designer's estimate of one map's pace: plays the map as the built-in player buys (a line or
+// an upgrade as soon as it is affordable, otherwise it saves for the level with the best return
+// per gold) on a throughput model of the floor, and reports what the economy table of
+// `snackbar content check` shows.
 //
 // The model: sales per second are the smallest of what the staff can carry (cooking time plus
 // the walks between the open seats, the machines and the pass, at the staff's speed), what the
@@ -9,13 +10,16 @@
 // for every unit; the seat frees as the last one arrives, the guest walks out). Walks follow the
 // floor's paths when the caller knows the floor (the content check does), else straight lines a
 // quarter longer. Revenue per sale follows the product graphs, the stars and the bought upgrades
-// exactly; tips, helpers, gems and ads are left out, so the estimate is what a player who never
-// watches an ad gets (the free first booster counted on the map where it is offered).
+// exactly. What play offers on top (PlayExtras: the visitor's gifts, the ad booster kept running
+// with videos, tips, the free x2, marketing campaigns, the perks the gems bought) is counted when
+// the caller says the player takes it; helpers are left out.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "data/upgrade_merchandise_data.h"
 #include "maps/map_manager.h"
 
 struct EconomyEstimate {
@@ -34,6 +38,8 @@ struct EconomyEstimate {
   double offlineMinutes = 0;
   // The visitor's gold gift in minutes of active income, averaged the same way.
   double giftMinutes = 0;
+  // Gems the map yields (PlayExtras): the visitor's gem gifts, the new-menu pots and the stars.
+  double gems = 0;
   // Income just after opening a line over just before, the smallest over the map's lines after
   // the first (guests spread their orders over the open lines, so a line that opens earning
   // less than the others pulls the income down); 1 when the map has one line.
@@ -57,9 +63,28 @@ struct PacingTargets {
 // path joins them. Without one, walks are straight lines a quarter longer.
 using WalkDistance = std::function<double(platform::Vector2, platform::Vector2)>;
 
-// `freeBooster`: the player starts the free first ad booster as the map begins.
+// What the player takes from play besides the sales; nothing by default.
+struct PlayExtras {
+  bool freeBooster = false;   // the free first ad booster starts as the map begins
+  bool videoBooster = false;  // a video restarts the ad booster whenever it ends
+  // Seconds from one visitor's gift to the next (its wait to fly in and the claim); 0: no visitor.
+  double visitorSeconds = 0;
+  // The Boosts window's free x2 revenue, taken as the map begins, runs this long.
+  double freeX2Seconds = 0;
+  // A campaign for the line that sells dearest, whenever the last one's wait is over.
+  bool marketing = false;
+  bool newMenuPots = false;  // each line opened fills the new-menu pot, collected with a video
+  bool starGems = false;     // each star a line gains pays gems
+  // The merchandise perks' levels by UpgradeMerchandiseType (0: not bought).
+  std::array<int, kUpgradeMerchandiseTypeCount> perks{};
+};
+
 EconomyEstimate EstimateEconomy(const MapStats& map, const MapManager& catalogue, float cellSize,
-                                const WalkDistance& walk = {}, bool freeBooster = false);
+                                const WalkDistance& walk = {}, const PlayExtras& extras = {});
+
+// Spends `gems` on the perks as the built-in player does (the cheapest next level of an open
+// line first), leaving the change in `gems`.
+void BuyPerks(const MapManager& catalogue, PlayExtras& extras, double& gems);
 
 // Plays a purchase sequence the built-in player logged on the same model, so the model can be
 // set beside a measured run (`snackbar content replay`).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,8 @@
 #include "maps/map_stats.h"
 #include "maps/product_stats.h"
 #include "production/line_economy.h"
+#include "production/product_machine_level.h"
+#include "progression/merchandise_shop.h"
 
 namespace {
 
@@ -269,6 +272,98 @@ TEST_F(EconomyCheckTest, EconomyFaultsAreNamedByField) {
     });
     EXPECT_TRUE(found) << c.what << ": expected " << c.field << " ... " << c.problem << ", got "
                        << (problems.empty() ? "nothing" : problems[0].Text());
+  }
+}
+
+TEST_F(EconomyCheckTest, WhatPlayOffersOnTopIsCountedAsThePlayerTakesIt) {
+  auto map = Map(SmallMap());
+  const EconomyEstimate base = EstimateEconomy(*map, catalogue(), 1.f);
+  ASSERT_TRUE(base.finished) << base.stuck;
+  auto perk = [&](UpgradeMerchandiseType type, int level) {
+    return merchandise_shop::ValueAt(catalogue().GetUpgradeMerchandiseStats(type), level);
+  };
+  auto with = [&](const PlayExtras& extras) {
+    return EstimateEconomy(*map, catalogue(), 1.f, {}, extras);
+  };
+  // Multipliers of the whole intake shorten every wait by the same factor.
+  const double booster = perk(UpgradeMerchandiseType::AD_BOOSTER_EFFECT, 0);
+  EXPECT_NEAR(with({.videoBooster = true}).minutes, base.minutes / booster, 1e-9 * base.minutes);
+  EXPECT_NEAR(with({.freeX2Seconds = 1e9}).minutes, base.minutes / 2, 1e-9 * base.minutes);
+  EXPECT_NEAR(with({.videoBooster = true, .freeX2Seconds = 1e9}).minutes,
+              base.minutes / (2 * booster), 1e-9 * base.minutes);
+  // An x2 that ends early helps less than one that lasts.
+  const double shortX2 = with({.freeX2Seconds = 60}).minutes;
+  EXPECT_LT(shortX2, base.minutes);
+  EXPECT_GT(shortX2, base.minutes / 2);
+
+  // Tips: a chance per sale of a tip worth 1.5 sales times the tip size line.
+  PlayExtras tips;
+  tips.perks[static_cast<size_t>(UpgradeMerchandiseType::CHANCE_TIPS)] = 2;
+  const double tipShare = perk(UpgradeMerchandiseType::CHANCE_TIPS, 2) / 100 * 1.5 *
+                          perk(UpgradeMerchandiseType::TIPS_INCREASES, 0);
+  EXPECT_NEAR(with(tips).minutes, base.minutes / (1 + tipShare), 1e-6 * base.minutes);
+  EXPECT_DOUBLE_EQ(with({}).minutes, base.minutes) << "a chance line not bought gives no tips";
+
+  // The visitor's gold speeds the map, and its gift is set beside all the map takes in.
+  PlayExtras visitor{.visitorSeconds = 60};
+  const EconomyEstimate visited = with(visitor);
+  EXPECT_LT(visited.minutes, base.minutes * 0.99);
+  EXPECT_LT(visited.giftMinutes, base.giftMinutes);
+  EXPECT_DOUBLE_EQ(visited.gems, 0) << "no gem gifts while the gem chance line is not bought";
+  visitor.perks[static_cast<size_t>(UpgradeMerchandiseType::CHANCE_GEM_AD_REWARD)] = 1;
+  const EconomyEstimate gemmed = with(visitor);
+  const double perGift = std::floor(perk(UpgradeMerchandiseType::AD_REWARD_REVENUE_INCREASES, 0) *
+                                    catalogue().randomRewardStats.diamondReward);
+  EXPECT_NEAR(gemmed.gems,
+              gemmed.minutes * 60 / visitor.visitorSeconds *
+                  perk(UpgradeMerchandiseType::CHANCE_GEM_AD_REWARD, 1) / 100 * perGift,
+              1e-9);
+  EXPECT_GT(gemmed.minutes, visited.minutes) << "a gift paid in gems brings no gold";
+
+  // The one line's pot; a campaign changes nothing where one line takes every order.
+  EXPECT_DOUBLE_EQ(with({.newMenuPots = true}).gems, ProductMachineLevel::DIAMOND_UNLOCK_REWARD);
+  EXPECT_DOUBLE_EQ(with({.marketing = true}).minutes, base.minutes);
+}
+
+TEST_F(EconomyCheckTest, CampaignsForTheDearerLineSpeedAMapOfTwoLines) {
+  Json json = SmallMap();
+  json["zoneBaseStats"][1]["productMachineLevelStats"].push_back(
+      Json::parse(R"({"defaultPosition": [5, 7], "productStats": "products/lv2_m1",
+         "productMachineStats": [{"defaultPosition": [6, 7], "makeProductPos": [0, -1]}]})"));
+  auto map = Map(json);
+  const EconomyEstimate base = EstimateEconomy(*map, catalogue(), 1.f);
+  ASSERT_TRUE(base.finished) << base.stuck;
+  const EconomyEstimate marketed = EstimateEconomy(*map, catalogue(), 1.f, {}, {.marketing = true});
+  EXPECT_LT(marketed.minutes, base.minutes);
+  // A campaign runs a third of the time and shifts orders, it never multiplies them.
+  EXPECT_GT(marketed.minutes, base.minutes / 2);
+}
+
+TEST_F(EconomyCheckTest, GemsBuyPerksCheapestFirstInListOrder) {
+  using Levels = std::array<int, kUpgradeMerchandiseTypeCount>;
+  struct Case {
+    const char* what;
+    Levels before;
+    double gems;
+    Levels after;
+    double left;
+  };
+  // The test catalogue: every line opens for 20 gems, its levels cost 20, 30, ...
+  const Case cases[] = {
+      {"short of the first unlock", {}, 19, {}, 19},
+      {"the first line opens", {}, 20, {1}, 0},
+      {"a tie goes to the earlier line", {}, 45, {2}, 5},
+      {"the next line's unlock beats a dearer level", {}, 60, {2, 1}, 0},
+      {"a line at its top is passed over", {10}, 20, {10, 1}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlayExtras extras;
+    extras.perks = c.before;
+    double gems = c.gems;
+    BuyPerks(catalogue(), extras, gems);
+    EXPECT_EQ(extras.perks, c.after);
+    EXPECT_DOUBLE_EQ(gems, c.left);
   }
 }
 

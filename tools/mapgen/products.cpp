@@ -184,10 +184,12 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
   // What the layout holds locked, in the order the upgrades open them.
   int lockedSeats = 0, lockedWaiters = 0, lockedChefs = 0;
   bool hasStaff = false;  // a belt map has cooks at fixed machines and nobody who walks to work
+  bool belt = false;      // its seats line the belt, not a counter
   std::vector<int> tables;
   std::vector<int> products;
   for (const Json& zone : map.at("zoneBaseStats")) {
     const std::string kind = zone.at("kind");
+    belt = belt || kind == "ZoneConveyorStats";
     for (const Json& p : zone.value("orderPosStats", Json::array()))
       lockedSeats += p.value("isUnlock", false) ? 0 : 1;
     for (const Json& g : zone.value("orderPosGroupStats", Json::array())) {
@@ -219,7 +221,7 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
   int seats = lockedSeats, waiters = lockedWaiters, chefs = lockedChefs;
   while (seats > 0 || t < tables.size() || waiters > 0 || chefs > 0) {
     if (seats > 0) {
-      Json e = simple("UpgradeGuest", "chair_emoji", "upgrade_guest");
+      Json e = simple("UpgradeGuest", "chair_emoji", belt ? "upgrade_belt_seat" : "upgrade_guest");
       e["numberCustomer"] = 1;
       floor.push_back(std::move(e));
       --seats;
