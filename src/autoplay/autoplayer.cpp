@@ -27,6 +27,8 @@
 #include "production/upgrade_machine_btn.h"
 #include "progression/business_growth_ui.h"
 #include "progression/efficient_operation_ui.h"
+#include "progression/invite_helper_ask_ui.h"
+#include "progression/invite_helper_ui.h"
 #include "progression/offline_revenue_ui.h"
 #include "progression/upgrade_element.h"
 #include "progression/upgrade_merchandise_popup.h"
@@ -138,7 +140,8 @@ bool Autoplayer::Decide() {
   ProductManager* registry = ProductManager::Instance();
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
   return CollectTips() || OpenBoxes() || StartAdsBooster() || UnlockLines(*registry) ||
-         BuyUpgrades() || BuyPerks() || TakeBoosts() || LevelUp(*registry) || FollowTutorial();
+         BuyUpgrades() || BuyPerks() || TakeBoosts() || InviteHelper() || LevelUp(*registry) ||
+         FollowTutorial();
 }
 
 bool Autoplayer::TakeGift() {
@@ -162,7 +165,8 @@ bool Autoplayer::DismissPopups() {
     // The upgrade and perk lists are opened on purpose and closed when done with.
     if (!popup->IsShow() || dynamic_cast<UpgradePopup*>(popup) ||
         dynamic_cast<UpgradeMerchandisePopup*>(popup) ||
-        dynamic_cast<EfficientOperationUI*>(popup)) {
+        dynamic_cast<EfficientOperationUI*>(popup) || dynamic_cast<InviteHelperUI*>(popup) ||
+        dynamic_cast<InviteHelperAskUI*>(popup)) {
       continue;
     }
     // The business growth window is where a finished map is left; it stays while it counts down.

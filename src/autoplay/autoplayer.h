@@ -8,7 +8,7 @@
 //   boxes; start the free booster; open lines it can afford; buy affordable map upgrades from the
 //   upgrade list; buy the cheapest affordable merchandise perk with gems; level up the line with
 //   the best return (revenue gained per gold) once it can pay for it; take the Boosts items
-//   worth taking (boost_choice.h).
+//   worth taking (boost_choice.h); invite the part-time helper (helper_choice.h).
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
 // per action, a pacing probe every few minutes on a map (offline_probe.h) and a summary when
 // the game quits.
@@ -83,6 +83,8 @@ class Autoplayer : public platform::Component {
   bool BuyPerks();
   // Takes the Boosts items worth taking (boost_taking.cpp).
   bool TakeBoosts();
+  // Invites, keeps or lets go the part-time helper (helper_inviting.cpp).
+  bool InviteHelper();
   // Taps what the tutorial points at when nothing else is to do (off on the first map).
   bool FollowTutorial();
   bool LevelUp(ProductManager& registry);

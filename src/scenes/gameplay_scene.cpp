@@ -33,6 +33,7 @@
 #include "production/product_manager.h"
 #include "production/product_templates.h"
 #include "progression/efficient_operation_templates.h"
+#include "progression/invite_helper_templates.h"
 #include "progression/mobile_notification_manager.h"
 #include "progression/offline_revenue_templates.h"
 #include "progression/rate_us_templates.h"
@@ -224,6 +225,7 @@ void Build(platform::Scene&) {
   platform::CreateGameObject("MobileNotificationManager", map)
       ->AddComponent<MobileNotificationManager>();
   AttachEfficientOperation(panels);
+  AttachInviteHelper(panels);
   AttachWorldView(panels);
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);
