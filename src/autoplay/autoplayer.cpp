@@ -28,6 +28,8 @@
 #include "progression/arena_pass_ui.h"
 #include "progression/business_growth_ui.h"
 #include "progression/efficient_operation_ui.h"
+#include "progression/invite_helper_ask_ui.h"
+#include "progression/invite_helper_ui.h"
 #include "progression/map_pass_ui.h"
 #include "progression/offline_revenue_ui.h"
 #include "progression/pass_reward_ui.h"
@@ -142,7 +144,7 @@ bool Autoplayer::Decide() {
   if (!registry || !registry->isGameStart || !registry->levelData) return false;
   return CollectTips() || OpenBoxes() || StartAdsBooster() || UnlockLines(*registry) ||
          BuyUpgrades() || ClaimPass() || BuyPerks() || RunMarketing(*registry) || TakeBoosts() ||
-         LevelUp(*registry) || FollowTutorial();
+         InviteHelper() || LevelUp(*registry) || FollowTutorial();
 }
 
 bool Autoplayer::TakeGift() {
@@ -167,7 +169,8 @@ bool Autoplayer::DismissPopups() {
     if (!popup->IsShow() || dynamic_cast<UpgradePopup*>(popup) ||
         dynamic_cast<UpgradeMerchandisePopup*>(popup) ||
         dynamic_cast<EfficientOperationUI*>(popup) || dynamic_cast<ArenaPassUI*>(popup) ||
-        dynamic_cast<MapPassUI*>(popup) || dynamic_cast<PassRewardUI*>(popup)) {
+        dynamic_cast<MapPassUI*>(popup) || dynamic_cast<PassRewardUI*>(popup) ||
+        dynamic_cast<InviteHelperUI*>(popup) || dynamic_cast<InviteHelperAskUI*>(popup)) {
       continue;
     }
     // The business growth window is where a finished map is left; it stays while it counts down.

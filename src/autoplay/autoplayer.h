@@ -8,8 +8,9 @@
 //   boxes; start the free booster; open lines it can afford; buy affordable map upgrades from the
 //   upgrade list; claim the map pass rewards of reached maps; buy the cheapest affordable
 //   merchandise perk with gems; start a marketing campaign where one pays
-//   (marketing_choice.h); take the Boosts items worth taking (boost_choice.h); level up the
-//   line with the best return (revenue gained per gold) once it can pay for it.
+//   (marketing_choice.h); take the Boosts items worth taking (boost_choice.h); invite the
+//   part-time helper (helper_choice.h); level up the line with the best return (revenue gained
+//   per gold) once it can pay for it.
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
 // per action, a pacing probe every few minutes on a map (offline_probe.h) and a summary when
 // the game quits.
@@ -88,6 +89,8 @@ class Autoplayer : public platform::Component {
   bool ClaimPass();
   // Starts a marketing campaign where one pays (marketing_running.cpp).
   bool RunMarketing(ProductManager& registry);
+  // Invites, keeps or lets go the part-time helper (helper_inviting.cpp).
+  bool InviteHelper();
   // Taps what the tutorial points at when nothing else is to do (off on the first map).
   bool FollowTutorial();
   bool LevelUp(ProductManager& registry);

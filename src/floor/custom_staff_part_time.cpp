@@ -1,13 +1,20 @@
 #include "floor/custom_staff_part_time.h"
 
+#include <algorithm>
+
 #include "data/custom_part_time_data.h"
 #include "data/data_manager.h"
+#include "data/part_time_hire.h"
+#include "floor/zone_base.h"
 #include "maps/map_manager.h"
 #include "platform/game_object.h"
 #include "platform/image.h"
 #include "platform/routine.h"
 #include "platform/tween.h"
 #include "ui/button_animation_base.h"
+
+static_assert(CustomStaffPartTime::MAX_BUFF_TIME == kPartTimeDutySeconds);
+static_assert(CustomStaffPartTime::MAX_DELAY_TIME == kPartTimeCooldownSeconds);
 
 CustomPartTimeData& PartTimeRecord() {
   static CustomPartTimeData none;
@@ -88,9 +95,16 @@ void CustomStaffPartTime::SetShowAskBtnStatus(bool isEnable) {
 
 void CustomStaffPartTime::CallBack_UpdatePartTime() {
   CustomPartTimeData& data = PartTimeRecord();
-  if (data.endTime > 0) --data.endTime;
-  if (data.cooldown > 0) --data.cooldown;
+  UpdatePartTime(data);
   HandlerTimeBar(data);
+  // A helper standing free when its time runs out takes no new task: it falls asleep at once.
+  if (!data.IsInvite() && data.IsWait() && !asleep_ && myZone) {
+    const auto& free = myZone->CustomAvailables();
+    if (std::find(free.begin(), free.end(), this) != free.end()) {
+      myZone->RemoveCustomAvailable(this);
+      ChangeToWaitStatus();
+    }
+  }
 }
 
 void CustomStaffPartTime::CallBack_InviteStaff() {

@@ -16,6 +16,7 @@
 #include "production/product_machine_level.h"
 #include "production/product_manager.h"
 #include "progression/efficient_operation_templates.h"
+#include "progression/invite_helper_templates.h"
 #include "progression/shop_templates.h"
 #include "progression/upgrade_merchandise_templates.h"
 #include "progression/upgrade_templates.h"
@@ -159,6 +160,10 @@ MainUI* AttachHud(GameObject* canvas) {
   hud->openMarketingBtn->eventChannelOnClick =
       &ChannelAssets::Get<VoidEventChannel>(kOpenEfficientOperationChannel);
   hud->marketingFeature = true;
+  // The helper button opens whichever helper window the helper's state allows.
+  hud->openInviteHelperBtn->eventChannelOnClick =
+      &ChannelAssets::Get<VoidEventChannel>(kOpenInviteHelperChannel);
+  hud->inviteHelperFeature = true;
 
   RegisterIcon(kCoinIcon, "coin", 56);
   RegisterIcon(kGemIcon, "gem", 56);

@@ -116,6 +116,8 @@ void MainUI::Update() {
   if (!isGameStart) return;
   BoosterTimeHandler();
   GoldRateHandler(platform::Time::deltaTime());
+  // Every frame: the part-timers count the helper's seconds after the HUD's per-second refresh.
+  HelperHandler();
 }
 
 void MainUI::GoldRateHandler(float seconds) {
@@ -325,17 +327,20 @@ void MainUI::MapUpdate() {
     Show(arrowMarketing, !running && !waiting);
   }
 
-  if (inviteHelperFeature) {
-    const CustomPartTimeData& helper = local.customPartTimeData;
-    Show(arrowInvite, (helper.IsWait() || helper.customBuffType == CustomBuffType::NONE) &&
-                          !helper.IsInvite() && !helper.IsCooldown());
-    bool counting = helper.IsInvite() || helper.IsCooldown();
-    Show(inviteHelperCooldownTxt, counting);
-    if (counting) {
-      double seconds = helper.IsInvite() ? helper.endTime : helper.cooldown;
-      SetText(inviteHelperCooldownTxt,
-              TimeUtils::ConvertMilliseacondsToMinuteAndSeconds(1000.0 * seconds));
-    }
+  HelperHandler();
+}
+
+void MainUI::HelperHandler() {
+  if (!inviteHelperFeature) return;
+  const CustomPartTimeData& helper = Local().customPartTimeData;
+  Show(arrowInvite, (helper.IsWait() || helper.customBuffType == CustomBuffType::NONE) &&
+                        !helper.IsInvite() && !helper.IsCooldown());
+  bool counting = helper.IsInvite() || helper.IsCooldown();
+  Show(inviteHelperCooldownTxt, counting);
+  if (counting) {
+    double seconds = helper.IsInvite() ? helper.endTime : helper.cooldown;
+    SetText(inviteHelperCooldownTxt,
+            TimeUtils::ConvertMilliseacondsToMinuteAndSeconds(1000.0 * seconds));
   }
 }
 

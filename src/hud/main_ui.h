@@ -56,6 +56,7 @@ class MainUI : public GameEventBase {
   ButtonAnimationBase* openUpgradeBtn = nullptr;
   ButtonAnimationBase* openUpgradeMerchandiseBtn = nullptr;
   ButtonAnimationBase* openMarketingBtn = nullptr;
+  ButtonAnimationBase* openInviteHelperBtn = nullptr;  // the helper windows
   ButtonAnimationBase* openBusinessGrowthBtn = nullptr;
   ButtonAnimationBase* openShopBtn = nullptr;
   ButtonAnimationBase* dailyRewardBtn = nullptr;
@@ -112,6 +113,8 @@ class MainUI : public GameEventBase {
   void ShowVideoAdsBooster();
   // Once a frame: the ad booster panel and the multiplier texts.
   void BoosterTimeHandler();
+  // The helper button's arrow and countdown.
+  void HelperHandler();
   void InitIntroFirstStart();
   void InitNoti();
 

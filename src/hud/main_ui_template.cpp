@@ -201,6 +201,7 @@ void RightColumn(GameObject* root, MainUI* hud) {
   hud->inviteHelperBtn = helper;
   auto* invite = SideButton<SpringyButtonAnimation>(helper, "Invite", "button_blue",
                                                     "guest_student", kCenter, {0, 0}, "hud_helper");
+  hud->openInviteHelperBtn = invite;
   hud->arrowInvite = Arrow(invite->gameObject());
   hud->inviteHelperCooldownTxt = Bold(helper, "", 30, kBottom, {0, -74}, {190, 40});
 }

@@ -36,6 +36,7 @@
 #include "progression/arena_pass_ui.h"
 #include "progression/business_growth_ui.h"
 #include "progression/efficient_operation_templates.h"
+#include "progression/invite_helper_templates.h"
 #include "progression/map_pass_templates.h"
 #include "progression/mobile_notification_manager.h"
 #include "progression/offline_revenue_templates.h"
@@ -228,6 +229,7 @@ void Build(platform::Scene&) {
   platform::CreateGameObject("MobileNotificationManager", map)
       ->AddComponent<MobileNotificationManager>();
   AttachEfficientOperation(panels);
+  AttachInviteHelper(panels);
   AttachWorldView(panels);
   std::vector<LoadingBar*> bars;
   GameObject* loading = LoadingScreen("Loading", canvas, "loading", bars);

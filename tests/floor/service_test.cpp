@@ -271,6 +271,20 @@ TEST_F(ServiceTest, EveryPartTimerCountsDownTheSameRecord) {
   EXPECT_EQ(Data().CustomPartTimeData().cooldown, 3);
 }
 
+TEST_F(ServiceTest, AFreeHelperFallsAsleepTheSecondItsTimeRunsOut) {
+  CustomStaffPartTime* helper = partTimers_[0];
+  Hire(CustomBuffType::REVENUE_INCREASE, 1);
+  Raise(EventNameType::GAME_INVITE_STAFF);
+  StepFrames(4);
+  const auto& free = zoneMake_->CustomAvailables();
+  ASSERT_NE(std::find(free.begin(), free.end(), helper), free.end());
+
+  Raise(EventNameType::MAP_LOAD_UPDATE);
+  EXPECT_TRUE(helper->IsAsleep()) << "it takes no new task";
+  EXPECT_EQ(std::find(free.begin(), free.end(), helper), free.end());
+  EXPECT_TRUE(helper->showAskBtn->gameObject()->activeSelf());
+}
+
 class TipTest : public ServiceTest {
  protected:
   void SetUp() override {

@@ -19,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/localization.h"
 #include "platform/pixel_image.h"
+#include "platform/resources.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/templates.h"
 #include "platform/text.h"
@@ -32,6 +33,10 @@
 #include "progression/efficient_operation_templates.h"
 #include "progression/efficient_operation_ui.h"
 #include "progression/gift_templates.h"
+#include "progression/invite_helper_ask_ui.h"
+#include "progression/invite_helper_infor_ui.h"
+#include "progression/invite_helper_templates.h"
+#include "progression/invite_helper_ui.h"
 #include "progression/insufficient_gems_ui.h"
 #include "progression/map_pass_element.h"
 #include "progression/map_pass_templates.h"
@@ -223,6 +228,39 @@ class PopupRenderTest : public upgrade_test::UpgradeTest,
     t.StartGame();
     return growth->businessGrowthPopup;
   }
+  // The helper windows with the shipped helpers' looks and texts, the record set to the state
+  // each opens in.
+  static void ShippedHelpers() {
+    std::vector<CustomBuffStats>& helpers = MapManager::Instance().customBuffStats;
+    const char* names[] = {"production", "revenue", "movement", "all"};
+    for (size_t i = 0; i < helpers.size() && i < std::size(names); ++i) {
+      helpers[i].skeletonDataAsset = std::string("skeletons/helper_") + names[i];
+      helpers[i].title = std::string("helper_title_") + names[i];
+      helpers[i].description = std::string("helper_desc_") + names[i];
+    }
+    // The looks are the shipped ones; the fixture puts the content root back afterwards.
+    platform::Resources::SetRoot(SNACKBAR_TEST_ASSETS);
+  }
+  static PopupAnimationBase* Helpers(PopupRenderTest& t) {
+    ShippedHelpers();
+    AttachInviteHelper(t.canvas_);
+    t.StartGame();
+    return t.canvas_->GetComponentInChildren<InviteHelperUI>(true);
+  }
+  static PopupAnimationBase* HelperAsk(PopupRenderTest& t) {
+    t.Data().customPartTimeData = {0, 0, CustomBuffType::REVENUE_INCREASE};
+    ShippedHelpers();
+    AttachInviteHelper(t.canvas_);
+    t.StartGame();
+    return t.canvas_->GetComponentInChildren<InviteHelperAskUI>(true);
+  }
+  static PopupAnimationBase* HelperInfo(PopupRenderTest& t) {
+    t.Data().customPartTimeData = {185, 0, CustomBuffType::ALL};
+    ShippedHelpers();
+    AttachInviteHelper(t.canvas_);
+    t.StartGame();
+    return t.canvas_->GetComponentInChildren<InviteHelperInforUI>(true);
+  }
   static PopupAnimationBase* Quit(PopupRenderTest& t) {
     QuitConfirmUI* popup = AttachQuitConfirm();
     t.StartGame();
@@ -300,6 +338,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, PopupRenderTest,
                                            Window{"visitor_gift.png", &PopupRenderTest::Gift},
                                            Window{"rate_us.png", &PopupRenderTest::RateUs},
                                            Window{"boosts.png", &PopupRenderTest::Boosts},
+                                           Window{"invite_helper.png", &PopupRenderTest::Helpers},
+                                           Window{"invite_helper_ask.png",
+                                                  &PopupRenderTest::HelperAsk},
+                                           Window{"invite_helper_info.png",
+                                                  &PopupRenderTest::HelperInfo},
                                            Window{"quit_confirm.png", &PopupRenderTest::Quit},
                                            Window{"map_pass.png", &PopupRenderTest::PassOverview},
                                            Window{"map_pass_group.png",
