@@ -147,7 +147,7 @@ void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
   line->productLevelTxt = Localized(c, "Level", {60, 62}, {320, 48}, 38, kInk, false);
   line->productLevelTxt->localizedString = platform::LocalizedString("UI", "level_value");
   line->productNextGainTxt =
-      Localized(c, "NextGain", {-120, -20}, {220, 30}, 26, platform::Palette::kGreenDark, false);
+      Localized(c, "NextGain", {-110, -17}, {240, 28}, 22, platform::Palette::kGreenDark, false);
   Picture(c, "Coin", "coin", {-180, 4}, 52);
   line->productGoldReward = Label(c, "Revenue", {-90, 4}, {130, 52}, 40, kInk, false);
   Picture(c, "Clock", "clock", {50, 4}, 52);

@@ -318,7 +318,7 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
   // An entry of line k is priced like a level-up of line k, spread over the levels along with
   // the line's other entries (up to `reach` of the way to its top), so prices rise along the list.
   // A map level may set its own price factor and, for its one line, the level each entry is
-  // priced at (the list's last ones when the layout has fewer entries): on a one-line map the
+  // priced at (the list's first ones when the layout has fewer entries): on a one-line map the
   // upgrades are most of what is new, and the later levels take longest.
   const Json& levelRules = economy.mapLevels.at(static_cast<size_t>(mapLevel - 1));
   const std::string levelField = "mapLevels[" + std::to_string(mapLevel - 1) + "]";
@@ -333,9 +333,7 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
            "expected a one-line map level and at least " + std::to_string(slots.size()) +
                " levels, one per upgrade");
     }
-    for (size_t i = given.size() - slots.size(); i < given.size(); ++i) {
-      pricedAt.push_back(given[i].get<int>());
-    }
+    for (size_t i = 0; i < slots.size(); ++i) pricedAt.push_back(given[i].get<int>());
   }
   Json list = Json::array();
   for (size_t j = 0; j < slots.size(); ++j) {
