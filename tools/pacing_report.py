@@ -11,7 +11,10 @@ on the map, each what two hours away would pay at that moment (the offline payou
 computation) in minutes of the active income of the few minutes before. A purchase is a
 level-up, an upgrade or a line opened. The map where the player started the free booster
 (double income for a while; the estimate counts it on the map where the HUD first offers
-it) is marked.
+it) is marked. Below each theme's table, the novelty line: the longest stretch without anything
+new (a line, machine, staff member, table, star, upgrade, tutorial stage or map, as the player
+logs them) in the first thirty minutes of play and on each map. A run goes on until the thirty
+minutes are played, even when its wanted maps are full sooner.
 
 Usage: pacing_report.py GAME_BINARY [--themes 0,1,2] [--maps N] [--seed S] [--assets DIR]
                         [--keep-logs DIR] [--from-logs DIR]
@@ -32,6 +35,7 @@ THEME_NAMES = ["Our Town", "Japan", "Norway"]
 LINE = re.compile(r"^\[info\] autoplay ([0-9.]+) s: (.*)$")
 PURCHASES = ("level up", "buy upgrade", "unlock line")
 DRY = re.compile(r"had nothing to buy for at most ([0-9.]+) s")
+NOVELTY_WINDOW = 30 * 60  # game seconds from the first map's start
 PROBE = re.compile(r"^offline probe on map \d+: .*?"
                    r"(?:worth ([0-9.]+) min of play|no active income)(.*)$")
 
@@ -70,17 +74,18 @@ def play(game, theme, maps, seed, assets, log_path, budget):
            "--seconds", str(budget), "--data-dir", data]
     if assets:
         cmd += ["--assets", assets]
-    full = 0
+    full, window_over = 0, False
     with open(log_path, "w") as log, subprocess.Popen(
             cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) as run:
         for line in run.stdout:
             log.write(line)
             if "has every line at its top level" in line:
                 full += 1
+            window_over |= "min of play went at most" in line
+            if full >= maps and window_over:
                 log.flush()
-                if full >= maps:
-                    run.terminate()
-                    break
+                run.terminate()
+                break
         run.wait()
     shutil.rmtree(data, ignore_errors=True)
 
@@ -117,6 +122,38 @@ def parse(log_path):
     return records
 
 
+def novelties(log_path, window=NOVELTY_WINDOW):
+    """The longest stretch without a novelty: over the first `window` seconds of play (from the
+    first map's start; cut at the log's end) and per map in play order (to the next map's start
+    or the log's end). Returns {"window", "covered" (seconds of the window the log holds),
+    "maps": [(map, seconds)]}; None without a map."""
+    starts, times, last = [], [], None
+    with open(log_path) as log:
+        for line in log:
+            m = LINE.match(line.rstrip("\n"))
+            if not m:
+                continue
+            t, what = float(m.group(1)), m.group(2)
+            last = t
+            if what.startswith("playing map "):
+                starts.append((int(what.split()[2]), t))
+            if what.startswith("novelty (") or what.startswith("playing map "):
+                times.append(t)
+    if not starts:
+        return None
+    times = sorted(set(times))
+
+    def longest(begin, end):
+        stops = [begin] + [t for t in times if begin < t < end] + [end]
+        return max(b - a for a, b in zip(stops, stops[1:]))
+
+    begin = starts[0][1]
+    end = min(last, begin + window)
+    maps = [(index, longest(t, starts[i + 1][1] if i + 1 < len(starts) else last))
+            for i, (index, t) in enumerate(starts)]
+    return {"window": longest(begin, end), "covered": end - begin, "maps": maps}
+
+
 def rows(records):
     """Per map: measured minutes (None when never full), ratio to the map before, purchases,
     mean and longest wait in seconds (from the start to the lines being full), the mean offline
@@ -147,7 +184,7 @@ def rows(records):
     return out
 
 
-def report(theme, records, names, estimate):
+def report(theme, records, names, estimate, novelty=None):
     print(f"Theme {theme} ({THEME_NAMES[theme] if theme < len(THEME_NAMES) else '?'})")
     print(f"{'map':<18}{'estimate':>9}{'measured':>9}{'ratio':>7}{'buys':>6}"
           f"{'gap avg':>8}{'gap max':>8}{'dry max':>8}{'offline':>8}  (minutes; gaps in seconds; "
@@ -173,6 +210,13 @@ def report(theme, records, names, estimate):
                  if row["probesBoosted"] else "")
               + ("  (offline not offered here)" if row["probes"] and not row["offered"] else "")
               + ("" if row["minutes"] is not None else "  (not full)"))
+    if novelty:
+        covered = novelty["covered"] / 60
+        print(f"novelty: at most {novelty['window']:.1f} s without anything new in the first "
+              f"{covered:.0f} min" + ("" if covered >= NOVELTY_WINDOW / 60 - 0.05 else
+                                     " (the log ends sooner)") + "; per map: "
+              + ", ".join(f"{names[m % 7] if m % 7 < len(names) else m} {s:.1f} s"
+                          for m, s in novelty["maps"]))
     print()
 
 
@@ -198,7 +242,8 @@ def main():
 
     if not args.from_logs:
         # Game time allowed: three times the estimate of the wanted maps, plus the theme choice.
-        budget = {t: int(60 * 3 * sum(estimate.get(n, 60) for n in names[t][:args.maps])) + 60
+        budget = {t: max(int(60 * 3 * sum(estimate.get(n, 60) for n in names[t][:args.maps])),
+                         NOVELTY_WINDOW) + 60
                   for t in themes}
         runs = [threading.Thread(target=play, args=(args.game, t, args.maps, args.seed,
                                                     args.assets, paths[t], budget[t]))
@@ -209,7 +254,7 @@ def main():
             run.join()
 
     for t in themes:
-        report(t, parse(paths[t])[:args.maps], names[t], estimate)
+        report(t, parse(paths[t])[:args.maps], names[t], estimate, novelties(paths[t]))
     if args.keep_logs:
         print(f"logs kept in {args.keep_logs}", file=sys.stderr)
 

@@ -91,5 +91,49 @@ class PacingReportTest(unittest.TestCase):
         self.assertIsNone(third["offline"])
 
 
+NOVELTY_LOG = """\
+[info] autoplay 0.7 s: pick theme (Card theme_our_town)
+[info] autoplay 10.0 s: playing map 0
+[info] autoplay 10.0 s: novelty (map 0; 0.0 s after the last)
+[info] autoplay 12.0 s: novelty (line; 2.0 s after the last)
+[info] autoplay 40.0 s: level up (LV1_M1 line 1 -> 2, 7 gold)
+[info] autoplay 100.0 s: novelty (upgrade, staff; 88.0 s after the last)
+[info] autoplay 150.0 s: playing map 1
+[info] autoplay 150.0 s: novelty (map 1; 50.0 s after the last)
+[info] autoplay 190.0 s: novelty (star; 40.0 s after the last)
+[info] autoplay 400.0 s: novelty (upgrade; 210.0 s after the last)
+[info] autoplay 410.0 s: level up (LV2_M1 line 9 -> 10, 7 gold)
+"""
+
+
+class NoveltyTest(unittest.TestCase):
+    def longest(self, text, window):
+        handle, path = tempfile.mkstemp(suffix=".log")
+        with os.fdopen(handle, "w") as f:
+            f.write(text)
+        try:
+            return pacing_report.novelties(path, window)
+        finally:
+            os.remove(path)
+
+    def test_longest_stretch_in_the_window_and_per_map(self):
+        cases = [
+            # (what, window, longest in it, seconds of it covered)
+            ("the whole log", 1800, 210.0, 400.0),
+            ("the window cuts the long stretch", 300, 120.0, 300.0),
+            ("a window ending early", 100, 88.0, 100.0),
+        ]
+        for what, window, longest, covered in cases:
+            with self.subTest(what):
+                figures = self.longest(NOVELTY_LOG, window)
+                self.assertAlmostEqual(figures["window"], longest)
+                self.assertAlmostEqual(figures["covered"], covered)
+        # A map ends where the next starts; the last runs to the log's end; a level-up is not new.
+        self.assertEqual(self.longest(NOVELTY_LOG, 1800)["maps"], [(0, 88.0), (1, 210.0)])
+
+    def test_no_map_no_figures(self):
+        self.assertIsNone(self.longest("[info] autoplay 0.7 s: pick theme (Card x)\n", 1800))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -420,8 +420,10 @@ void Autoplayer::Track() {
                         std::to_string(registry->mapIndex));
     CountGold();
     offlineProbe.StartMap(registry->mapIndex, platform::Time::time(), goldEarned_);
+    TrackNovelties(*registry->levelData, registry->mapIndex, true);
   }
   CountGold();
+  TrackNovelties(*registry->levelData, registry->mapIndex, false);
   if (std::optional<OfflineReading> reading =
           offlineProbe.Update(platform::Time::time(), goldEarned_, RevenueBoosted())) {
     platform::Log::Info("autoplay " + Seconds(reading->time) + " s: " + reading->LogText());
@@ -443,6 +445,39 @@ void Autoplayer::Track() {
   platform::Log::Info("autoplay " + Seconds(now) + " s: map " + std::to_string(map.mapIndex) +
                       " has every line at its top level after " + Seconds(now - map.startTime) +
                       " s of play");
+}
+
+void Autoplayer::TrackNovelties(const LevelData& level, int mapIndex, bool newMap) {
+  const double now = platform::Time::time();
+  const NoveltyCounts counts = NoveltyCounts::Of(level);
+  if (newMap) {
+    const std::vector<NoveltyWatch::MapStretch>& maps = novelties_.Maps();
+    if (!maps.empty()) {
+      platform::Log::Info("autoplay " + Seconds(now) + " s: map " +
+                          std::to_string(maps.back().mapIndex) + " went at most " +
+                          Seconds(NoveltyWatch::Longest(maps.back(), now)) +
+                          " s without anything new");
+    }
+    const double since = maps.empty() ? 0 : novelties_.SinceLast(now);
+    novelties_.StartMap(mapIndex, now, counts);
+    platform::Log::Info("autoplay " + Seconds(now) + " s: novelty (map " +
+                        std::to_string(mapIndex) + "; " + Seconds(since) + " s after the last)");
+    return;
+  }
+  const double since = novelties_.SinceLast(now);
+  const std::vector<std::string> kinds = novelties_.Update(now, counts);
+  if (!kinds.empty()) {
+    std::string names;
+    for (const std::string& kind : kinds) names += (names.empty() ? "" : ", ") + kind;
+    platform::Log::Info("autoplay " + Seconds(now) + " s: novelty (" + names + "; " +
+                        Seconds(since) + " s after the last)");
+  }
+  if (!windowReported_ && novelties_.WindowOver(now)) {
+    windowReported_ = true;
+    platform::Log::Info("autoplay " + Seconds(now) + " s: the first " +
+                        Plain(novelties_.windowSeconds / 60) + " min of play went at most " +
+                        Seconds(*novelties_.LongestInWindow(now)) + " s without anything new");
+  }
 }
 
 bool Autoplayer::AnythingAffordable(const ProductManager& registry) const {
@@ -492,6 +527,12 @@ std::string Autoplayer::Summary() const {
       out << "not full";
     }
     if (map.endTime) out << ", left after " << Seconds(*map.endTime - map.startTime) << " s";
+  }
+  const double now = platform::Time::time();
+  if (std::optional<double> longest = novelties_.LongestInWindow(now)) {
+    out << "; at most " << Seconds(*longest) << " s without anything new in the first "
+        << Plain(std::min(now - novelties_.Maps().front().startTime, novelties_.windowSeconds) / 60)
+        << " min";
   }
   return out.str();
 }

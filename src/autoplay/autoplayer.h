@@ -13,7 +13,7 @@
 //   per gold) once it can pay for it.
 // It lives on a persistent object, so it keeps playing across map changes, and logs a line
 // per action, a pacing probe every few minutes on a map (offline_probe.h) and a summary when
-// the game quits.
+// the game quits. It logs each novelty (novelty_watch.h) as it appears.
 
 #include <map>
 #include <optional>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "autoplay/gift_choice.h"
+#include "autoplay/novelty_watch.h"
 #include "autoplay/offline_probe.h"
 #include "platform/component.h"
 #include "platform/math.h"
@@ -59,6 +60,7 @@ class Autoplayer : public platform::Component {
   // frame does not hide it.
   double GoldEarned() const { return goldEarned_; }
   const std::vector<OfflineReading>& OfflineReadings() const { return readings_; }
+  const NoveltyWatch& Novelties() const { return novelties_; }
   std::string Summary() const;
 
   void Update() override;
@@ -105,6 +107,9 @@ class Autoplayer : public platform::Component {
   double CurrentGold() const;
   // Whether the map's gold buys a level, a line or an upgrade right now.
   bool AnythingAffordable(const ProductManager& registry) const;
+  // Logs what appeared this frame, a map's longest stretch without it when the map is left and
+  // the first half hour's once it is over.
+  void TrackNovelties(const LevelData& level, int mapIndex, bool newMap);
   void TrackDryStretch(MapRecord& map, const ProductManager& registry, double now);
   void EndDryStretch(MapRecord& map, double now);
 
@@ -121,6 +126,8 @@ class Autoplayer : public platform::Component {
   const ProductManager* trackedRegistry_ = nullptr;
   const LevelData* trackedLevel_ = nullptr;  // the record whose gold is counted
   std::vector<OfflineReading> readings_;
+  NoveltyWatch novelties_;
+  bool windowReported_ = false;
   std::optional<double> lastGold_;
   double nextDryCheck_ = 0;
   double goldEarned_ = 0;

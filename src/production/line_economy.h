@@ -22,3 +22,13 @@ Number SaleRevenue(const ProductStats& product, int level, int stars, float rewa
 // product has a star left, else `stars`. A locked line (stars -1) gains none.
 int StarsAfterLevel(const ProductStats& product, std::span<const ProductLevel> thresholds,
                     int level, int stars);
+
+// What the next paid level of a line brings: the revenue a sale gains, and the levels still to
+// go to its next star (0 without one left). Low revenues are whole gold, so an early level can
+// add nothing to a sale; the panel then shows the star it brings nearer.
+struct NextLevelGain {
+  Number revenue;
+  int levelsToStar = 0;
+};
+NextLevelGain NextLevelOf(const ProductStats& product, std::span<const ProductLevel> thresholds,
+                          int level, int stars, float rewardRate, float allRewardRate);

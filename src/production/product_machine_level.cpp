@@ -274,6 +274,43 @@ bool ProductMachineLevel::UpdateMachine() {
   return opensNow;
 }
 
+ArrowCandidate ProductMachineLevel::ArrowStep() const {
+  const LevelData* levelData = CurrentLevelData();
+  if (!levelData || !productMachineData || !productStats) return {};
+  const Number& gold = levelData->gold;
+  if (productMachineData->level == -1) {
+    const bool offered =
+        openNewContentButton && openNewContentButton->gameObject()->activeInHierarchy();
+    return {offered && gold.Compare(productStats->goldNewOpen) >= 0, true,
+            productStats->goldNewOpen.ToDouble()};
+  }
+  if (productMachineData->exp >= productStats->MaxLevel() ||
+      productMachineData->level >= productStats->productMaxStar) {
+    return {};
+  }
+  const std::optional<Number> price = GetUpgradePrice();
+  if (!price) return {};
+  return {gold.Compare(*price) >= 0, false, price->ToDouble()};
+}
+
+namespace {
+
+// Whether the line is among the few the arrows point at; a line outside a registry (a lone
+// test line) always is.
+bool AmongArrowed(const ProductMachineLevel& line) {
+  const ProductManager* registry = ProductManager::Instance();
+  if (!registry) return true;
+  const auto& lines = registry->MachineLevels();
+  const auto it = std::find(lines.begin(), lines.end(), &line);
+  if (it == lines.end()) return true;
+  std::vector<ArrowCandidate> steps;
+  steps.reserve(lines.size());
+  for (const ProductMachineLevel* other : lines) steps.push_back(other->ArrowStep());
+  return ArrowsShown(steps)[static_cast<size_t>(it - lines.begin())];
+}
+
+}  // namespace
+
 void ProductMachineLevel::UpdateUpgradeButton() {
   LevelData* levelData = CurrentLevelData();
   if (!levelData || !productMachineData) return;
@@ -285,8 +322,9 @@ void ProductMachineLevel::UpdateUpgradeButton() {
   const Number& gold = levelData->gold;
   if (locked) {
     if (gold.Compare(productStats->goldNewOpen) >= 0) {
-      SetShown(arrowUp,
-               openNewContentButton && openNewContentButton->gameObject()->activeInHierarchy());
+      SetShown(arrowUp, openNewContentButton &&
+                            openNewContentButton->gameObject()->activeInHierarchy() &&
+                            AmongArrowed(*this));
       SetPayable(openMachineBtn, true);
       SetShown(unlockReward, MapIndex() > 1);
     } else {
@@ -300,7 +338,7 @@ void ProductMachineLevel::UpdateUpgradeButton() {
   if (belowMaxLevel && belowMaxStar) {
     std::optional<Number> price = GetUpgradePrice();
     const bool affordable = price && gold.Compare(*price) >= 0;
-    SetShown(arrowUp, affordable);
+    SetShown(arrowUp, affordable && AmongArrowed(*this));
     SetPayable(levelUpBtn, affordable);
     if (productGoldUpgradeTxt) {
       productGoldUpgradeTxt->Add("value", price ? price->DisplayNumber() : std::string());
@@ -355,6 +393,22 @@ void ProductMachineLevel::ReloadProductInfo() {
   }
   if (barExp) barExp->AnimationFill(GetRateExp(), 0.1f);
   if (productGoldReward) productGoldReward->SetText(GetGoldReward().DisplayNumber());
+  if (productNextGainTxt) {
+    const NextLevelGain next =
+        NextLevelOf(*productStats, MapManager::Instance().productLevels, productMachineData->exp,
+                    productMachineData->level, upgradeGoldRewardRate, upgradeAllGoldRewardRate);
+    const bool gains = next.revenue.Compare(0) > 0;
+    const bool top = productMachineData->exp >= productStats->MaxLevel();
+    SetShown(productNextGainTxt, !top && (gains || next.levelsToStar > 0));
+    if (gains) {
+      productNextGainTxt->SetReferenceWithVariables("UI", "line_next_gain");
+      productNextGainTxt->Add("value", next.revenue.DisplayNumber());
+    } else {
+      productNextGainTxt->SetReferenceWithVariables("UI", "line_star_in");
+      productNextGainTxt->Add("count", next.levelsToStar);
+    }
+    productNextGainTxt->Refresh();
+  }
   if (productCooldownMake) productCooldownMake->SetText(SecondsText(GetCooldownMake()));
 }
 

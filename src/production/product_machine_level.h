@@ -17,6 +17,7 @@
 #include "maps/product_machine_stats.h"
 #include "maps/upgrade_element_stats.h"
 #include "platform/localization.h"
+#include "production/attention_arrows.h"
 #include "production/star_group.h"
 #include "ui/reward_fly.h"
 #include "values/number.h"
@@ -58,6 +59,9 @@ class ProductMachineLevel : public GridColliderBase {
   platform::Text* productNameTxt = nullptr;
   LocalizeEvent* productLevelTxt = nullptr;  // variable "level"
   platform::Text* productGoldReward = nullptr;
+  // What the next level brings: the revenue a sale gains, or the star it brings nearer when the
+  // whole-gold revenue stays as it is. Hidden at the top.
+  LocalizeEvent* productNextGainTxt = nullptr;
   platform::Text* productCooldownMake = nullptr;
   platform::Image* productIcon = nullptr;
   platform::Image* productFillMax = nullptr;  // shown at the maximum
@@ -122,6 +126,9 @@ class ProductMachineLevel : public GridColliderBase {
 
   // Display refresh.
   void UpdateUpgradeButton();
+  // The line's next step (opening it or its next level) as the arrows weigh it, against the
+  // map's gold now.
+  ArrowCandidate ArrowStep() const;
   void ReloadProductInfo();
   void LevelUpUpdateStar();
   void UpdatePopupMode();

@@ -3,6 +3,7 @@
 #include "common/animation_spine_controller.h"
 #include "core/channel_assets.h"
 #include "maps/game_layer_update.h"
+#include "platform/art_palette.h"
 #include "platform/canvas.h"
 #include "platform/collider_2d.h"
 #include "platform/engine.h"
@@ -151,6 +152,8 @@ void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
   line->productNameTxt = Label(c, "Name", {60, 112}, {320, 60}, 46, kInk, false);
   line->productLevelTxt = Localized(c, "Level", {60, 62}, {320, 48}, 38, kInk, false);
   line->productLevelTxt->localizedString = platform::LocalizedString("UI", "level_value");
+  line->productNextGainTxt =
+      Localized(c, "NextGain", {-110, -17}, {240, 28}, 22, platform::Palette::kGreenDark, false);
   Picture(c, "Coin", "coin", {-180, 4}, 52);
   line->productGoldReward = Label(c, "Revenue", {-90, 4}, {130, 52}, 40, kInk, false);
   Picture(c, "Clock", "clock", {50, 4}, 52);
@@ -229,8 +232,7 @@ GameObject* StarNotice(GameObject* popups, const char* name, const char* icon, c
 }
 
 // A one-shot particle effect over the line; the line plays it at its moment.
-GameObject* LineBurst(GameObject* root, const char* name, platform::ParticleStyle style,
-                      float y) {
+GameObject* LineBurst(GameObject* root, const char* name, platform::ParticleStyle style, float y) {
   GameObject* burst = Child(root, name, false);
   burst->transform().SetLocalPosition({0, y, 0});
   burst->AddComponent<platform::ParticleSystem>()->main = std::move(style);
@@ -286,7 +288,8 @@ GameObject* BuildProductLine(GameObject* parent) {
   line->popupWorktop = StarNotice(popups, "PopupWorktop", "pan", "star_notice_worktop", 321);
   // The burst from the level-up button (its stars a size larger than the HUD's), the firework
   // from the pop-up's top edge.
-  line->levelUpParticle = LineBurst(root, "LevelUpParticle", ParticleEffects::StarBurst(1.7f), 1.0f);
+  line->levelUpParticle =
+      LineBurst(root, "LevelUpParticle", ParticleEffects::StarBurst(1.7f), 1.0f);
   line->starFirework = LineBurst(root, "StarFirework", StarFirework(), 4.2f);
   line->levelUpEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound level up");
   line->machineRankUpEffect = &ChannelAssets::Get<AudioPlayEventChannel>("Sound star");

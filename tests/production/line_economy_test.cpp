@@ -82,6 +82,34 @@ TEST(LineEconomyTest, AStarComesAtItsThresholdOneAtATimeUpToTheProductsLast) {
   EXPECT_EQ(StarsAfterLevel(product, {}, 9, 0), 0) << "no thresholds, no stars";
 }
 
+TEST(LineEconomyTest, NextLevelShowsTheSaleGainOrTheStarItBringsNearer) {
+  // Revenue 4 to 8 over levels 0 to 8: half a gold a level, so whole gold stays put every
+  // other level.
+  ProductStats product = HalfGoldProduct();
+  product.productCostGraph.segments[0].startValue = Gold(4);
+  product.productCostGraph.segments[0].endValue = Gold(8);
+  const std::vector<ProductLevel> thresholds{{3}, {6}, {8}};
+  struct Case {
+    const char* what;
+    int level, stars;
+    int gain, levelsToStar;
+  };
+  const Case cases[] = {
+      {"the fraction hides the gain: the star is what comes nearer", 0, 0, 0, 3},
+      {"a whole gold more", 1, 0, 1, 2},
+      {"the level that wins a star doubles the sale", 2, 0, 6, 1},
+      {"after a star, the next one", 3, 1, 1, 3},
+      {"no star left to win", 7, 2, 2, 0},
+      {"at the top nothing comes", 8, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const NextLevelGain next = NextLevelOf(product, thresholds, c.level, c.stars, 1, 1);
+    EXPECT_EQ(next.revenue, Gold(c.gain));
+    EXPECT_EQ(next.levelsToStar, c.levelsToStar);
+  }
+}
+
 class LinePaysByTheEconomyTest : public production_test::ProductionTest {};
 
 // The burger line of the test catalogue (10 gold a level up to 11, stars at 10 and 25).

@@ -97,6 +97,8 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
   if (products.size() != 28) Fail(file, "products", "expected 28 products");
 
   out.upgrades = description.at("upgrades");
+  out.mapLevels = levels;
+  out.file = file;
   out.catalogue = description.at("catalogue");
   int type = 0;
   for (int m = 1; m <= 7; ++m) {
@@ -117,6 +119,19 @@ GeneratedEconomy GenerateEconomy(const Json& description, const std::string& fil
     const double openPrice = level.at("openPrice").get<double>();
     if (openAt < 1 || openAt >= top) {
       Fail(file, field + ".openAt", "expected a level from 1 to " + std::to_string(top - 1));
+    }
+    if (level.contains("upgradeLevels")) {
+      int last = 1;
+      for (const Json& l : level.at("upgradeLevels")) {
+        if (!l.is_number_integer() || l.get<int>() < last || l.get<int>() >= top) {
+          Fail(file, field + ".upgradeLevels",
+               "expected rising levels from 1 to " + std::to_string(top - 1));
+        }
+        last = l.get<int>();
+      }
+    }
+    if (level.value("upgradePriceFactor", 1.0) <= 0) {
+      Fail(file, field + ".upgradePriceFactor", "expected a factor above 0");
     }
     auto starsAt = [&](int l) {
       int s = 0;
@@ -187,6 +202,7 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
   bool belt = false;      // its seats line the belt, not a counter
   std::vector<int> tables;
   std::vector<int> products;
+  int mapLevel = 0;  // LV1 is 1
   for (const Json& zone : map.at("zoneBaseStats")) {
     const std::string kind = zone.at("kind");
     belt = belt || kind == "ZoneConveyorStats";
@@ -206,6 +222,7 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
       const std::string name = line.at("productStats").get<std::string>();  // "products/LV2_M1"
       const int m = name.at(11) - '0', k = name.at(14) - '0';
       products.push_back(m * (m - 1) / 2 + k - 1);
+      mapLevel = m;
     }
   }
   if (products.empty()) return Json::array();
@@ -302,8 +319,24 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
 
   // An entry of line k is priced like a level-up of line k, spread over the levels along with
   // the line's other entries (up to `reach` of the way to its top), so prices rise along the list.
-  const double factor = rules.at("priceFactor").get<double>();
+  // A map level may set its own price factor and, for its one line, the level each entry is
+  // priced at (the list's first ones when the layout has fewer entries): on a one-line map the
+  // upgrades are most of what is new, and the later levels take longest.
+  const Json& levelRules = economy.mapLevels.at(static_cast<size_t>(mapLevel - 1));
+  const std::string levelField = "mapLevels[" + std::to_string(mapLevel - 1) + "]";
+  const double factor =
+      levelRules.value("upgradePriceFactor", rules.at("priceFactor").get<double>());
   const double reach = rules.at("reach").get<double>();
+  std::vector<int> pricedAt;
+  if (levelRules.contains("upgradeLevels")) {
+    const Json& given = levelRules.at("upgradeLevels");
+    if (lines != 1 || given.size() < slots.size()) {
+      Fail(economy.file, levelField + ".upgradeLevels",
+           "expected a one-line map level and at least " + std::to_string(slots.size()) +
+               " levels, one per upgrade");
+    }
+    for (size_t i = 0; i < slots.size(); ++i) pricedAt.push_back(given[i].get<int>());
+  }
   Json list = Json::array();
   for (size_t j = 0; j < slots.size(); ++j) {
     const size_t k = slots[j].line;
@@ -313,7 +346,10 @@ Json GenerateUpgrades(const Json& map, const GeneratedEconomy& economy, const Js
     const auto& prices = economy.levelPrices.at(static_cast<size_t>(products[k]));
     const int top = static_cast<int>(prices.size());
     const double at = reach * static_cast<double>(j - first + 1) / static_cast<double>(count + 1);
-    const int level = std::clamp(static_cast<int>(std::lround(1 + at * (top - 2))), 1, top - 1);
+    const int level =
+        !pricedAt.empty()
+            ? pricedAt[j]
+            : std::clamp(static_cast<int>(std::lround(1 + at * (top - 2))), 1, top - 1);
     Json entry = std::move(slots[j].entry);
     entry["_goldCost"] = Number(prices[static_cast<size_t>(level)] * factor);
     list.push_back(std::move(entry));

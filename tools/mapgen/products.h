@@ -19,8 +19,10 @@ struct GeneratedEconomy {
   Json productLevels;  // the catalogue's productLevels list
   // Price of each level-up, by product type and level bought from (index 0 unused).
   std::vector<std::vector<double>> levelPrices;
-  Json upgrades;   // the description's "upgrades" (how a map's catalogue is made)
-  Json catalogue;  // game-wide values for assets/map_manager.json, as described
+  Json upgrades;     // the description's "upgrades" (how a map's catalogue is made)
+  Json mapLevels;    // the description's "mapLevels" (LV1 ... LV7), for their upgrade overrides
+  std::string file;  // the description's file, for errors found later
+  Json catalogue;    // game-wide values for assets/map_manager.json, as described
 };
 
 // Throws std::runtime_error naming the description file and field when it does not add up.
