@@ -115,13 +115,17 @@ void Scene::RunStarts() {
 
 void Scene::RunUpdates() {
   ForEachComponent([](Component* c) {
-    if (c->started_ && c->isActiveAndEnabled()) Guarded(c, "Update", [&] { c->Update(); });
+    if (c->updates_ && c->started_ && c->isActiveAndEnabled()) {
+      Guarded(c, "Update", [&] { c->Update(); });
+    }
   });
 }
 
 void Scene::RunLateUpdates() {
   ForEachComponent([](Component* c) {
-    if (c->started_ && c->isActiveAndEnabled()) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+    if (c->lateUpdates_ && c->started_ && c->isActiveAndEnabled()) {
+      Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+    }
   });
 }
 
