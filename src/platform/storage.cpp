@@ -173,9 +173,7 @@ std::string Storage::WriteAtomic(const fs::path& file, const std::string& bytes,
   if (fd < 0) return Errno(("cannot create " + temp.string()).c_str());
   bool written = WriteAll(fd, bytes);
   int saved = errno;
-  // The data and the length are all a reader of the new name needs; the name itself is made
-  // durable by the folder's sync after the rename.
-  bool synced = written && ::fdatasync(fd) == 0;
+  bool synced = written && ::fsync(fd) == 0;
   if (written && !synced) saved = errno;
   ::close(fd);
   if (!synced) {
