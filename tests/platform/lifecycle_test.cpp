@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -87,6 +88,33 @@ TEST_F(LifecycleTest, TemplateComponentsAwakeAfterTheTemplateIsBuilt) {
   EXPECT_EQ(platform::Instantiate("missing"), nullptr);
   EXPECT_TRUE(LogContains("missing"));
   platform::Templates::Clear();
+}
+
+// Start runs once for every component, whenever it first becomes active, also after earlier
+// components were started, destroyed and squeezed out of the scene's list.
+TEST_F(LifecycleTest, StartRunsOnceForComponentsActivatedOrAddedLater) {
+  GameObject* late = platform::CreateGameObject("late");
+  late->SetActive(false);
+  late->AddComponent<Recorder>("late");
+  GameObject* early = platform::CreateGameObject("early");
+  early->AddComponent<Recorder>("early");
+  GameObject* gone = platform::CreateGameObject("gone");
+  gone->AddComponent<Recorder>("gone");
+  StepFrames(1);
+  platform::Destroy(gone);
+  StepFrames(1);
+  GameObject* added = platform::CreateGameObject("added");
+  added->AddComponent<Recorder>("added");
+  late->SetActive(true);
+  g_calls.clear();
+  StepFrames(2);
+  std::vector<std::string> starts;
+  for (const std::string& call : g_calls) {
+    if (call.ends_with(".Start")) starts.push_back(call);
+  }
+  EXPECT_EQ(starts, (std::vector<std::string>{"late.Start", "added.Start"}));
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "early.Update"), 2);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.Update"), 2);
 }
 
 TEST_F(LifecycleTest, DestroyInsideFrameWaitsForFrameEnd) {
