@@ -39,8 +39,10 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The frame asks every component; one that does not override these is skipped from its first
+  // call on (nothing calls these base versions from an override).
+  virtual void Update() { updates_ = false; }
+  virtual void LateUpdate() { lateUpdates_ = false; }
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -55,6 +57,8 @@ class Component {
   bool started_ = false;
   bool enableNotified_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
+  bool updates_ = true;
+  bool lateUpdates_ = true;
 };
 
 }  // namespace platform

@@ -43,19 +43,33 @@ Engine::Engine()
 
 int Engine::AddSystem(FramePhase phase, std::function<void()> system) {
   int id = nextSystemId_++;
-  systems_.push_back({id, phase, std::move(system)});
+  systems_.push_back(std::make_unique<System>(System{id, phase, std::move(system)}));
   return id;
 }
 
 void Engine::RemoveSystem(int id) {
-  std::erase_if(systems_, [id](const System& s) { return s.id == id; });
+  for (auto it = systems_.begin(); it != systems_.end(); ++it) {
+    if ((*it)->id != id) continue;
+    if (runningPhases_ > 0) removedSystems_.push_back(std::move(*it));
+    systems_.erase(it);
+    return;
+  }
 }
 
 void Engine::RunPhase(FramePhase phase) {
-  auto systems = systems_;  // a system may add or remove systems
-  for (auto& s : systems) {
-    if (s.phase == phase && s.run) s.run();
+  // The systems as the phase starts run, even one that an earlier one removes; one added now
+  // waits for the next phase. A nested phase takes its own list.
+  std::vector<System*> local;
+  std::vector<System*>& list = runningPhases_ == 0 ? phaseSystems_ : local;
+  list.clear();
+  for (auto& s : systems_) {
+    if (s->phase == phase) list.push_back(s.get());
   }
+  ++runningPhases_;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i]->run) list[i]->run();
+  }
+  if (--runningPhases_ == 0) removedSystems_.clear();
 }
 
 void Engine::Step(float realDelta) {

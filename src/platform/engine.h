@@ -105,7 +105,12 @@ class Engine {
     FramePhase phase;
     std::function<void()> run;
   };
-  std::vector<System> systems_;
+  // Held by pointer so a phase walks a reused list of them instead of a copy of the functions;
+  // one removed while a phase runs is kept alive until the phase ends.
+  std::vector<std::unique_ptr<System>> systems_;
+  std::vector<System*> phaseSystems_;
+  std::vector<std::unique_ptr<System>> removedSystems_;
+  int runningPhases_ = 0;
   int nextSystemId_ = 1;
   bool inFrame_ = false;
   bool quitSent_ = false;

@@ -4,6 +4,7 @@
 
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/rect_transform.h"
 #include "platform/scene.h"
 
 namespace platform {
@@ -107,6 +108,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  if (!rectTransform_) rectTransform_ = dynamic_cast<RectTransform*>(raw);
   std::erase_if(lookups_, [](const Lookup& l) { return l.found == nullptr; });
   scene_->OnComponentAdded(raw);
   return raw;

@@ -13,6 +13,7 @@
 namespace platform {
 
 class Component;
+class RectTransform;
 class Scene;
 
 // Named layers used by ray casts ("UI" marks interface objects).
@@ -96,8 +97,15 @@ class GameObject {
     void* found;  // the T* as found, or null
   };
   mutable std::vector<Lookup> lookups_;
+  // The layout asks every interface object for its rectangle each frame: kept at hand.
+  RectTransform* rectTransform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+template <>
+inline RectTransform* GameObject::GetComponent<RectTransform>() const {
+  return rectTransform_;
+}
 
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {

@@ -105,23 +105,35 @@ void Scene::ForEachComponent(F&& f) {
 }
 
 void Scene::RunStarts() {
-  ForEachComponent([](Component* c) {
-    if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+  // Components start once and stay started, so the pass begins past the started ones.
+  ++walking_;
+  const size_t count = behaviours_.size();
+  bool allStarted = true;
+  for (size_t i = startedUpTo_; i < count; ++i) {
+    Component* c = behaviours_[i];
+    if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       Guarded(c, "Start", [&] { c->Start(); });
     }
-  });
+    allStarted = allStarted && (!c || c->started_);
+    if (allStarted) startedUpTo_ = i + 1;
+  }
+  --walking_;
 }
 
 void Scene::RunUpdates() {
   ForEachComponent([](Component* c) {
-    if (c->started_ && c->isActiveAndEnabled()) Guarded(c, "Update", [&] { c->Update(); });
+    if (c->updates_ && c->started_ && c->isActiveAndEnabled()) {
+      Guarded(c, "Update", [&] { c->Update(); });
+    }
   });
 }
 
 void Scene::RunLateUpdates() {
   ForEachComponent([](Component* c) {
-    if (c->started_ && c->isActiveAndEnabled()) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+    if (c->lateUpdates_ && c->started_ && c->isActiveAndEnabled()) {
+      Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+    }
   });
 }
 
@@ -160,6 +172,9 @@ void Scene::FlushDestroyed() {
           std::count(behaviours_.begin(),
                      behaviours_.begin() + static_cast<std::ptrdiff_t>(index.scanned), nullptr));
     }
+    startedUpTo_ -= static_cast<size_t>(
+        std::count(behaviours_.begin(),
+                   behaviours_.begin() + static_cast<std::ptrdiff_t>(startedUpTo_), nullptr));
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                       behaviours_.end());
     holes_ = 0;
@@ -230,6 +245,7 @@ void Scene::Teardown() {
   }
   behaviours_.clear();
   holes_ = 0;
+  startedUpTo_ = 0;
   typeIndexes_.clear();
   pendingAwake_.clear();
   pendingDestroy_.clear();

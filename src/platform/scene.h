@@ -83,6 +83,7 @@ class Scene {
   std::vector<GameObject*> roots_;
   std::vector<Component*> behaviours_;  // creation order; null once destroyed
   size_t holes_ = 0;                    // null entries in behaviours_
+  size_t startedUpTo_ = 0;              // behaviours_ before it are started or null
   // The components of one type, in creation order, as FindObjectsOfType reads them: scanned
   // says how far into behaviours_ they were looked for; destroyed and moved ones are taken out.
   struct TypeIndex {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -87,6 +88,33 @@ TEST_F(LifecycleTest, TemplateComponentsAwakeAfterTheTemplateIsBuilt) {
   EXPECT_EQ(platform::Instantiate("missing"), nullptr);
   EXPECT_TRUE(LogContains("missing"));
   platform::Templates::Clear();
+}
+
+// Start runs once for every component, whenever it first becomes active, also after earlier
+// components were started, destroyed and squeezed out of the scene's list.
+TEST_F(LifecycleTest, StartRunsOnceForComponentsActivatedOrAddedLater) {
+  GameObject* late = platform::CreateGameObject("late");
+  late->SetActive(false);
+  late->AddComponent<Recorder>("late");
+  GameObject* early = platform::CreateGameObject("early");
+  early->AddComponent<Recorder>("early");
+  GameObject* gone = platform::CreateGameObject("gone");
+  gone->AddComponent<Recorder>("gone");
+  StepFrames(1);
+  platform::Destroy(gone);
+  StepFrames(1);
+  GameObject* added = platform::CreateGameObject("added");
+  added->AddComponent<Recorder>("added");
+  late->SetActive(true);
+  g_calls.clear();
+  StepFrames(2);
+  std::vector<std::string> starts;
+  for (const std::string& call : g_calls) {
+    if (call.ends_with(".Start")) starts.push_back(call);
+  }
+  EXPECT_EQ(starts, (std::vector<std::string>{"late.Start", "added.Start"}));
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "early.Update"), 2);
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.Update"), 2);
 }
 
 TEST_F(LifecycleTest, DestroyInsideFrameWaitsForFrameEnd) {
@@ -267,6 +295,67 @@ TEST_F(LifecycleTest, PauseAndQuitReachBothScenesOnce) {
   const std::vector<std::string> expected{"pause", "resume", "quit"};
   EXPECT_EQ(inScene->heard, expected);
   EXPECT_EQ(host->heard, expected);
+}
+
+// The frame skips the hooks a component leaves to the base class: one overriding only one of
+// Update and LateUpdate, directly or through its base, must still get that one every frame.
+TEST_F(LifecycleTest, ComponentsOverridingOneFrameHookGetItEveryFrame) {
+  struct OnlyUpdate : Component {
+    void Update() override { g_calls.push_back("u.Update"); }
+  };
+  struct OnlyLate : Component {
+    void LateUpdate() override { g_calls.push_back("l.LateUpdate"); }
+  };
+  struct InheritsUpdate : OnlyUpdate {
+    void LateUpdate() override { g_calls.push_back("i.LateUpdate"); }
+  };
+  GameObject* o = platform::CreateGameObject("o");
+  o->AddComponent<OnlyUpdate>();
+  o->AddComponent<OnlyLate>();
+  o->AddComponent<InheritsUpdate>();
+  auto* recorder = o->AddComponent<Recorder>("r");
+  g_calls.clear();
+  StepFrames(2);
+  recorder->SetEnabled(false);
+  StepFrames(1);
+  recorder->SetEnabled(true);
+  StepFrames(1);
+  const std::vector<std::string> frame{"u.Update",     "u.Update",     "r.Update",
+                                       "l.LateUpdate", "i.LateUpdate", "r.LateUpdate"};
+  std::vector<std::string> expected{"r.Start"};
+  for (int i = 0; i < 2; ++i) expected.insert(expected.end(), frame.begin(), frame.end());
+  expected.insert(expected.end(), {"r.OnDisable", "u.Update", "u.Update", "l.LateUpdate",
+                                   "i.LateUpdate", "r.OnEnable"});
+  expected.insert(expected.end(), frame.begin(), frame.end());
+  EXPECT_EQ(g_calls, expected);
+}
+
+// A phase runs the systems it started with: one removed by an earlier one still runs this
+// time, one added waits for the next frame, and one may remove itself while it runs.
+TEST_F(LifecycleTest, FrameSystemsRunAsThePhaseStartedWithThem) {
+  Engine& engine = Engine::Instance();
+  int second = 0, added = 0;
+  int self = engine.AddSystem(platform::FramePhase::Tweens, [&] {
+    g_calls.push_back("self");
+    engine.RemoveSystem(self);
+  });
+  int first = engine.AddSystem(platform::FramePhase::Tweens, [&] {
+    g_calls.push_back("first");
+    if (second != 0) engine.RemoveSystem(second);
+    second = 0;
+    if (added == 0) {
+      added = engine.AddSystem(platform::FramePhase::Tweens, [] { g_calls.push_back("added"); });
+    }
+  });
+  second = engine.AddSystem(platform::FramePhase::Tweens, [] { g_calls.push_back("second"); });
+  g_calls.clear();
+  StepFrames(2);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"self", "first", "second", "first", "added"}));
+  engine.RemoveSystem(first);
+  engine.RemoveSystem(added);
+  g_calls.clear();
+  StepFrames(1);
+  EXPECT_TRUE(g_calls.empty());
 }
 
 }  // namespace

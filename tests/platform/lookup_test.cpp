@@ -8,6 +8,7 @@
 
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/rect_transform.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -55,6 +56,15 @@ TEST_F(LookupTest, GetComponentSeesComponentsAddedAfterALookup) {
   EXPECT_EQ(o->GetComponent<Marked>(), first) << "the first match stays the answer";
   auto* onParent = parent->AddComponent<MarkedMore>(3);
   EXPECT_EQ(parent->GetComponentInChildren<MarkedMore>(), onParent);
+  EXPECT_EQ(o->GetComponent<Plain>(), o->components().front().get());
+
+  // The rectangle is kept on the object: the same rules hold for it.
+  EXPECT_EQ(o->GetComponent<platform::RectTransform>(), nullptr);
+  EXPECT_EQ(parent->GetComponentInChildren<platform::RectTransform>(), nullptr);
+  auto* rect = o->AddComponent<platform::RectTransform>();
+  o->AddComponent<platform::RectTransform>();
+  EXPECT_EQ(o->GetComponent<platform::RectTransform>(), rect);
+  EXPECT_EQ(parent->GetComponentInChildren<platform::RectTransform>(), rect);
   EXPECT_EQ(o->GetComponent<Plain>(), o->components().front().get());
 }
 
