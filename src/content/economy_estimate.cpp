@@ -26,6 +26,10 @@ constexpr double kDispatchSeconds = 1.0;
 constexpr double kBeltStepSeconds = 0.15;
 // Products on one belt guest's bill: 3, 4 or 5.
 constexpr double kBeltBill = 4;
+// What the belt really serves of the model's rate: a slot that passes a guest may already carry
+// another line's dish, and guests queue at the one cashier. Read off the built-in player's runs
+// of the three belt maps (measured minutes to full 1.19-1.28 times the unscaled estimate).
+constexpr double kBeltServiceShare = 0.82;
 // The ad booster's length before the merchandise line stretches it.
 constexpr double kAdBoosterSeconds = 300;
 // A campaign runs five minutes, then the next one waits ten; while it runs, this share of the
@@ -416,7 +420,7 @@ double Run::IncomePerSecond(const char** limit, const Line* promoted) const {
     const double seatCap = std::min(seats_ / seatCycle, guests_ / guestCycle) * kBeltBill;
     const double salesPerSecond = std::min(machineCap, seatCap);
     if (limit) *limit = salesPerSecond == machineCap ? "machines" : "seats";
-    return std::max(0.0, salesPerSecond) * revenue;
+    return std::max(0.0, salesPerSecond) * kBeltServiceShare * revenue;
   }
   if (!indirect_) {
     // A waiter who just served walks on to the next seat that asks.
