@@ -153,11 +153,12 @@ void UpgradePanel(ProductMachineLevel* line, GameObject* popups) {
   line->productLevelTxt = Localized(c, "Level", {60, 62}, {320, 48}, 38, kInk, false);
   line->productLevelTxt->localizedString = platform::LocalizedString("UI", "level_value");
   line->productNextGainTxt =
-      Localized(c, "NextGain", {-110, -17}, {240, 28}, 22, platform::Palette::kGreenDark, false);
-  Picture(c, "Coin", "coin", {-180, 4}, 52);
-  line->productGoldReward = Label(c, "Revenue", {-90, 4}, {130, 52}, 40, kInk, false);
-  Picture(c, "Clock", "clock", {50, 4}, 52);
-  line->productCooldownMake = Label(c, "Cooldown", {140, 4}, {130, 52}, 40, kInk, false);
+      Localized(c, "NextGain", {-110, -23}, {240, 26}, 22, platform::Palette::kGreenDark, false);
+  // The revenue row sits a little high so the next level's line fits under it, clear of the bar.
+  Picture(c, "Coin", "coin", {-180, 11}, 52);
+  line->productGoldReward = Label(c, "Revenue", {-90, 11}, {130, 52}, 40, kInk, false);
+  Picture(c, "Clock", "clock", {50, 11}, 52);
+  line->productCooldownMake = Label(c, "Cooldown", {140, 11}, {130, 52}, 40, kInk, false);
 
   GameObject* bar = ui::Place(ui::Object("BarExp", c), kCenter, {0, -50}, {340, 30});
   auto* filled = ui::AddImage(bar, "bar_fill", platform::Color{1.f, 0.78f, 0.2f, 1},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@
 #include "progression/tutorial_guide.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/play_scene_fixture.h"
+#include "ui/bar_image_animation.h"
 #include "ui/button_animation_base.h"
+#include "ui/localize_event.h"
 
 namespace {
 
@@ -218,6 +221,96 @@ TEST_F(LinePopupRenderTest, AFullLinesStarsTurnFromTheOpenGoldToTheDeeperMaxLook
     const platform::Color32 colour = starColour(frame);
     EXPECT_TRUE(c.looks(colour)) << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
   }
+}
+
+// The panel's rows keep apart: the next level's gain is read between the revenue row and the
+// progress bar, its letters touching neither. Each element's ink is what drawing it changes.
+TEST_F(LinePopupRenderTest, TheNextLevelsGainSitsClearOfTheRevenueAndTheBar) {
+  std::string error;
+  platform::Graphics::Reset();
+  ASSERT_TRUE(platform::sdl::InstallOffscreen(540, 960, &error)) << error;
+  const platform::RectInt viewport = platform::LetterboxViewport(540, 960);
+  platform::Screen::SetSize(viewport.width, viewport.height);
+  platform::Graphics::SetViewport(viewport);
+  RegisterGamePlayScene();
+  Data().MapGroupThemeData().isSelectTheme = true;
+  Data().GetLevelData(0).tutorialStage = 100;
+  Data().GetLevelData(0).isFirstStart = false;
+  ASSERT_NE(LoadUntilStarted(1200), nullptr);
+  MainUI::Instance()->marketingBtn->SetActive(false);
+  StepSeconds(1);
+  auto lines = platform::Engine::Instance().activeScene().FindObjectsOfType<ProductMachineLevel>();
+  ASSERT_FALSE(lines.empty());
+  // The line bought with its first machine unpacked, a few levels up; the scene loaded again.
+  lines.front()->productMachineData->level = 0;
+  lines.front()->productMachineData->exp = 4;
+  if (!lines.front()->productMachineData->IsUnbox(0))
+    lines.front()->productMachineData->AddUnbox(0);
+  ASSERT_NE(LoadUntilStarted(1200), nullptr);
+  MainUI::Instance()->marketingBtn->SetActive(false);
+  StepSeconds(1);
+  lines = platform::Engine::Instance().activeScene().FindObjectsOfType<ProductMachineLevel>();
+  ASSERT_FALSE(lines.empty());
+  ProductMachineLevel* line = lines.front();
+  if (!line->Content()->activeInHierarchy()) Tap(line->openContentButton);
+  StepSeconds(1);
+  ASSERT_TRUE(line->Content()->activeInHierarchy());
+  GameObject* gain = line->productNextGainTxt->gameObject();
+  ASSERT_TRUE(gain->activeInHierarchy()) << "a line below its top shows what the next level brings";
+
+  struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool Empty() const { return right < left; }
+    bool Meets(const Box& o) const {
+      return !Empty() && !o.Empty() && left <= o.right && o.left <= right && top <= o.bottom &&
+             o.top <= bottom;
+    }
+  };
+  auto read = [] {
+    platform::PixelImage frame;
+    EXPECT_TRUE(platform::Graphics::device()->ReadPixels(frame));
+    return frame;
+  };
+  auto inkOf = [&](GameObject* element) {
+    const platform::PixelImage shown = read();
+    element->SetActive(false);
+    StepFrames(1);
+    const platform::PixelImage hidden = read();
+    element->SetActive(true);
+    StepFrames(1);
+    // Only the panel: guests walk and cooks cook behind and around it.
+    Vector3 corners[4];
+    line->Content()->GetComponent<platform::RectTransform>()->GetWorldCorners(corners);
+    const Vector3 lo = platform::Camera::main()->WorldToScreenPoint(corners[0]);
+    const Vector3 hi = platform::Camera::main()->WorldToScreenPoint(corners[2]);
+    const int h = platform::Screen::height();
+    const int x0 = std::max(0, viewport.x + static_cast<int>(lo.x));
+    const int x1 = std::min(shown.width - 1, viewport.x + static_cast<int>(hi.x));
+    const int y0 = std::max(0, viewport.y + (h - 1 - static_cast<int>(hi.y)));
+    const int y1 = std::min(shown.height - 1, viewport.y + (h - 1 - static_cast<int>(lo.y)));
+    Box box;
+    for (int y = y0; y <= y1; ++y) {
+      for (int x = x0; x <= x1; ++x) {
+        const platform::Color32 a = shown.Get(x, y), b = hidden.Get(x, y);
+        if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+               std::max(box.bottom, y)};
+      }
+    }
+    return box;
+  };
+  StepFrames(1);
+  const Box gainInk = inkOf(gain);
+  const Box revenueInk = inkOf(line->productGoldReward->gameObject());
+  const Box barInk = inkOf(line->barExp->gameObject());
+  ASSERT_FALSE(gainInk.Empty());
+  ASSERT_FALSE(revenueInk.Empty());
+  ASSERT_FALSE(barInk.Empty());
+  EXPECT_FALSE(gainInk.Meets(revenueInk))
+      << "gain rows " << gainInk.top << "-" << gainInk.bottom << ", revenue " << revenueInk.top
+      << "-" << revenueInk.bottom;
+  EXPECT_FALSE(gainInk.Meets(barInk)) << "gain rows " << gainInk.top << "-" << gainInk.bottom
+                                      << ", bar " << barInk.top << "-" << barInk.bottom;
 }
 
 }  // namespace
