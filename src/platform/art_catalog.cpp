@@ -234,10 +234,26 @@ PixelImage PatternTile() {
   const int s = 240;
   PixelImage img(s, s);
   auto star = StarPoints({60, 62}, 26, 12, 5);
-  Fill(img, [&](Vector2 p) { return Polygon(p, star) - 1.5f; }, kWhite);
-  Fill(img, [](Vector2 p) { return Circle(p, {180, 180}, 20); }, kWhite);
-  Fill(img, [](Vector2 p) { return Circle(p, {180, 60}, 8); }, kWhite);
-  Fill(img, [](Vector2 p) { return Circle(p, {60, 180}, 8); }, kWhite);
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, star) - 1.5f; }, kWhite);
+  Fill(
+      img,
+      [](Vector2 p) {
+        return Circle(p, {180, 180}, 20);
+      },
+      kWhite);
+  Fill(
+      img,
+      [](Vector2 p) {
+        return Circle(p, {180, 60}, 8);
+      },
+      kWhite);
+  Fill(
+      img,
+      [](Vector2 p) {
+        return Circle(p, {60, 180}, 8);
+      },
+      kWhite);
   return img;
 }
 

@@ -57,42 +57,40 @@ class AlphaHitTest : public testing_support::GraphicsTest {
 };
 
 TEST_F(AlphaHitTest, ClearPixelsLetTapsThroughOnlyWithTheComponent) {
-  struct Case {
-    const char* what;
+  struct Look {
     const char* sprite;
     Vector2 size;
     ImageType type;
     float scale;
+  };
+  const Look disc{"circle", {200, 200}, ImageType::Simple, 1};
+  const Look bigDisc{"circle", {200, 200}, ImageType::Simple, 1.5f};  // rim 150 out
+  // A 9-sliced candy button 400 wide keeps the sprite's own corner rounding.
+  const Look button{"button_red", {400, 150}, ImageType::Sliced, 1};
+  struct Case {
+    const char* what;
+    Look look;
     Vector2 tap;               // from the centre, y up
     const char* withAlphaHit;  // who takes the tap
     const char* without;
   };
   const Case cases[] = {
-      {"disc: the middle", "circle", {200, 200}, ImageType::Simple, 1, {0, 0}, "front", "front"},
-      {"disc: just inside its rim", "circle", {200, 200}, ImageType::Simple, 1, {0, 95}, "front",
-       "front"},
-      {"disc: the clear corner of its square", "circle", {200, 200}, ImageType::Simple, 1,
-       {90, -90}, "behind", "front"},
-      // Scaled by 1.5 the rim is 150 out, the corner of the square 150 along each axis.
-      {"scaled disc: clear corner", "circle", {200, 200}, ImageType::Simple, 1.5f, {135, 135},
-       "behind", "front"},
-      {"scaled disc: inside its rim", "circle", {200, 200}, ImageType::Simple, 1.5f, {0, -140},
-       "front", "front"},
-      // A 9-sliced candy button 400 wide keeps the sprite's own corner rounding: 60 in from the
-      // left on the top edge is on the rim (the sprite stretched, that point would be clear).
-      {"sliced button: top edge near a corner", "button_red", {400, 150}, ImageType::Sliced, 1,
-       {-140, 72}, "front", "front"},
-      {"sliced button: the clear corner", "button_red", {400, 150}, ImageType::Sliced, 1,
-       {-197, 72}, "behind", "front"},
-      {"sliced button: the middle", "button_red", {400, 150}, ImageType::Sliced, 1, {0, 0},
-       "front", "front"},
-      {"outside the image", "circle", {200, 200}, ImageType::Simple, 1, {300, 0}, "behind",
-       "behind"},
+      {"disc: the middle", disc, {0, 0}, "front", "front"},
+      {"disc: just inside its rim", disc, {0, 95}, "front", "front"},
+      {"disc: the clear corner of its square", disc, {90, -90}, "behind", "front"},
+      {"scaled disc: clear corner", bigDisc, {135, 135}, "behind", "front"},
+      {"scaled disc: inside its rim", bigDisc, {0, -140}, "front", "front"},
+      // 60 in from the left on the top edge is on the rim; were the sprite stretched over the
+      // whole button, that point would be clear.
+      {"sliced button: top edge near a corner", button, {-140, 72}, "front", "front"},
+      {"sliced button: the clear corner", button, {-197, 72}, "behind", "front"},
+      {"sliced button: the middle", button, {0, 0}, "front", "front"},
+      {"outside the image", disc, {300, 0}, "behind", "behind"},
   };
   for (const Case& c : cases) {
     for (bool alphaHit : {true, false}) {
       SCOPED_TRACE(std::string(c.what) + (alphaHit ? ", with AlphaHit" : ", without"));
-      Build(c.sprite, c.size, c.type, c.scale, alphaHit);
+      Build(c.look.sprite, c.look.size, c.look.type, c.look.scale, alphaHit);
       EXPECT_EQ(TapFromCentre(c.tap), alphaHit ? c.withAlphaHit : c.without);
     }
   }

@@ -52,7 +52,10 @@ TEST_F(BackgroundScrollingTest, TheUvRectMovesBySpeedTimesFrameTimeAndWrapsWithi
   const Case cases[] = {
       {"right and down", {0.2f, 0.9f, 3, 2}, {0.5f, -0.25f}, 30, 1.f / 60},
       {"a whole tile comes back to the start", {0.2f, 0.4f, 3, 2}, {2, 0}, 30, 1.f / 60},
-      {"backwards past zero wraps to the far side", {0.1f, 0.05f, 4.5f, 8}, {-0.4f, -0.3f}, 45,
+      {"backwards past zero wraps to the far side",
+       {0.1f, 0.05f, 4.5f, 8},
+       {-0.4f, -0.3f},
+       45,
        1.f / 60},
       {"long frames, many tiles", {0, 0, 1, 1}, {3.3f, 1.7f}, 10, 0.25f},
       {"standing still", {0.3f, 0.6f, 2, 2}, {0, 0}, 20, 1.f / 60},
