@@ -228,6 +228,35 @@ PixelImage Star(Color fill, Color edge) {
   return img;
 }
 
+// A backdrop tile in white on clear, tinted by whatever draws it: stars and dots on a
+// staggered grid, none touching an edge, so the tile repeats without a seam.
+PixelImage PatternTile() {
+  const int s = 240;
+  PixelImage img(s, s);
+  auto star = StarPoints({60, 62}, 26, 12, 5);
+  Fill(
+      img, [&](Vector2 p) { return Polygon(p, star) - 1.5f; }, kWhite);
+  Fill(
+      img,
+      [](Vector2 p) {
+        return Circle(p, {180, 180}, 20);
+      },
+      kWhite);
+  Fill(
+      img,
+      [](Vector2 p) {
+        return Circle(p, {180, 60}, 8);
+      },
+      kWhite);
+  Fill(
+      img,
+      [](Vector2 p) {
+        return Circle(p, {60, 180}, 8);
+      },
+      kWhite);
+  return img;
+}
+
 PixelImage Arrow(bool down, Color fill, Color edge) {
   const int s = 128;
   PixelImage img(s, s);
@@ -904,6 +933,7 @@ void PaintDefaultArt(SpriteAtlas& atlas, GlyphRasterizer* rasterizer) {
   atlas.Add("spot_hole", SpotHole());
   atlas.Add("bubble", Bubble());
   atlas.Add("cloud", Cloud());
+  atlas.Add("pattern_stars", PatternTile());
   atlas.Add("coin_turn_1", CoinTurned(0.7f));
   atlas.Add("coin_turn_2", CoinTurned(0.35f));
   atlas.Add("coin_turn_3", CoinTurned(0.08f));

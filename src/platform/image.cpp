@@ -41,12 +41,9 @@ void Image::SetNativeSize() {
   rt->SetSizeWithCurrentAnchors(RectAxis::Vertical, sprite->height());
 }
 
-void Image::Populate(DrawContext& ctx) {
+Rect Image::DrawnRect() const {
   RectTransform* rt = rectTransform();
-  if (!rt) return;
   Rect r = rt->rect();
-  TextureId tex = sprite ? sprite->texture : 0;
-  Vector2 uvMin = sprite ? sprite->uvMin : Vector2{}, uvMax = sprite ? sprite->uvMax : Vector2{};
   if (preserveAspect && sprite && sprite->height() > 0 && r.height > 0) {
     float aspect = sprite->width() / sprite->height();
     if (r.width / r.height > aspect) {
@@ -57,6 +54,41 @@ void Image::Populate(DrawContext& ctx) {
       r = {r.x, r.y + (r.height - h) * rt->pivot().y, r.width, h};
     }
   }
+  return r;
+}
+
+Vector2 Image::SpritePixelAt(Rect r, Vector2 local) const {
+  const Sprite& s = *sprite;
+  auto unit = [](float p, float lo, float size) { return size > 0 ? (p - lo) / size : 0.f; };
+  if (type != ImageType::Sliced || !s.border.any()) {
+    return {unit(local.x, r.x, r.width) * s.width(),
+            (1 - unit(local.y, r.y, r.height)) * s.height()};
+  }
+  // The 9-slice drawing run backwards: which band the point is in, and where inside it.
+  const SliceBands b = Bands(r);
+  auto along = [&](float p, const float* at, float first, float last, float size) {
+    if (p < at[1]) return unit(p, at[0], at[1] - at[0]) * first;
+    if (p < at[2]) return first + unit(p, at[1], at[2] - at[1]) * (size - first - last);
+    return size - last + unit(p, at[2], at[3] - at[2]) * last;
+  };
+  return {along(local.x, b.xs, s.border.left, s.border.right, s.width()),
+          s.height() - along(local.y, b.ys, s.border.bottom, s.border.top, s.height())};
+}
+
+bool Image::HitLocal(Vector2 local) const {
+  if (!rectTransform()) return false;
+  if (alphaHitTestMinimumThreshold <= 0 || !sprite) return Graphic::HitLocal(local);
+  const Rect r = DrawnRect();
+  if (!r.Contains(local)) return false;
+  const Vector2 p = SpritePixelAt(r, local);
+  return Graphics::atlas().AlphaAt(*sprite, p.x, p.y) >= alphaHitTestMinimumThreshold;
+}
+
+void Image::Populate(DrawContext& ctx) {
+  if (!rectTransform()) return;
+  const Rect r = DrawnRect();
+  TextureId tex = sprite ? sprite->texture : 0;
+  Vector2 uvMin = sprite ? sprite->uvMin : Vector2{}, uvMax = sprite ? sprite->uvMax : Vector2{};
   switch (type) {
     case ImageType::Sliced:
       if (sprite && sprite->border.any()) {
@@ -80,7 +112,7 @@ void Image::DrawSimple(DrawContext& ctx, Rect r, TextureId tex, Vector2 uvMin, V
   ctx.Quad(tex, c, uvMin, uvMax, color);
 }
 
-void Image::DrawSliced(DrawContext& ctx, Rect r, TextureId tex) {
+Image::SliceBands Image::Bands(Rect r) const {
   const Sprite& s = *sprite;
   float k = 1.f / std::max(0.01f, pixelsPerUnitMultiplier);
   float l = s.border.left * k, rr = s.border.right * k, b = s.border.bottom * k,
@@ -94,8 +126,15 @@ void Image::DrawSliced(DrawContext& ctx, Rect r, TextureId tex) {
     float f = r.height / (b + t);
     b *= f, t *= f;
   }
-  float xs[4] = {r.xMin(), r.xMin() + l, r.xMax() - rr, r.xMax()};
-  float ys[4] = {r.yMin(), r.yMin() + b, r.yMax() - t, r.yMax()};
+  return {{r.xMin(), r.xMin() + l, r.xMax() - rr, r.xMax()},
+          {r.yMin(), r.yMin() + b, r.yMax() - t, r.yMax()}};
+}
+
+void Image::DrawSliced(DrawContext& ctx, Rect r, TextureId tex) {
+  const Sprite& s = *sprite;
+  const SliceBands bands = Bands(r);
+  const float* xs = bands.xs;
+  const float* ys = bands.ys;
   float pu = (s.uvMax.x - s.uvMin.x) / s.width(), pv = (s.uvMax.y - s.uvMin.y) / s.height();
   float us[4] = {s.uvMin.x, s.uvMin.x + s.border.left * pu, s.uvMax.x - s.border.right * pu,
                  s.uvMax.x};

@@ -27,13 +27,27 @@ class Image : public Graphic {
   bool preserveAspect = false;
   // Scales the 9-slice borders (0.5 draws the corners at half their pixel size).
   float pixelsPerUnitMultiplier = 1;
+  // A ray hits only where the sprite's pixel under it is at least this opaque (0: anywhere in
+  // the rectangle), so art that does not fill its rectangle lets taps through its clear parts.
+  // Read from the sprite's own pixels, whatever the image's colour or fill.
+  float alphaHitTestMinimumThreshold = 0;
 
   void SetSprite(const std::string& name);
   // Size the rectangle to the sprite's pixel size.
   void SetNativeSize();
   void Populate(DrawContext& ctx) override;
+  bool HitLocal(Vector2 local) const override;
 
  private:
+  // Where the 9-slice bands of `r` start and end, left to right and bottom to top.
+  struct SliceBands {
+    float xs[4], ys[4];
+  };
+  SliceBands Bands(Rect r) const;
+  // The part of the rectangle the sprite covers (all of it unless its aspect is kept).
+  Rect DrawnRect() const;
+  // The sprite's pixel (from its top-left) drawn at `local`, a point inside `drawn`.
+  Vector2 SpritePixelAt(Rect drawn, Vector2 local) const;
   void DrawSimple(DrawContext& ctx, Rect r, TextureId tex, Vector2 uvMin, Vector2 uvMax);
   void DrawSliced(DrawContext& ctx, Rect r, TextureId tex);
   void DrawFilled(DrawContext& ctx, Rect r, TextureId tex, Vector2 uvMin, Vector2 uvMax);

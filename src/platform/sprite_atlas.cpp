@@ -1,6 +1,7 @@
 #include "platform/sprite_atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/log.h"
 
@@ -98,6 +99,16 @@ void SpriteAtlas::Upload(RenderDevice& device) {
 const Sprite* SpriteAtlas::Get(std::string_view name) const {
   auto it = sprites_.find(name);
   return it == sprites_.end() ? nullptr : &it->second;
+}
+
+float SpriteAtlas::AlphaAt(const Sprite& sprite, float x, float y) const {
+  if (Get(sprite.name) != &sprite) return 1;
+  const auto page = page_.find(sprite.name);
+  if (page == page_.end() || sprite.rect.empty()) return 1;
+  const int px = std::clamp(static_cast<int>(std::floor(x)), 0, sprite.rect.width - 1);
+  const int py = std::clamp(static_cast<int>(std::floor(y)), 0, sprite.rect.height - 1);
+  const PixelImage& pixels = pages_[static_cast<size_t>(page->second)];
+  return pixels.Get(sprite.rect.x + px, sprite.rect.y + py).a / 255.f;
 }
 
 std::vector<std::string> SpriteAtlas::Names() const {

@@ -34,6 +34,9 @@ class SpriteAtlas {
   // Null for an unknown name.
   const Sprite* Get(std::string_view name) const;
   bool Has(std::string_view name) const { return Get(name) != nullptr; }
+  // The opacity (0..1) of `sprite`'s pixel at (x, y), in its pixels from its top-left, clamped
+  // to the sprite; 1 for a sprite that is not one of this atlas's (it has no pixels to read).
+  float AlphaAt(const Sprite& sprite, float x, float y) const;
   std::vector<std::string> Names() const;
   int pageCount() const { return static_cast<int>(pages_.size()); }
   const PixelImage& page(int index) const { return pages_.at(static_cast<size_t>(index)); }

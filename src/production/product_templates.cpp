@@ -23,6 +23,7 @@
 #include "production/product_machine_level.h"
 #include "production/short_gold_press.h"
 #include "production/upgrade_machine_btn.h"
+#include "ui/alpha_hit.h"
 #include "ui/bar_image_animation.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/hide_on_outside_tap.h"
@@ -270,6 +271,8 @@ GameObject* BuildProductLine(GameObject* parent) {
   line->openContentButton =
       UiButton<ButtonAnimationClick>(popups, "OpenContent", "circle", {0, 0}, {110, 110});
   line->openContentButton->GetComponent<platform::Image>()->color = platform::Color{1, 1, 1, 0};
+  // Round: a tap beside the disc, in its square's corners, is the floor's.
+  line->openContentButton->gameObject()->AddComponent<AlphaHit>();
   line->openNewContentButton =
       UiButton<SpringyButtonAnimation>(popups, "OpenNewContent", "button_yellow", {0, 0}, {92, 92});
   Picture(line->openNewContentButton->gameObject(), "Lock", "icon_lock", {0, 4}, 62);

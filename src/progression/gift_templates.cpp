@@ -10,6 +10,7 @@
 #include "progression/intro_unlock_ui.h"
 #include "progression/random_reward.h"
 #include "progression/unlock_reward.h"
+#include "ui/alpha_hit.h"
 #include "ui/bar_scale_animation.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
@@ -73,9 +74,16 @@ RandomReward* BuildRandomReward(GameObject* parent, GameObject* popupParent) {
   auto* button = Button<SpringyButtonAnimation>(layer, "Alien", "glow", kTopLeft, kVisitorRest,
                                                 {kVisitorSize, kVisitorSize});
   GameObject* b = button->gameObject();
-  Icon(b, "alien_ship", kCenter, {0, 0}, kVisitorSize * 0.9f);
-  Icon(b, "icon_gift", kBottomRight, {-30, 40}, 80);
+  GameObject* ship = Icon(b, "alien_ship", kCenter, {0, 0}, kVisitorSize * 0.9f);
+  GameObject* gift = Icon(b, "icon_gift", kBottomRight, {-30, 40}, 80);
   visitor->notiAds = Icon(b, "icon_ad", kTopRight, {-20, -20}, 70);
+  // Only what is painted takes taps, the glow's bright middle, the ship and its badges: a tap
+  // in the clear corners of the visitor's square reaches the floor behind it.
+  b->AddComponent<AlphaHit>();
+  for (GameObject* part : {ship, gift, visitor->notiAds}) {
+    part->GetComponent<platform::Image>()->raycastTarget = true;
+    part->AddComponent<AlphaHit>();
+  }
   visitor->smokeParticle = Burst(b, "Smoke", {-70, -30}, ParticleEffects::Smoke(60));
   visitor->rewardBtn = button;
   b->SetActive(false);

@@ -7,8 +7,10 @@
 #include "maps/theme_element.h"
 #include "platform/art_palette.h"
 #include "platform/log.h"
+#include "platform/raw_image.h"
 #include "platform/ui_builder.h"
 #include "scenes/map_dishes.h"
+#include "ui/background_scrolling.h"
 #include "ui/button_animation_kinds.h"
 #include "ui/localize_event.h"
 #include "ui/ui_style.h"
@@ -223,6 +225,22 @@ ThemeElement* Card(GameObject* screen, const ThemeLook& look, int index) {
 
 void AddSkyBackdrop(GameObject* parent) {
   ui::AddImage(Stretch("Sky", parent), "", kThemeSky)->raycastTarget = false;
+  // Faint stars drifting up and to the right behind everything. The pattern is larger than
+  // the tallest phone's screen (the screen cuts it), so its tiles stay square at any shape.
+  constexpr float kTile = 240;
+  constexpr int kAcross = 5, kDown = 11;
+  GameObject* stars =
+      ui::Place(ui::Object("Stars", parent), kCenter, {0, 0}, {kTile * kAcross, kTile * kDown});
+  auto* pattern = stars->AddComponent<platform::RawImage>();
+  pattern->SetTexture("pattern_stars");
+  pattern->color = Color{1, 1, 1, 0.45f};
+  pattern->uvRect = {0, 0, kAcross, kDown};
+  pattern->raycastTarget = false;
+  // Tiles a second: the picture moves the other way from its texture rectangle.
+  auto* scrolling = stars->AddComponent<BackgroundScrolling>();
+  scrolling->_img = pattern;
+  scrolling->_x = -0.05f;
+  scrolling->_y = -0.08f;
   struct Puff {
     Vector2 at;
     float width;

@@ -23,5 +23,6 @@ ThemeSelectScreen BuildThemeSelectScreen(platform::GameObject* canvas);
 // The sky of the theme choice and of the loading screens.
 inline constexpr platform::Color kThemeSky = platform::Color::FromBytes(0xBF, 0xE4, 0xFA);
 
-// A sky with a few clouds, the backdrop of the theme choice and of the loading screens.
+// A sky of faint drifting stars with a few clouds, the backdrop of the theme choice and of
+// the loading screens.
 void AddSkyBackdrop(platform::GameObject* parent);

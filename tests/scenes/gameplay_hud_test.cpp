@@ -28,6 +28,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/particle_system.h"
+#include "platform/rect_transform.h"
 #include "platform/render_device.h"
 #include "platform/screen.h"
 #include "platform/sprite_renderer.h"
@@ -210,6 +211,35 @@ TEST_F(GamePlayHudTest, ANewcomerPlaysTheFirstMapByTapsAndFindsItAgainAfterARest
   EXPECT_TRUE(Shown(MainUI::Instance()->upgradeMainUI));
   EXPECT_EQ(Level().gold.Compare(gold), 0);
   EXPECT_EQ(GoldShown(), gold.DisplayNumber());
+}
+
+// A line's open button is a disc over the line: a tap in the clear corner of its square is the
+// floor's and opens nothing, a tap on the disc opens the line's pop-up.
+TEST_F(GamePlayHudTest, ATapInTheClearCornerOfALinesRoundButtonOpensNothing) {
+  LevelData& level = Data().GetLevelData(0);
+  level.tutorialStage = 100;  // no spotlight holding the taps
+  level.isFirstStart = false;
+  Load();
+  ProductMachineLevel* line = FirstLine();
+  Tap(line->openNewContentButton);
+  Tap(line->openMachineBtn);  // the first line is free
+  ASSERT_EQ(line->productMachineData->level, 0);
+  StepSeconds(1);
+  ASSERT_TRUE(Shown(line->openContentButton->gameObject()));
+  ASSERT_FALSE(Shown(line->content));
+
+  platform::Vector3 corners[4];
+  line->openContentButton->GetComponent<platform::RectTransform>()->GetWorldCorners(corners);
+  platform::Camera* camera = platform::Camera::main();
+  const platform::Vector3 corner = camera->WorldToScreenPoint(corners[1]);  // top left
+  const platform::Vector3 middle = camera->WorldToScreenPoint((corners[0] + corners[2]) * 0.5f);
+  // A tenth of the way in towards the middle: inside the square, well off the disc.
+  TapAt({corner.x + (middle.x - corner.x) * 0.1f, corner.y + (middle.y - corner.y) * 0.1f});
+  StepFrames(5);
+  EXPECT_FALSE(Shown(line->content)) << "the clear corner opened the pop-up";
+  TapAt({middle.x, middle.y});
+  StepFrames(5);
+  EXPECT_TRUE(Shown(line->content));
 }
 
 TEST_F(GamePlayHudTest, TheHudsUpgradeButtonOpensTheListAndASeatBoughtThereOpensOnTheFloor) {

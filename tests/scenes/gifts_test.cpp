@@ -19,8 +19,10 @@
 #include "maps/map_stats.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
+#include "platform/event_system.h"
 #include "platform/image.h"
 #include "platform/particle_system.h"
+#include "platform/rect_transform.h"
 #include "platform/sprite.h"
 #include "platform/text.h"
 #include "platform/time.h"
@@ -277,6 +279,48 @@ TEST_F(GiftsTest, TheVisitorComesInWaitsLeavesWhenIgnoredAndComesBack) {
   StepSeconds(RandomReward::kLeaveSeconds + 0.2);
   EXPECT_EQ(visitor->CurrentState(), RandomReward::State::Waiting);
   EXPECT_EQ(Level().alienGiftData.claimCount, 0);
+}
+
+// The visitor's square is mostly clear around its ship: a tap in a corner of it reaches the
+// floor behind and opens nothing, a tap on the ship opens the gift. Its images' hit thresholds
+// are what decide: without them the same corner opens the gift.
+TEST_F(GiftsTest, ATapInTheVisitorsClearCornerPassesToTheFloorAndOneOnTheShipOpensTheGift) {
+  LoadProducingMap(1);
+  RandomReward* visitor = Visitor();
+  StepSeconds(MapManager::Instance().randomRewardStats.delayMoveToInSceen +
+              RandomReward::kEnterSeconds + 0.2);
+  ASSERT_EQ(visitor->CurrentState(), RandomReward::State::OnScreen);
+  GameObject* button = visitor->rewardBtn->gameObject();
+  platform::Vector3 corners[4];
+  button->GetComponent<platform::RectTransform>()->GetWorldCorners(corners);
+  const platform::Vector2 corner{corners[1].x + 6, corners[1].y - 6};  // inside, top left
+
+  std::vector<platform::RaycastResult> hits;
+  platform::EventSystem::current().RaycastAll(corner, hits);
+  for (const platform::RaycastResult& hit : hits) {
+    for (GameObject* o = hit.gameObject; o; o = o->parent()) {
+      EXPECT_NE(o, button) << hit.gameObject->name() << " took the tap in the clear corner";
+    }
+  }
+  TapAt(corner);
+  StepSeconds(0.5);
+  EXPECT_FALSE(visitor->rewardPopup->IsShow());
+
+  Tap(visitor->rewardBtn);
+  StepSeconds(0.5);
+  EXPECT_TRUE(visitor->rewardPopup->IsShow()) << "the ship takes the tap";
+  visitor->rewardPopup->Hide();
+  StepSeconds(RandomReward::kLeaveSeconds + 0.2);
+  StepSeconds(MapManager::Instance().randomRewardStats.delayMoveToInSceen +
+              RandomReward::kEnterSeconds + 0.2);
+  ASSERT_EQ(visitor->CurrentState(), RandomReward::State::OnScreen);
+
+  for (auto* image : button->GetComponentsInChildren<platform::Image>(true)) {
+    image->alphaHitTestMinimumThreshold = 0;
+  }
+  TapAt(corner);
+  StepSeconds(0.5);
+  EXPECT_TRUE(visitor->rewardPopup->IsShow()) << "the whole square takes taps without them";
 }
 
 TEST_F(GiftsTest, TheVisitorNeverComesToTheFirstMapNorToACompletedOne) {

@@ -18,6 +18,7 @@
 #include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/rect_transform.h"
 #include "platform/render_device.h"
 #include "platform/resources.h"
 #include "platform/screen.h"
@@ -81,11 +82,17 @@ class PlaySceneTest : public save_testing::SaveStoreTest {
     return driver;
   }
 
-  // A finger's tap on the object, pressed and released over two frames: objects of the screen
-  // canvases are in screen pixels, those of the map are seen through the camera.
+  // A finger's tap on the middle of the object (of its rectangle, where it has one; its pivot
+  // may be on an edge, which round art leaves clear), pressed and released over two frames:
+  // objects of the screen canvases are in screen pixels, those of the map are seen through the
+  // camera.
   void Tap(const platform::GameObject* object) {
     ASSERT_TRUE(object->activeInHierarchy()) << object->name() << " is not on screen";
     platform::Vector3 p = object->transform().position();
+    if (auto* rect = object->GetComponent<platform::RectTransform>()) {
+      const platform::Vector2 middle = rect->rect().center();
+      p = object->transform().TransformPoint({middle.x, middle.y, 0});
+    }
     auto* canvas = object->GetComponentInParent<platform::Canvas>();
     if (!canvas || canvas->effectiveRenderMode() == platform::RenderMode::WorldSpace) {
       p = platform::Camera::main()->WorldToScreenPoint(p);

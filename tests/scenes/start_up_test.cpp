@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "common/load_scene_manager.h"
@@ -25,6 +26,7 @@
 #include "scenes/load_scene_templates.h"
 #include "scenes/play_scene_fixture.h"
 #include "scenes/start_scenes.h"
+#include "ui/background_scrolling.h"
 #include "ui/button_animation_base.h"
 #include "ui/clound_ui.h"
 #include "ui/sound_manager.h"
@@ -176,6 +178,33 @@ TEST_F(StartUpTest, AFreshSaveChoosesItsThemeByTouchAndThenLoadsTheMap) {
   StepSeconds(10);
   EXPECT_FALSE(driver->loading->activeSelf());
   EXPECT_TRUE(driver->ConfigurationError().empty()) << driver->ConfigurationError();
+}
+
+// The sky behind the theme cards and behind both loading screens carries the drifting star
+// pattern; on the theme choice it moves at its speed while the player looks.
+TEST_F(StartUpTest, TheSkyBehindTheThemeCardsAndTheLoadingScreensDrifts) {
+  platform::Engine::Instance().scenes().LoadScene(kFirstSceneName);
+  StepUntilScene(kGamePlaySceneName);
+  MapLoadManager* driver = MapLoadManager::Instance();
+  ASSERT_NE(driver, nullptr);
+  StepSeconds(1.5);
+  ASSERT_TRUE(driver->selectTheme->activeInHierarchy());
+  for (GameObject* screen : {driver->selectTheme, driver->loading, driver->nextMap}) {
+    SCOPED_TRACE(screen->name());
+    auto* stars = screen->GetComponentInChildren<BackgroundScrolling>(true);
+    ASSERT_NE(stars, nullptr);
+    ASSERT_NE(stars->_img, nullptr);
+    EXPECT_NE(stars->_img->texture, nullptr);
+    EXPECT_TRUE(stars->_x != 0 || stars->_y != 0);
+  }
+  auto* stars = driver->selectTheme->GetComponentInChildren<BackgroundScrolling>();
+  const platform::Rect from = stars->_img->uvRect;
+  const double start = platform::Time::time();
+  StepSeconds(0.5);
+  const auto seconds = static_cast<float>(platform::Time::time() - start);
+  auto wrapped = [](float v) { return v - std::floor(v); };
+  EXPECT_NEAR(stars->_img->uvRect.x, wrapped(from.x + stars->_x * seconds), 1e-4f);
+  EXPECT_NEAR(stars->_img->uvRect.y, wrapped(from.y + stars->_y * seconds), 1e-4f);
 }
 
 }  // namespace
