@@ -117,6 +117,11 @@ MarketingElement* BuildMarketingRow(GameObject* parent) {
 
   row->activateBtn = ui_style::Button<SpringyButtonAnimation>(root, "Activate", "button_green",
                                                               kRight, {-24, 0}, {300, 130});
+  GameObject* off = ui::Object("Off", row->activateBtn->gameObject());
+  ui::Rect(off)->Stretch();
+  ui::AddImage(off, "button_gray", kWhite, platform::ImageType::Sliced)->raycastTarget = false;
+  off->SetActive(false);
+  row->activateOff = off;
   row->delayTimeText = LocalizedText(row->activateBtn->gameObject(), "Caption", kCenter, {0, 4},
                                      {280, 120}, 34, kWhite, platform::FontFace::Bold);
   row->delayTimeText->SetReferenceWithVariables("UI", "marketing_button");

@@ -90,6 +90,7 @@ void MarketingElement::SetupInfo() {
     activateBtn->gameObject()->SetActive(state.showActivate);
     activateBtn->SetInteractable(state.activateInteractable);
   }
+  Show(activateOff, !state.activateInteractable);
   if (delayTimeText) {
     delayTimeText->Add("time", marketing.IsDelay() ? marketing.GetDelayTime() : std::string());
     delayTimeText->Add("text", marketing.IsDelay() ? cooldownLocalized : activateLocalized);

@@ -40,6 +40,8 @@ class MarketingElement : public platform::Component {
   platform::LocalizedString activateLocalized, cooldownLocalized;
   platform::GameObject* hotIcon = nullptr;
   ButtonAnimationBase* activateBtn = nullptr;
+  // Grey over the start button while it cannot start a campaign (another runs, or the wait).
+  platform::GameObject* activateOff = nullptr;
   ButtonAnimationBase* stopBtn = nullptr;
 
   int ProductType() const;

@@ -100,6 +100,7 @@ TEST_F(MarketingTest, ACampaignShowsOnTheIndicatorDimsTheOtherRowsAndStopsIntoTh
     if (other == first || !Shown(other->gameObject())) continue;
     EXPECT_TRUE(Shown(other->activateBtn->gameObject()));
     EXPECT_FALSE(other->activateBtn->Interactable()) << "one campaign at a time";
+    EXPECT_TRUE(Shown(other->activateOff)) << "and it looks it";
   }
 
   StepSeconds(2);
@@ -138,6 +139,7 @@ TEST_F(MarketingTest, ACampaignShowsOnTheIndicatorDimsTheOtherRowsAndStopsIntoTh
     EXPECT_EQ(Shown(popup->resetPanel), c.waits);
   }
   EXPECT_TRUE(first->activateBtn->Interactable()) << "a new campaign may start at once";
+  EXPECT_FALSE(Shown(first->activateOff));
 }
 
 TEST_F(MarketingTest, ACampaignRunsOnWhileClosedAndHasTurnedIntoTheWaitAfterItsEnd) {
