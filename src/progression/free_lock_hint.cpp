@@ -9,6 +9,7 @@
 #include "production/product_templates.h"
 #include "progression/tutorial_guide.h"
 #include "ui/button_animation_base.h"
+#include "ui/popup_stack.h"
 
 namespace {
 
@@ -56,6 +57,25 @@ void FreeLockHint::Offer() {
 void FreeLockHint::OnLockTapped() {
   offered_ = true;  // tapped without the hint: it has nothing left to say
   if (!showing_) return;
-  showing_ = false;
+  showing_ = aside_ = false;
   if (TutorialGuide* guide = TutorialGuide::Instance()) guide->Hide();
+}
+
+void FreeLockHint::Update() {
+  if (!showing_) return;
+  TutorialGuide* guide = TutorialGuide::Instance();
+  if (!guide) return;
+  const bool covered = PopupStack::AnyOpen();
+  if (covered && !aside_) {
+    aside_ = true;
+    guide->Hide();
+  } else if (!covered && aside_) {
+    aside_ = false;
+    ButtonAnimationBase* lock = FreeLock();
+    if (lock && !guide->IsShown()) {
+      guide->Show({lock->gameObject()}, kMessage);
+    } else {
+      showing_ = false;  // the lock went (bought from elsewhere) or another guide took over
+    }
+  }
 }

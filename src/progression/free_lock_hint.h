@@ -2,7 +2,8 @@
 // A new map opens with its lines locked and the first of them free, which a newcomer does not
 // see from the price tags alone: once the start-of-game popups are done, the guide points at the
 // free lock (arrow and a line, no dimming) until it is tapped, and not again in that visit.
-// While a tutorial stage points, the stage has the guide.
+// While a tutorial stage points, the stage has the guide. While a window or panel is open the
+// hint steps aside (it would point through the window) and comes back when it closes.
 
 #include "core/game_event_base.h"
 
@@ -21,11 +22,13 @@ class FreeLockHint : public GameEventBase {
 
   void OnRegisterEvent() override;
   void OnRemoveAllEvent() override;
+  void Update() override;
 
  private:
   void OnLockTapped();
-  void OnStagePoints() { showing_ = false; }
+  void OnStagePoints() { showing_ = aside_ = false; }
 
   bool showing_ = false;
   bool offered_ = false;
+  bool aside_ = false;  // showing, but hidden under an open window
 };

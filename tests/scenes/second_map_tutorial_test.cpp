@@ -19,6 +19,7 @@
 #include "progression/upgrade_merchandise_popup.h"
 #include "scenes/play_scene_fixture.h"
 #include "ui/button_animation_base.h"
+#include "ui/popup_stack.h"
 
 namespace {
 
@@ -81,6 +82,17 @@ TEST_F(SecondMapTutorialTest, ANewMapPointsAtItsFreeLockUntilItIsTapped) {
   EXPECT_EQ(Guide().Message(), platform::Localization::Instance().Evaluate(
                                    TutorialGuide::kMessageTable, FreeLockHint::kMessage, {}));
   EXPECT_FALSE(UnMask::Instance()->IsUp()) << "a hint, not a stage: nothing is dimmed";
+
+  // A window opened over the map: the hint would point through it, so it steps aside until the
+  // window is closed.
+  Tap(MainUI::Instance()->openSetting);
+  StepSeconds(1);
+  ASSERT_TRUE(PopupStack::AnyOpen());
+  EXPECT_FALSE(Guide().IsShown()) << "the hint points through the settings window";
+  ASSERT_TRUE(PopupStack::CloseTop());
+  StepSeconds(1);
+  ASSERT_TRUE(Guide().IsShown()) << "the hint did not come back after the window closed";
+  EXPECT_EQ(Guide().CurrentTarget(), free->openNewContentButton->gameObject());
 
   Tap(free->openNewContentButton);
   EXPECT_TRUE(Shown(free->contentBuyMachine));
