@@ -14,17 +14,30 @@ namespace KVR::MaxMediation {
 
 namespace {
 
-// Raises the config's channel for a callback; an empty field raises nothing.
+// Raises the config's channel for a callback; an empty field raises nothing. The SDK calls
+// back from inside its own calls (an instant ad is displayed, rewarded and hidden inside Show),
+// and the channels let a throwing listener's failure reach the raiser: it stops here, logged,
+// so it neither unwinds through the SDK (the house network would keep the ad open) nor skips
+// the reload after it (the kind would never be ready again).
+void Raise(Channel channel) {
+  if (!channel) return;
+  try {
+    channel->RaiseEvent();
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("ad callback failed: ") + e.what());
+  } catch (...) {
+    platform::Log::Error("ad callback failed with an unknown exception");
+  }
+}
+
 std::function<void()> RaiseOf(Channel channel) {
-  return [channel] {
-    if (channel) channel->RaiseEvent();
-  };
+  return [channel] { Raise(channel); };
 }
 
 template <class Extra>
 std::function<void()> RaiseThen(Channel channel, Extra extra) {
   return [channel, extra] {
-    if (channel) channel->RaiseEvent();
+    Raise(channel);
     extra();
   };
 }
@@ -95,7 +108,7 @@ void AdsManager::InitializeBanner() {
   calls.collapsed = RaiseOf(c.banner_OnAdCollapsedEvent);
   Channel revenue = c.banner_OnAdRevenuePaidEvent;
   calls.revenuePaid = [this, revenue](const platform::AdRevenue& r) {
-    if (revenue) revenue->RaiseEvent();
+    Raise(revenue);
     OnAdRevenuePaidEvent(r);
   };
   Sdk().SetCallbacks(platform::AdKind::Banner, std::move(calls));
@@ -117,7 +130,7 @@ void AdsManager::InitializeInterstitial() {
   calls.hidden = RaiseThen(c.inter_OnAdHiddenEvent, [this] { LoadInterstitial(); });
   Channel revenue = c.inter_OnAdRevenuePaidEvent;
   calls.revenuePaid = [this, revenue](const platform::AdRevenue& r) {
-    if (revenue) revenue->RaiseEvent();
+    Raise(revenue);
     OnAdRevenuePaidEvent(r);
   };
   Sdk().SetCallbacks(platform::AdKind::Interstitial, std::move(calls));
@@ -139,7 +152,7 @@ void AdsManager::InitializeRewarded() {
   calls.hidden = RaiseThen(c.reward_OnAdHiddenEvent, [this] { LoadRewardedAd(); });
   Channel revenue = c.reward_OnAdRevenuePaidEvent;
   calls.revenuePaid = [this, revenue](const platform::AdRevenue& r) {
-    if (revenue) revenue->RaiseEvent();
+    Raise(revenue);
     OnAdRevenuePaidEvent(r);
   };
   Sdk().SetCallbacks(platform::AdKind::Rewarded, std::move(calls));
@@ -158,7 +171,7 @@ void AdsManager::InitializeOpenApp() {
   calls.hidden = RaiseThen(c.appOpen_OnAdHiddenEvent, [this] { LoadOpenApp(); });
   Channel revenue = c.appOpen_OnAdRevenuePaidEvent;
   calls.revenuePaid = [this, revenue](const platform::AdRevenue& r) {
-    if (revenue) revenue->RaiseEvent();
+    Raise(revenue);
     OnAdRevenuePaidEvent(r);
   };
   Sdk().SetCallbacks(platform::AdKind::AppOpen, std::move(calls));
