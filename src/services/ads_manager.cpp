@@ -122,7 +122,7 @@ void AdsManager::InitializeInterstitial() {
   calls.loaded = RaiseThen(c.inter_OnAdLoadedEvent, [this] { inter_retryAttempt = 0; });
   calls.loadFailed = RaiseThen(c.inter_OnAdLoadFailedEvent, [this] {
     ++inter_retryAttempt;
-    StartRoutine(LoadAfter(RetryDelay(inter_retryAttempt), &AdsManager::LoadInterstitial));
+    inter_reloadAt_ = Now() + RetryDelay(inter_retryAttempt);
   });
   calls.displayed = RaiseOf(c.inter_OnAdDisplayedEvent);
   calls.clicked = RaiseOf(c.inter_OnAdClickedEvent);
@@ -143,7 +143,7 @@ void AdsManager::InitializeRewarded() {
   calls.loaded = RaiseThen(c.reward_OnAdLoadedEvent, [this] { reward_retryAttempt = 0; });
   calls.loadFailed = RaiseThen(c.reward_OnAdLoadFailedEvent, [this] {
     ++reward_retryAttempt;
-    StartRoutine(LoadAfter(RetryDelay(reward_retryAttempt), &AdsManager::LoadRewardedAd));
+    reward_reloadAt_ = Now() + RetryDelay(reward_retryAttempt);
   });
   calls.displayed = RaiseOf(c.reward_OnAdDisplayedEvent);
   calls.clicked = RaiseOf(c.reward_OnAdClickedEvent);
@@ -182,8 +182,9 @@ float AdsManager::RetryDelay(int attempt) {
   return std::pow(2.f, static_cast<float>(std::min(6, attempt)));
 }
 
-platform::Routine AdsManager::LoadAfter(float seconds, void (AdsManager::*load)()) {
-  co_await platform::WaitForSeconds{seconds};
+void AdsManager::ReloadWhenDue(double& reloadAt, void (AdsManager::*load)()) {
+  if (reloadAt < 0 || Now() < reloadAt) return;
+  reloadAt = -1;
   (this->*load)();
 }
 
@@ -254,7 +255,10 @@ void AdsManager::LoadOpenApp() {
 }
 
 void AdsManager::Update() {
-  if (Usable()) Sdk().Tick(platform::Time::unscaledTime());
+  if (!Usable()) return;
+  Sdk().Tick(platform::Time::unscaledTime());
+  ReloadWhenDue(inter_reloadAt_, &AdsManager::LoadInterstitial);
+  ReloadWhenDue(reward_reloadAt_, &AdsManager::LoadRewardedAd);
 }
 
 }  // namespace KVR::MaxMediation

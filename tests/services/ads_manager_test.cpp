@@ -125,6 +125,20 @@ TEST_F(AdsManagerTest, FailedLoadsBackOffAndASuccessStartsOver) {
   }
 }
 
+TEST_F(AdsManagerTest, AReloadDueWhileTheManagerIsSwitchedOffComesWhenItIsBackOn) {
+  AdsManager& manager = Make(FullConfig());
+  for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
+    const size_t loads = sdk_.Times("load", kind).size();
+    sdk_.Of(kind).loadFailed();
+    manager.gameObject()->SetActive(false);
+    StepSeconds(5);
+    EXPECT_EQ(sdk_.Times("load", kind).size(), loads) << platform::AdKindName(kind);
+    manager.gameObject()->SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(sdk_.Times("load", kind).size(), loads + 1) << platform::AdKindName(kind);
+  }
+}
+
 TEST_F(AdsManagerTest, InterstitialsAreCappedAfterEachShownAd) {
   AdsManager& manager = Make(FullConfig());
   sdk_.ready[static_cast<int>(AdKind::Interstitial)] = true;
