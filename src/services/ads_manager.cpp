@@ -14,17 +14,30 @@ namespace KVR::MaxMediation {
 
 namespace {
 
-// Raises the config's channel for a callback; an empty field raises nothing.
+// Raises the config's channel for a callback; an empty field raises nothing. The SDK calls
+// back from inside its own calls (an instant ad is displayed, rewarded and hidden inside Show),
+// and the channels let a throwing listener's failure reach the raiser: it stops here, logged,
+// so it neither unwinds through the SDK (the house network would keep the ad open) nor skips
+// the reload after it (the kind would never be ready again).
+void Raise(Channel channel) {
+  if (!channel) return;
+  try {
+    channel->RaiseEvent();
+  } catch (const std::exception& e) {
+    platform::Log::Error(std::string("ad callback failed: ") + e.what());
+  } catch (...) {
+    platform::Log::Error("ad callback failed with an unknown exception");
+  }
+}
+
 std::function<void()> RaiseOf(Channel channel) {
-  return [channel] {
-    if (channel) channel->RaiseEvent();
-  };
+  return [channel] { Raise(channel); };
 }
 
 template <class Extra>
 std::function<void()> RaiseThen(Channel channel, Extra extra) {
   return [channel, extra] {
-    if (channel) channel->RaiseEvent();
+    Raise(channel);
     extra();
   };
 }
@@ -95,7 +108,7 @@ void AdsManager::InitializeBanner() {
   calls.collapsed = RaiseOf(c.banner_OnAdCollapsedEvent);
   Channel revenue = c.banner_OnAdRevenuePaidEvent;
   calls.revenuePaid = [this, revenue](const platform::AdRevenue& r) {
-    if (revenue) revenue->RaiseEvent();
+    Raise(revenue);
     OnAdRevenuePaidEvent(r);
   };
   Sdk().SetCallbacks(platform::AdKind::Banner, std::move(calls));
@@ -109,7 +122,7 @@ void AdsManager::InitializeInterstitial() {
   calls.loaded = RaiseThen(c.inter_OnAdLoadedEvent, [this] { inter_retryAttempt = 0; });
   calls.loadFailed = RaiseThen(c.inter_OnAdLoadFailedEvent, [this] {
     ++inter_retryAttempt;
-    StartRoutine(LoadAfter(RetryDelay(inter_retryAttempt), &AdsManager::LoadInterstitial));
+    inter_reloadAt_ = Now() + RetryDelay(inter_retryAttempt);
   });
   calls.displayed = RaiseOf(c.inter_OnAdDisplayedEvent);
   calls.clicked = RaiseOf(c.inter_OnAdClickedEvent);
@@ -117,7 +130,7 @@ void AdsManager::InitializeInterstitial() {
   calls.hidden = RaiseThen(c.inter_OnAdHiddenEvent, [this] { LoadInterstitial(); });
   Channel revenue = c.inter_OnAdRevenuePaidEvent;
   calls.revenuePaid = [this, revenue](const platform::AdRevenue& r) {
-    if (revenue) revenue->RaiseEvent();
+    Raise(revenue);
     OnAdRevenuePaidEvent(r);
   };
   Sdk().SetCallbacks(platform::AdKind::Interstitial, std::move(calls));
@@ -130,7 +143,7 @@ void AdsManager::InitializeRewarded() {
   calls.loaded = RaiseThen(c.reward_OnAdLoadedEvent, [this] { reward_retryAttempt = 0; });
   calls.loadFailed = RaiseThen(c.reward_OnAdLoadFailedEvent, [this] {
     ++reward_retryAttempt;
-    StartRoutine(LoadAfter(RetryDelay(reward_retryAttempt), &AdsManager::LoadRewardedAd));
+    reward_reloadAt_ = Now() + RetryDelay(reward_retryAttempt);
   });
   calls.displayed = RaiseOf(c.reward_OnAdDisplayedEvent);
   calls.clicked = RaiseOf(c.reward_OnAdClickedEvent);
@@ -139,7 +152,7 @@ void AdsManager::InitializeRewarded() {
   calls.hidden = RaiseThen(c.reward_OnAdHiddenEvent, [this] { LoadRewardedAd(); });
   Channel revenue = c.reward_OnAdRevenuePaidEvent;
   calls.revenuePaid = [this, revenue](const platform::AdRevenue& r) {
-    if (revenue) revenue->RaiseEvent();
+    Raise(revenue);
     OnAdRevenuePaidEvent(r);
   };
   Sdk().SetCallbacks(platform::AdKind::Rewarded, std::move(calls));
@@ -158,7 +171,7 @@ void AdsManager::InitializeOpenApp() {
   calls.hidden = RaiseThen(c.appOpen_OnAdHiddenEvent, [this] { LoadOpenApp(); });
   Channel revenue = c.appOpen_OnAdRevenuePaidEvent;
   calls.revenuePaid = [this, revenue](const platform::AdRevenue& r) {
-    if (revenue) revenue->RaiseEvent();
+    Raise(revenue);
     OnAdRevenuePaidEvent(r);
   };
   Sdk().SetCallbacks(platform::AdKind::AppOpen, std::move(calls));
@@ -169,8 +182,9 @@ float AdsManager::RetryDelay(int attempt) {
   return std::pow(2.f, static_cast<float>(std::min(6, attempt)));
 }
 
-platform::Routine AdsManager::LoadAfter(float seconds, void (AdsManager::*load)()) {
-  co_await platform::WaitForSeconds{seconds};
+void AdsManager::ReloadWhenDue(double& reloadAt, void (AdsManager::*load)()) {
+  if (reloadAt < 0 || Now() < reloadAt) return;
+  reloadAt = -1;
   (this->*load)();
 }
 
@@ -241,7 +255,10 @@ void AdsManager::LoadOpenApp() {
 }
 
 void AdsManager::Update() {
-  if (Usable()) Sdk().Tick(platform::Time::unscaledTime());
+  if (!Usable()) return;
+  Sdk().Tick(platform::Time::unscaledTime());
+  ReloadWhenDue(inter_reloadAt_, &AdsManager::LoadInterstitial);
+  ReloadWhenDue(reward_reloadAt_, &AdsManager::LoadRewardedAd);
 }
 
 }  // namespace KVR::MaxMediation

@@ -63,7 +63,13 @@ class AdsManager : public platform::Component {
   void InitializeOpenApp();
   void OnInitialized();
   void OnAdRevenuePaidEvent(const platform::AdRevenue& revenue);
-  platform::Routine LoadAfter(float seconds, void (AdsManager::*load)());
+  void ReloadWhenDue(double& reloadAt, void (AdsManager::*load)());
+
+  // Game times of the reloads after failed loads, negative when none is due. Times checked
+  // each frame rather than waiting routines: a routine ends for good when its object is
+  // switched off, and the kind would never load again; a time is simply late.
+  double inter_reloadAt_ = -1;
+  double reward_reloadAt_ = -1;
 
   static inline AdsManager* instance_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "platform/application.h"
 #include "platform/engine.h"
+#include "platform/house_ad_network.h"
 #include "platform/resources.h"
 #include "services/ads_analytics.h"
 #include "services/scripted_ad_sdk.h"
@@ -121,6 +122,20 @@ TEST_F(AdsManagerTest, FailedLoadsBackOffAndASuccessStartsOver) {
               7);
     sdk_.Of(kind).loaded();
     EXPECT_NEAR(failOnce(), 2.0, 0.13) << platform::AdKindName(kind) << " after a success";
+  }
+}
+
+TEST_F(AdsManagerTest, AReloadDueWhileTheManagerIsSwitchedOffComesWhenItIsBackOn) {
+  AdsManager& manager = Make(FullConfig());
+  for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
+    const size_t loads = sdk_.Times("load", kind).size();
+    sdk_.Of(kind).loadFailed();
+    manager.gameObject()->SetActive(false);
+    StepSeconds(5);
+    EXPECT_EQ(sdk_.Times("load", kind).size(), loads) << platform::AdKindName(kind);
+    manager.gameObject()->SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(sdk_.Times("load", kind).size(), loads + 1) << platform::AdKindName(kind);
   }
 }
 
@@ -248,6 +263,63 @@ TEST_F(AdsManagerTest, BlockedOrMissingConfigTurnsEveryAdOff) {
   EXPECT_TRUE(sdk_.calls.empty());
   EXPECT_EQ(*counters_[raised], 0);
   EXPECT_TRUE(LogContains("Create <color=yellow>Ads config</color> SO"));
+}
+
+// The manager on the house network, instant ads, 2 s loads.
+class HouseAdsManagerTest : public testing_support::EngineTest {
+ protected:
+  AdsManager& Make() {
+    platform::GameObject* host = platform::CreateGameObject("AdsManager");
+    platform::DontDestroyOnLoad(host);
+    auto* manager = host->AddComponent<AdsManager>();
+    manager->Setup(FullConfig());
+    return *manager;
+  }
+  // Steps until a rewarded ad is ready, for at most `seconds`.
+  bool ReadyWithin(const AdsManager& manager, double seconds) {
+    const double until = platform::Time::time() + seconds;
+    while (!manager.HasReward() && platform::Time::time() < until) StepFrames(1, 0.25f);
+    return manager.HasReward();
+  }
+  platform::HouseAdNetwork& net_ = platform::HouseAdNetwork::Shared();
+};
+
+TEST_F(HouseAdsManagerTest, AThrowingListenerNeitherKeepsTheAdOpenNorStopsTheReload) {
+  net_.settings.instant = true;
+  AdsManager& manager = Make();
+  for (Channel AdsConfig::*channel :
+       {&AdsConfig::reward_OnAdDisplayedEvent, &AdsConfig::reward_OnAdRevenuePaidEvent,
+        &AdsConfig::reward_OnAdReceivedRewardEvent, &AdsConfig::reward_OnAdHiddenEvent}) {
+    ASSERT_TRUE(ReadyWithin(manager, 5));
+    Channel thrower = (*manager.config).*channel;
+    thrower->AddEvent(Listener<>::Bind(this, 1, [] { throw std::runtime_error("reward lost"); }));
+    log_.clear();
+    EXPECT_NO_THROW(manager.ShowReward());
+    EXPECT_FALSE(net_.showing());
+    EXPECT_TRUE(LogContains("ad callback failed: reward lost"));
+    thrower->RemoveAllEvents();
+    EXPECT_TRUE(ReadyWithin(manager, 5)) << "the next ad never loaded";
+  }
+}
+
+TEST_F(HouseAdsManagerTest, ARewardedAdIsReadyAgainAfterEveryShowAndFailedLoadAcrossScenes) {
+  net_.settings.instant = true;
+  net_.settings.fill = 60;
+  net_.settings.loadFailure = 10;
+  platform::Engine::Instance().scenes().Register("Next", [](platform::Scene&) {});
+  AdsManager& manager = Make();
+  int failures = 0;
+  manager.config->reward_OnAdLoadFailedEvent->AddEvent(
+      Listener<>::Bind(this, 2, [&failures] { ++failures; }));
+  for (int cycle = 0; cycle < 150; ++cycle) {
+    // Ten failed loads in a row fit in this; the network's draws are seeded.
+    ASSERT_TRUE(ReadyWithin(manager, 600)) << "cycle " << cycle;
+    manager.ShowReward();
+    if (cycle % 5 == 0) platform::Engine::Instance().scenes().LoadScene("Next");
+  }
+  // Enough loads failed, several in a row, or the back-off was hardly walked.
+  EXPECT_GT(failures, 50);
+  EXPECT_GE(manager.reward_retryAttempt + failures, 50);
 }
 
 TEST(AdsConfigTest, ShippedConfigRaisesTheChannelsTheRewardedFlowHears) {
