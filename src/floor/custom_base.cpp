@@ -121,7 +121,7 @@ void CustomBase::ArriveWithoutPath(GridObject* target, const char* why) {
                          (target ? std::to_string(target->x) + ", " + std::to_string(target->y)
                                  : std::string("none")) +
                          ")");
-  if (target) SetPostionBody(target->endPos);
+  if (target) SetPostionBody(end_);
   UpdateLayer();
   path_.clear();
   pathIndex_ = 0;
@@ -131,6 +131,7 @@ void CustomBase::ArriveWithoutPath(GridObject* target, const char* why) {
 void CustomBase::DOMovePath(GridObject* endPos, CustomerMoveComplete OnComplete) {
   StopMove();
   onComplete_ = std::move(OnComplete);
+  if (endPos) end_ = endPos->endPos;
   GridObject* current = CurrentCell();
   GridPath* finder = GridPath::Instance();
   if (!current || !endPos || !finder) return ArriveWithoutPath(endPos, "is off the floor");
@@ -145,6 +146,7 @@ void CustomBase::DOMoveOldPos(CustomerMoveComplete OnComplete) {
   StopMove();
   GridObject* current = CurrentCell();
   GridObject* home = CellAt(defaultPosition);
+  if (home) end_ = home->endPos;
   PlayAnimation(AnimationType::Run_c, true);
   onComplete_ = [OnComplete = std::move(OnComplete)](CustomBase* custom) {
     if (OnComplete) OnComplete(custom);
@@ -172,9 +174,8 @@ void CustomBase::MovePath() {
 void CustomBase::DOMove() {
   GridObject* cell = path_[pathIndex_];
   const bool last = pathIndex_ + 1 == path_.size();
-  const platform::Vector3 target = last
-                                       ? platform::Vector3{cell->endPos.x, cell->endPos.y, 0.f}
-                                       : platform::Vector3{cell->position.x, cell->position.y, 0.f};
+  const platform::Vector3 target = last ? platform::Vector3{end_.x, end_.y, 0.f}
+                                        : platform::Vector3{cell->position.x, cell->position.y, 0.f};
   platform::Transform* body = &gameObject()->transform();
   step_ =
       KVR::Common::DOTweenManager::Instance().TweenMoveVelocity(body, target, GetMovementSpeed());

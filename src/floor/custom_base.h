@@ -64,8 +64,8 @@ class CustomBase : public GameEventBase {
   void ChangeLayerSekeleton(int sortingLayer);
   void SetPostionBody(platform::Vector3 pos);
 
-  // Walks from the current cell to endPos and calls OnComplete on arrival. A running walk is
-  // abandoned without its completion.
+  // Walks from the current cell to endPos, ending on the point endPos->endPos holds now, and
+  // calls OnComplete on arrival. A running walk is abandoned without its completion.
   void DOMovePath(GridObject* endPos, CustomerMoveComplete OnComplete);
   // Walks home, first stepping to the centre of the cell it stands in.
   void DOMoveOldPos(CustomerMoveComplete OnComplete);
@@ -90,6 +90,10 @@ class CustomBase : public GameEventBase {
 
   std::vector<GridObject*> path_;
   size_t pathIndex_ = 0;
+  // The walk's exact end point, copied from the target cell when the walk starts: a cell's
+  // endPos is shared, and another walker asking for a point in the same cell (the next seat of
+  // a table) rewrites it before this one arrives.
+  platform::Vector3 end_;
   CustomerMoveComplete onComplete_;
   platform::Tween step_;
 };

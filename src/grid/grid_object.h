@@ -12,7 +12,8 @@ struct GridObject {
   int y = 0;
   bool IsCollider = false;  // blocked for walking; rebuilt at every map load
   // Where a walker that targets this cell stops. Written by whoever asks for a path to the cell
-  // just before asking, read by the mover; shared by everyone who targets the cell.
+  // just before asking, and copied by the walker as its walk starts: shared by everyone who
+  // targets the cell, so it may hold the next walker's point by the time this one arrives.
   platform::Vector3 endPos;
 
   float Distance(platform::Vector2 target) const {

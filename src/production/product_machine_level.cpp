@@ -355,8 +355,11 @@ void ProductMachineLevel::UpdateUpgradeButton() {
     SetShown(arrowUp, false);
     SetShown(unlockReward, false);
     SetShown(productFillMax, true);
+  } else {
+    // One maximum without the other (a record the levels and stars disagree on, as a built-out
+    // start writes): nothing to buy, so no arrow, though the button keeps its state.
+    SetShown(arrowUp, false);
   }
-  // One maximum without the other: the content is off; the button keeps its state.
 }
 
 void ProductMachineLevel::ReloadProductInfo() {

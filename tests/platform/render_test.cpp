@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -172,6 +173,60 @@ TEST_F(OffscreenTest, SortingLayerOutranksOrderAndOrderOutranksCreation) {
     b->SetActive(false);
   }
 }
+
+// Floor tiles laid a cell apart meet without a seam at every window size: a grid of unit
+// squares under a camera at a fractional place and zoom (as the map's framing leaves it) shows
+// no pixel of the sky between them, at the window sizes players use and an odd one.
+class TileSeamTest : public OffscreenTest, public ::testing::WithParamInterface<platform::RectInt> {};
+
+TEST_P(TileSeamTest, TilesACellApartLeaveNoSeam) {
+  const int width = GetParam().width, height = GetParam().height;
+  Offscreen(width, height);
+  auto* cam = platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
+  cam->backgroundColor = kSky;
+  cam->orthographicSize = 7.37f;
+  cam->transform()->SetPosition({4.13f, 6.61f, -10});
+  // The first map's tile, tinted red: its pixels keep no green or blue, the sky has plenty.
+  constexpr int kCells = 9;
+  for (int x = 0; x < kCells; ++x) {
+    for (int y = 0; y < kCells + 4; ++y) {
+      GameObject* tile = platform::CreateGameObject("Tile");
+      tile->transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0});
+      auto* sprite = tile->AddComponent<platform::SpriteRenderer>();
+      sprite->SetSprite("floor_tile_a");
+      sprite->color = kRed;
+    }
+  }
+  platform::PixelImage f = Frame();
+  // The tiled area in device pixels (y down), a pixel in from its outer edge.
+  const platform::Vector3 lo = cam->WorldToScreenPoint({-0.5f, -0.5f, 0});
+  const platform::Vector3 hi = cam->WorldToScreenPoint({kCells - 0.5f, kCells + 3.5f, 0});
+  ASSERT_GT(hi.x - lo.x, width / 2.f) << "the grid fills much of the screen";
+  int seams = 0;
+  std::string first;
+  for (int y = std::max(0, static_cast<int>(height - hi.y) + 1);
+       y < std::min(f.height, static_cast<int>(height - lo.y) - 1); ++y) {
+    for (int x = std::max(0, static_cast<int>(lo.x) + 1);
+         x < std::min(f.width, static_cast<int>(hi.x) - 1); ++x) {
+      const Color32 p = f.Get(x, y);
+      if (p.g <= 8 && p.b <= 8) continue;
+      if (seams++ == 0) {
+        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") " + Describe(p);
+      }
+    }
+  }
+  EXPECT_EQ(seams, 0) << "pixels between the tiles; the first " << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TileSeamTest,
+                         ::testing::Values(platform::RectInt{0, 0, 540, 960},
+                                           platform::RectInt{0, 0, 1080, 2400},
+                                           platform::RectInt{0, 0, 1536, 2048},
+                                           platform::RectInt{0, 0, 777, 1333}),
+                         [](const ::testing::TestParamInfo<platform::RectInt>& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 TEST_F(OffscreenTest, WindowBarsKeepThePhoneScreen) {
   Offscreen(200, 200);

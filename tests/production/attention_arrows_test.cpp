@@ -79,4 +79,23 @@ TEST_F(LineArrowsTest, OnlyTheBestLinesOfTheMapShowTheirArrow) {
   EXPECT_EQ(arrows(), alone);
 }
 
+// A line at its top level whose stars lag behind (a built-out start's record) has no step to
+// take: it points no arrow however rich the map, and leaves the best two to the others.
+TEST_F(LineArrowsTest, ALineAtItsTopLevelWithStarsToComePointsNoArrow) {
+  MapStats& map = BindMap("maps/town_0", 1);
+  production_test::RecordingZone zone;
+  std::vector<ProductMachineLevel*> lines = SpawnLines(map, &zone);
+  ASSERT_EQ(lines.size(), 3u);
+  StartGame();
+  for (ProductMachineLevel* line : lines) line->productMachineData->SetLevel(0);
+  ProductMachineLevel* top = lines[0];
+  ASSERT_GT(top->productStats->productMaxStar, 0);
+  top->productMachineData->SetExp(top->productStats->MaxLevel());
+  map.levelData->gold.SetupData(1e9);
+  Raise(EventNameType::GOLD_CHANGE);
+  EXPECT_FALSE(top->arrowUp->gameObject()->activeSelf());
+  EXPECT_TRUE(lines[1]->arrowUp->gameObject()->activeSelf());
+  EXPECT_TRUE(lines[2]->arrowUp->gameObject()->activeSelf());
+}
+
 }  // namespace

@@ -64,6 +64,14 @@ struct Cell {
   int x, y;
 };
 
+// Where guest g waits on the sidewalk: each row fills from both ends toward the middle, then
+// the next row, so no two guests share a cell until every sidewalk cell has one.
+Cell SidewalkHome(int g, int width, int rows) {
+  const int along = g % width;
+  const int x = along % 2 == 0 ? along / 2 : width - 1 - along / 2;
+  return {x, (g / width) % rows};
+}
+
 class Plan {
  public:
   Plan(std::string name, int width, int height)
@@ -504,9 +512,7 @@ GeneratedMap MapBuilder::Build() {
   const int guestCount = seats + in_.spareGuests;
   Json guests = Json::array();
   for (int g = 0; g < guestCount; ++g) {
-    const int step = g / 2;
-    const int x = (g % 2 == 0) ? step % width : width - 1 - step % width;
-    const int y = (step / width) % sidewalkRows;
+    const auto [x, y] = SidewalkHome(g, width, sidewalkRows);
     Json c = Character("CustomGuestStats", "Guest " + std::to_string(g + 1),
                        kit_.guestLooks[static_cast<size_t>(g) % kit_.guestLooks.size()], {x, y});
     c["outPos"] = Vec2(static_cast<float>(x), static_cast<float>(y));
@@ -864,9 +870,7 @@ GeneratedMap MapBuilder::BuildConveyor() {
   const int guestCount = seats + in_.spareGuests;
   Json guests = Json::array();
   for (int g = 0; g < guestCount; ++g) {
-    const int step = g / 2;
-    const int x = (g % 2 == 0) ? step % width : width - 1 - step % width;
-    const int y = (step / width) % sidewalkRows;
+    const auto [x, y] = SidewalkHome(g, width, sidewalkRows);
     Json c = Character("CustomGuestConveyorStats", "Guest " + std::to_string(g + 1),
                        kit_.guestLooks[static_cast<size_t>(g) % kit_.guestLooks.size()], {x, y});
     c["outPos"] = Vec2(static_cast<float>(x), static_cast<float>(y));
