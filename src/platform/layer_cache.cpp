@@ -11,13 +11,13 @@ std::unique_ptr<LayerCache> g_current;
 bool g_enabled = true;
 
 bool Overlap(const RectInt& a, const RectInt& b) {
-  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-         b.y < a.y + a.height;
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 RectInt Intersect(const RectInt& a, const RectInt& b) {
   const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  const int x1 = std::min(a.x + a.width, b.x + b.width),
+            y1 = std::min(a.y + a.height, b.y + b.height);
   if (x1 <= x0 || y1 <= y0) return {};
   return {x0, y0, x1 - x0, y1 - y0};
 }
@@ -42,7 +42,8 @@ RectInt GeometryBounds(const RenderVertex* v, int count, int width, int height) 
 
 RectInt Union(const RectInt& a, const RectInt& b) {
   const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+  const int x1 = std::max(a.x + a.width, b.x + b.width),
+            y1 = std::max(a.y + a.height, b.y + b.height);
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -71,8 +72,8 @@ bool IsQuad(const int* idx) {
 bool IsAlignedOneColour(const RenderVertex* q) {
   const bool aligned = q[0].position.x == q[1].position.x && q[2].position.x == q[3].position.x &&
                        q[1].position.y == q[2].position.y && q[0].position.y == q[3].position.y &&
-                       q[0].uv.x == q[1].uv.x && q[2].uv.x == q[3].uv.x &&
-                       q[1].uv.y == q[2].uv.y && q[0].uv.y == q[3].uv.y;
+                       q[0].uv.x == q[1].uv.x && q[2].uv.x == q[3].uv.x && q[1].uv.y == q[2].uv.y &&
+                       q[0].uv.y == q[3].uv.y;
   return aligned && q[0].color == q[1].color && q[0].color == q[2].color &&
          q[0].color == q[3].color;
 }

@@ -184,18 +184,22 @@ TEST(LayerCacheTest, DeviceShowingItsLastFrameDrawsOnlyOverWhatChanged) {
   const Case cases[] = {
       {"nothing changes", [](Frame&) {}, 0, 0, {}},
       {"the top piece moves", [](Frame& f) { f.pieces[3].x = 31; }, 1, 1, {29, 0, 9, 7}},
-      {"a piece appears on top", [](Frame& f) { f.pieces.push_back({1, 60, false}); }, 1, 1,
+      {"a piece appears on top",
+       [](Frame& f) {
+         f.pieces.push_back({1, 60, false});
+       },
+       1,
+       1,
        {59, 0, 8, 7}},
       {"the top piece goes", [](Frame& f) { f.pieces.pop_back(); }, 1, 0, {29, 0, 8, 7}},
       // The top piece's old and new places are far apart: a patch each.
-      {"two pieces move", [](Frame& f) { f.pieces[2].x = 21, f.pieces[3].x = 70; },
-       3, 2, {19, 0, 9, 7}},
+      {"two pieces move",
+       [](Frame& f) { f.pieces[2].x = 21, f.pieces[3].x = 70; },
+       3,
+       2,
+       {19, 0, 9, 7}},
       // The new place overlaps the piece above it, so that one is drawn again too.
-      {"a piece moves under the next",
-       [](Frame& f) {
-         f.pieces[2].x = 27;
-       },
-       1, 2, {19, 0, 15, 7}},
+      {"a piece moves under the next", [](Frame& f) { f.pieces[2].x = 27; }, 1, 2, {19, 0, 15, 7}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -367,9 +371,18 @@ TEST_F(LayerPixelsTest, OffscreenPatchedFramesMatchFramesDrawnWhole) {
     const Step steps[] = {
         {"first frame", [] {}},
         {"nothing moves", [] {}},
-        {"the walker moves", [&] { walker->transform().SetPosition({-1.5f, 0.3f, 0}); }},
-        {"the walker moves on", [&] { walker->transform().SetPosition({-1, 0.6f, 0}); }},
-        {"the walker passes under the tree", [&] { walker->transform().SetPosition({1.5f, -1.5f, 0}); }},
+        {"the walker moves",
+         [&] {
+           walker->transform().SetPosition({-1.5f, 0.3f, 0});
+         }},
+        {"the walker moves on",
+         [&] {
+           walker->transform().SetPosition({-1, 0.6f, 0});
+         }},
+        {"the walker passes under the tree",
+         [&] {
+           walker->transform().SetPosition({1.5f, -1.5f, 0});
+         }},
         {"the walker and the bird move apart",
          [&] {
            walker->transform().SetPosition({-2.5f, -3, 0});
