@@ -11,6 +11,13 @@ namespace {
 // One batcher draws each frame: its buffers outlive it, so a steady frame allocates nothing.
 std::vector<RenderVertex> g_spareVertices;
 std::vector<int> g_spareIndices;
+std::vector<RectInt> g_areas;
+
+// A kept picture still holds when the frame repeats all of it. When the frame repeats much
+// more than it, keeping a larger one pays back within a few frames.
+bool KeptPictureHolds(int kept, int same) {
+  return kept > 0 && same >= kept && same < kept + std::max(8, kept / 8);
+}
 }  // namespace
 
 Batcher::Batcher(RenderDevice& device) : device_(device) {
@@ -45,9 +52,15 @@ void Batcher::Add(TextureId texture, const RenderVertex* v, int vc, const int* i
     LayerCache::Recording& rec = cache_->current();
     rec.Add({texture, version_, clip_.has_value(), clip_.value_or(RectInt{}), 0, vc, 0, ic}, v,
             idx);
+    if (patching_) return;
     if (holding_) {
       const int i = static_cast<int>(rec.commands.size()) - 1;
-      if (!cache_->RepeatsLast(i)) Depart(i);
+      if (cache_->RepeatsLast(i)) return;
+      if (CanPatch(i)) {
+        holding_ = false, patching_ = true, patchFrom_ = i;
+      } else {
+        Depart(i);
+      }
       return;
     }
   }
@@ -85,11 +98,8 @@ void Batcher::Depart(int same) {
   LayerCache& cache = *cache_;
   const int recorded = static_cast<int>(cache.current().commands.size());
   const int kept = cache.keptCount();
-  // A kept picture still holds when the frame repeats all of it. When the frame repeats much
-  // more than it, keeping a larger one pays back within a few frames.
-  const int regrow = std::max(8, kept / 8);
   int from = 0;
-  if (kept > 0 && same >= kept && same < kept + regrow && target_->RestoreLayer()) {
+  if (KeptPictureHolds(kept, same) && target_->RestoreLayer()) {
     from = kept;
     ++cache.stats().framesRestored;
   } else {
@@ -116,6 +126,43 @@ void Batcher::Depart(int same) {
   Replay(from, recorded);
 }
 
+bool Batcher::CanPatch(int same) const {
+  // Only when the device shows what this cache drew last: one frame presented since.
+  return target_->HoldsLastFrame() && cache_->lastPresented() >= 0 &&
+         target_->framesPresented() == cache_->lastPresented() + 1 &&
+         KeptPictureHolds(cache_->keptCount(), same);
+}
+
+void Batcher::Patch(int same) {
+  LayerCache& cache = *cache_;
+  // Past half the output, drawing the top of the frame once is cheaper than pieces of it.
+  if (!cache.ChangedAreas(same, 0.5f, g_areas)) {
+    Depart(same);
+    return;
+  }
+  ++cache.stats().framesPatched;
+  const LayerCache::Recording& rec = cache.current();
+  const int kept = cache.keptCount(), recorded = static_cast<int>(rec.commands.size());
+  for (const RectInt& area : g_areas) {
+    RectInt touched = area;
+    // Fills are clipped to the area on the device; anything else is drawn whole.
+    for (int i = kept; i < recorded; ++i) {
+      const LayerCommand& c = rec.commands[i];
+      if (!c.fillsOnly && RectsOverlap(c.bounds, area)) touched = RectUnion(touched, c.bounds);
+    }
+    target_->BeginPatch(area, touched);
+    deviceClipKnown_ = false;
+    texture_ = -1;
+    for (int i = kept; i < recorded; ++i) {
+      if (RectsOverlap(rec.commands[i].bounds, area)) Replay(i, i + 1);
+    }
+    Flush();
+    target_->EndPatch();
+  }
+  deviceClipKnown_ = false;
+  texture_ = -1;
+}
+
 void Batcher::Flush() {
   if (!indices_.empty()) {
     device_.DrawTriangles(texture_, vertices_.data(), static_cast<int>(vertices_.size()),
@@ -127,9 +174,21 @@ void Batcher::Flush() {
 }
 
 void Batcher::Finish() {
-  if (holding_) Depart(static_cast<int>(cache_->current().commands.size()));
+  if (holding_) {
+    holding_ = false;
+    const int recorded = static_cast<int>(cache_->current().commands.size());
+    if (CanPatch(recorded)) {
+      Patch(recorded);
+    } else {
+      Depart(recorded);
+    }
+  } else if (patching_) {
+    patching_ = false;
+    Patch(patchFrom_);
+  }
   Flush();
   if (cache_) {
+    cache_->SetLastPresented(target_->framesPresented());
     cache_->EndFrame();
     cache_ = nullptr;
   }

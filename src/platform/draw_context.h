@@ -38,6 +38,11 @@ class Batcher {
   // The frame stops repeating the last one after its first `same` commands.
   void Depart(int same);
   void Replay(int from, int to);
+  // Whether the frame that departs after `same` commands can patch the last one on the
+  // device instead of drawing again from the kept picture.
+  bool CanPatch(int same) const;
+  // Draws again only where the frame differs from the last one, or departs after `same`.
+  void Patch(int same);
 
   RenderDevice& device_;
   LayerTarget* target_ = nullptr;
@@ -45,6 +50,9 @@ class Batcher {
   Color clear_{};
   // Commands are held back (recorded, not drawn) while the frame repeats the last one.
   bool holding_ = false;
+  // Commands are recorded until the end, which patches the last frame from `patchFrom_` on.
+  bool patching_ = false;
+  int patchFrom_ = 0;
   TextureId texture_ = -1;
   std::optional<RectInt> clip_;        // asked for
   std::optional<RectInt> deviceClip_;  // set on the device

@@ -54,6 +54,7 @@ void Scene::CloseBuild() {
 
 void Scene::OnComponentAdded(Component* component) {
   behaviours_.push_back(component);
+  unstarted_.push_back(component);
   AwakeAndEnable(component);
 }
 
@@ -105,20 +106,20 @@ void Scene::ForEachComponent(F&& f) {
 }
 
 void Scene::RunStarts() {
-  // Components start once and stay started, so the pass begins past the started ones.
+  // Components start once and stay started, so the pass walks only those not started yet.
   ++walking_;
-  const size_t count = behaviours_.size();
-  bool allStarted = true;
-  for (size_t i = startedUpTo_; i < count; ++i) {
-    Component* c = behaviours_[i];
+  const size_t count = unstarted_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = unstarted_[i];
     if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
       c->started_ = true;
       Guarded(c, "Start", [&] { c->Start(); });
     }
-    allStarted = allStarted && (!c || c->started_);
-    if (allStarted) startedUpTo_ = i + 1;
   }
   --walking_;
+  if (walking_ == 0) {
+    std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
+  }
 }
 
 void Scene::RunUpdates() {
@@ -172,13 +173,16 @@ void Scene::FlushDestroyed() {
           std::count(behaviours_.begin(),
                      behaviours_.begin() + static_cast<std::ptrdiff_t>(index.scanned), nullptr));
     }
-    startedUpTo_ -= static_cast<size_t>(
-        std::count(behaviours_.begin(),
-                   behaviours_.begin() + static_cast<std::ptrdiff_t>(startedUpTo_), nullptr));
     behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr),
                       behaviours_.end());
     holes_ = 0;
   }
+}
+
+void Scene::ForgetUnstarted(Component* component) {
+  // Nulled, not erased: the start pass may be walking the list.
+  if (auto at = std::find(unstarted_.begin(), unstarted_.end(), component); at != unstarted_.end())
+    *at = nullptr;
 }
 
 void Scene::ForgetInIndexes(Component* component) {
@@ -211,6 +215,7 @@ void Scene::DestroyNow(GameObject* object) {
       *at = nullptr;
       ++holes_;
     }
+    if (!c->started_) ForgetUnstarted(c.get());
     ForgetInIndexes(c.get());
     pendingAwake_.erase(std::remove(pendingAwake_.begin(), pendingAwake_.end(), c.get()),
                         pendingAwake_.end());
@@ -245,7 +250,7 @@ void Scene::Teardown() {
   }
   behaviours_.clear();
   holes_ = 0;
-  startedUpTo_ = 0;
+  unstarted_.clear();
   typeIndexes_.clear();
   pendingAwake_.clear();
   pendingDestroy_.clear();
@@ -282,6 +287,10 @@ void Scene::MoveRootTo(GameObject* root, Scene& other) {
   for (Component*& c : behaviours_) {
     if (c && c->gameObject()->scene() == &other) {
       other.behaviours_.push_back(c);
+      if (!c->started_) {
+        ForgetUnstarted(c);
+        other.unstarted_.push_back(c);
+      }
       ForgetInIndexes(c);
       c = nullptr;
       ++holes_;

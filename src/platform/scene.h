@@ -83,7 +83,8 @@ class Scene {
   std::vector<GameObject*> roots_;
   std::vector<Component*> behaviours_;  // creation order; null once destroyed
   size_t holes_ = 0;                    // null entries in behaviours_
-  size_t startedUpTo_ = 0;              // behaviours_ before it are started or null
+  // Components not started yet, in creation order; null once destroyed or moved.
+  std::vector<Component*> unstarted_;
   // The components of one type, in creation order, as FindObjectsOfType reads them: scanned
   // says how far into behaviours_ they were looked for; destroyed and moved ones are taken out.
   struct TypeIndex {
@@ -93,6 +94,7 @@ class Scene {
   };
   template <class T>
   TypeIndex& IndexOf() const;
+  void ForgetUnstarted(Component* component);
   void ForgetInIndexes(Component* component);
   mutable std::vector<TypeIndex> typeIndexes_;
   std::vector<Component*> pendingAwake_;

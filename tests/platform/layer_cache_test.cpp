@@ -10,6 +10,7 @@
 
 #include "platform/camera.h"
 #include "platform/draw_context.h"
+#include "platform/engine.h"
 #include "platform/graphics.h"
 #include "platform/layer_cache.h"
 #include "platform/screen.h"
@@ -148,6 +149,102 @@ TEST(LayerCacheTest, WhatKeepsMovingEndsTheKeptPartAndEverythingBelowItStaysKept
   }
 }
 
+// A device that still shows its last frame, as the offscreen surface does: frames are patched.
+class ShowingDevice : public LayerDevice {
+ public:
+  using LayerDevice::LayerDevice;
+  int framesPresented() const override { return presented; }
+  bool HoldsLastFrame() const override { return true; }
+  void BeginPatch(RectInt area, RectInt touched) override { patches.push_back({area, touched}); }
+  void Present() override { ++presented; }
+
+  struct Patch {
+    RectInt area, touched;
+  };
+  std::vector<Patch> patches;
+  int presented = 0;
+};
+
+void Show(ShowingDevice& device, LayerCache& cache, const Frame& f) {
+  device.patches.clear();
+  Draw(device, cache, f);
+  device.Present();
+}
+
+TEST(LayerCacheTest, DeviceShowingItsLastFrameDrawsOnlyOverWhatChanged) {
+  struct Case {
+    const char* what;
+    std::function<void(Frame&)> change;
+    int patches;
+    int piecesDrawn;
+    RectInt firstArea;  // of the first patch
+  };
+  // Pieces: {1, x 0}, {1, x 10}, {0, x 20, clipped}, {1, x 30}; each 5 x 5 at y 0, one pixel of
+  // margin around it. The first two stay kept below whatever changes.
+  const Case cases[] = {
+      {"nothing changes", [](Frame&) {}, 0, 0, {}},
+      {"the top piece moves", [](Frame& f) { f.pieces[3].x = 31; }, 1, 1, {29, 0, 9, 7}},
+      {"a piece appears on top",
+       [](Frame& f) {
+         f.pieces.push_back({1, 60, false});
+       },
+       1,
+       1,
+       {59, 0, 8, 7}},
+      {"the top piece goes", [](Frame& f) { f.pieces.pop_back(); }, 1, 0, {29, 0, 8, 7}},
+      // The top piece's old and new places are far apart: a patch each.
+      {"two pieces move",
+       [](Frame& f) { f.pieces[2].x = 21, f.pieces[3].x = 70; },
+       3,
+       2,
+       {19, 0, 9, 7}},
+      // The new place overlaps the piece above it, so that one is drawn again too.
+      {"a piece moves under the next", [](Frame& f) { f.pieces[2].x = 27; }, 1, 2, {19, 0, 15, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShowingDevice device(100, 200);
+    LayerCache cache;
+    Frame f;
+    f.pieces[2].clipped = false;
+    Show(device, cache, f);
+    Show(device, cache, f);  // keeps the picture
+    f.pieces[2].x = 22;      // and the moving piece ends the kept part at two
+    Show(device, cache, f);
+    ASSERT_EQ(cache.keptCount(), 2);
+    f.pieces[2].x = 20;
+    Show(device, cache, f);
+    ASSERT_EQ(device.patches.size(), 1u);
+    c.change(f);
+    Show(device, cache, f);
+    EXPECT_EQ(device.restores, 0);
+    EXPECT_EQ(device.clears, 0);
+    ASSERT_EQ(static_cast<int>(device.patches.size()), c.patches);
+    EXPECT_EQ(device.drawnVertices, 4 * c.piecesDrawn);
+    if (c.patches > 0) {
+      EXPECT_EQ(device.patches[0].area, c.firstArea);
+    }
+  }
+}
+
+TEST(LayerCacheTest, FrameAfterOneDrawnElsewhereIsNotPatched) {
+  ShowingDevice device(100, 200);
+  LayerCache cache;
+  Frame f;
+  Show(device, cache, f);
+  Show(device, cache, f);
+  f.pieces[3].x = 31;
+  Show(device, cache, f);  // keeps the three pieces below
+  f.pieces[3].x = 32;
+  Show(device, cache, f);
+  EXPECT_EQ(device.patches.size(), 1u);
+  device.Present();  // a frame the cache did not draw: the output no longer shows its last
+  f.pieces[3].x = 33;
+  Show(device, cache, f);
+  EXPECT_TRUE(device.patches.empty());
+  EXPECT_EQ(device.restores, 1);
+}
+
 TEST(LayerCacheTest, DeviceThatLostItsPictureDrawsTheWholeFrame) {
   struct Forgetful : LayerDevice {
     using LayerDevice::LayerDevice;
@@ -240,6 +337,82 @@ void LayerPixelsTest::ExpectCachedFramesMatchFramesDrawnWhole() {
   ASSERT_NE(platform::LayerCache::Current(), nullptr);
   // Still frames were put back from the kept picture, not drawn.
   EXPECT_GT(platform::LayerCache::Current()->stats().framesRestored, 0);
+}
+
+// Consecutive frames on the same output, so the offscreen device patches what it shows: the
+// scene played once with the cache and once without it gives the same pixels frame by frame.
+TEST_F(LayerPixelsTest, OffscreenPatchedFramesMatchFramesDrawnWhole) {
+  std::string error;
+  ASSERT_TRUE(platform::sdl::InstallOffscreen(120, 200, &error)) << error;
+  std::vector<platform::PixelImage> played[2];
+  for (bool cached : {true, false}) {
+    platform::LayerCache::SetEnabled(cached);
+    auto* camObj = platform::CreateGameObject("Camera");
+    auto* cam = camObj->AddComponent<platform::Camera>();
+    cam->orthographicSize = 5;
+    cam->backgroundColor = {0.2f, 0.4f, 0.8f, 1};
+    std::vector<GameObject*> made = {camObj};
+    made.push_back(Square("Floor", {0, -1}, {0.9f, 0.8f, 0.6f, 1}, 0, "Background"));
+    made.push_back(Square("Wall", {1, 2}, {0.5f, 0.3f, 0.2f, 0.8f}, 0, "Default"));
+    GameObject* walker = Square("Walker", {-2, 0}, {0, 1, 0, 0.6f}, 5, "Default");
+    GameObject* tree = Square("Tree", {2, -2}, {0.1f, 0.6f, 0.2f, 1}, 9, "Default");
+    GameObject* bird = Square("Bird", {-3, 3}, {1, 1, 1, 0.5f}, 20, "Default");
+    bird->transform().SetLocalScale({1, 1, 1});
+    GameObject* canvas = platform::ui::ScreenCanvas("Canvas");
+    GameObject* label = platform::ui::Place(platform::ui::Object("Label", canvas), {0.5f, 1},
+                                            {0, -100}, {900, 200});
+    auto* text = platform::ui::AddText(label, "Gold 12", 90, {1, 1, 1, 1});
+    made.insert(made.end(), {walker, tree, bird, canvas});
+
+    struct Step {
+      const char* what;
+      std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}},
+        {"nothing moves", [] {}},
+        {"the walker moves",
+         [&] {
+           walker->transform().SetPosition({-1.5f, 0.3f, 0});
+         }},
+        {"the walker moves on",
+         [&] {
+           walker->transform().SetPosition({-1, 0.6f, 0});
+         }},
+        {"the walker passes under the tree",
+         [&] {
+           walker->transform().SetPosition({1.5f, -1.5f, 0});
+         }},
+        {"the walker and the bird move apart",
+         [&] {
+           walker->transform().SetPosition({-2.5f, -3, 0});
+           bird->transform().SetPosition({3, 3.5f, 0});
+         }},
+        {"a text changes", [&] { text->SetText("Gold 13"); }},
+        {"the tree goes", [&] { tree->SetActive(false); }},
+        {"the tree comes back", [&] { tree->SetActive(true); }},
+        {"nothing moves after that", [] {}},
+    };
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.what);
+      s.change();
+      StepFrames(1);
+      played[cached ? 0 : 1].emplace_back();
+      ASSERT_TRUE(platform::Graphics::device()->ReadPixels(played[cached ? 0 : 1].back()));
+    }
+    if (cached) {
+      ASSERT_NE(platform::LayerCache::Current(), nullptr);
+      EXPECT_GT(platform::LayerCache::Current()->stats().framesPatched, 3);
+    }
+    for (GameObject* o : made) platform::Destroy(o);
+    StepFrames(1);
+  }
+  platform::LayerCache::SetEnabled(true);
+  ASSERT_EQ(played[0].size(), played[1].size());
+  for (size_t i = 0; i < played[0].size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(played[0][i].rgba == played[1][i].rgba);
+  }
 }
 
 TEST_F(LayerPixelsTest, OffscreenTheSurfaceCopyMatchesFramesDrawnWhole) {

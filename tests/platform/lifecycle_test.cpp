@@ -117,6 +117,30 @@ TEST_F(LifecycleTest, StartRunsOnceForComponentsActivatedOrAddedLater) {
   EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "late.Update"), 2);
 }
 
+// Components waiting for their first frame: one destroyed before it, one moved to the
+// persistent scene before it; the moved one starts once when it wakes, from its new scene.
+TEST_F(LifecycleTest, ComponentsDestroyedOrMovedBeforeTheirStartStartAtMostOnce) {
+  GameObject* doomed = platform::CreateGameObject("doomed");
+  doomed->SetActive(false);
+  doomed->AddComponent<Recorder>("doomed");
+  GameObject* moved = platform::CreateGameObject("moved");
+  moved->SetActive(false);
+  moved->AddComponent<Recorder>("moved");
+  StepFrames(1);
+  platform::Destroy(doomed);
+  platform::DontDestroyOnLoad(moved);
+  StepFrames(1);
+  moved->SetActive(true);
+  g_calls.clear();
+  StepFrames(3);
+  std::vector<std::string> starts;
+  for (const std::string& call : g_calls) {
+    if (call.ends_with(".Start")) starts.push_back(call);
+  }
+  EXPECT_EQ(starts, (std::vector<std::string>{"moved.Start"}));
+  EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "moved.Update"), 3);
+}
+
 TEST_F(LifecycleTest, DestroyInsideFrameWaitsForFrameEnd) {
   GameObject* a = platform::CreateGameObject("a");
   a->AddComponent<Recorder>("a");

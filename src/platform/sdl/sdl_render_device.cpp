@@ -81,12 +81,13 @@ void SdlRenderDevice::Clear(Color c) {
 }
 
 void SdlRenderDevice::SetClip(const RectInt* clip) {
+  clipped_ = clip != nullptr;
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  SDL_Rect r{clip->x, clip->y, clip->width, clip->height};
-  SDL_RenderSetClipRect(renderer_, &r);
+  clip_ = {clip->x, clip->y, clip->width, clip->height};
+  SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
 void SdlRenderDevice::DrawTriangles(TextureId id, const RenderVertex* v, int vc, const int* idx,
@@ -147,7 +148,19 @@ void SdlRenderDevice::DrawSoftware(SDL_Texture* tex, const RenderVertex* v, cons
           SDL_SetRenderDrawBlendMode(renderer_,
                                      c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
           SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-          SDL_RenderFillRectF(renderer_, &dst);
+          if (patching_) {
+            // A fill is the same pixels however it is clipped: only the patch's are drawn.
+            const SDL_Rect area{patchArea_.x, patchArea_.y, patchArea_.width, patchArea_.height};
+            SDL_Rect narrowed;
+            if (!clipped_) narrowed = area;
+            if (!clipped_ || SDL_IntersectRect(&clip_, &area, &narrowed)) {
+              SDL_RenderSetClipRect(renderer_, &narrowed);
+              SDL_RenderFillRectF(renderer_, &dst);
+              SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+            }
+          } else {
+            SDL_RenderFillRectF(renderer_, &dst);
+          }
           SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         } else {
           // uv of the top-left (corner 1) and bottom-right (corner 3); flips swap them.
@@ -271,17 +284,64 @@ bool SdlRenderDevice::RestoreLayer() {
     std::memcpy(surface_->pixels, layerPixels_.data(), layerPixels_.size());
     return true;
   }
+  clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   return SDL_RenderCopy(renderer_, layerTexture_, nullptr, nullptr) == 0;
 }
 
+bool SdlRenderDevice::HoldsLastFrame() const {
+  return surface_ && layerKept_ && layerWidth_ == surface_->w && layerHeight_ == surface_->h;
+}
+
+void SdlRenderDevice::BeginPatch(RectInt area, RectInt touched) {
+  SDL_RenderFlush(renderer_);
+  patchArea_ = area, patchTouched_ = touched;
+  patching_ = true;
+  const int pitch = surface_->pitch;
+  auto* pixels = static_cast<uint8_t*>(surface_->pixels);
+  const size_t row = static_cast<size_t>(touched.width) * 4;
+  patchSaved_.resize(row * touched.height);
+  for (int y = 0; y < touched.height; ++y) {
+    std::memcpy(&patchSaved_[row * y],
+                pixels + static_cast<size_t>(touched.y + y) * pitch + touched.x * 4, row);
+  }
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    const size_t at = static_cast<size_t>(y) * pitch + area.x * 4;
+    std::memcpy(pixels + at, &layerPixels_[at], static_cast<size_t>(area.width) * 4);
+  }
+}
+
+void SdlRenderDevice::EndPatch() {
+  SDL_RenderFlush(renderer_);
+  patching_ = false;
+  const RectInt a = patchArea_, t = patchTouched_;
+  const int pitch = surface_->pitch;
+  auto* pixels = static_cast<uint8_t*>(surface_->pixels);
+  const size_t row = static_cast<size_t>(t.width) * 4;
+  for (int y = t.y; y < t.y + t.height; ++y) {
+    uint8_t* out = pixels + static_cast<size_t>(y) * pitch + t.x * 4;
+    const uint8_t* saved = &patchSaved_[row * (y - t.y)];
+    if (y < a.y || y >= a.y + a.height) {
+      std::memcpy(out, saved, row);
+      continue;
+    }
+    // The area's own pixels stay as drawn; left and right of it go back.
+    const size_t left = static_cast<size_t>(a.x - t.x) * 4;
+    const size_t right = static_cast<size_t>(a.x + a.width - t.x) * 4;
+    std::memcpy(out, saved, left);
+    std::memcpy(out + right, saved + right, row - right);
+  }
+}
+
 void SdlRenderDevice::Present() {
   SDL_RenderPresent(renderer_);
+  ++presented_;
 }
 
 bool SdlRenderDevice::ReadPixels(PixelImage& out) {
   int w = outputWidth(), h = outputHeight();
   out = PixelImage(w, h);
+  clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) ==
          0;

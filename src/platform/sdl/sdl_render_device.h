@@ -32,6 +32,11 @@ class SdlRenderDevice : public RenderDevice, public LayerTarget {
   bool BeginLayer() override;
   void EndLayer() override;
   bool RestoreLayer() override;
+  int framesPresented() const override { return presented_; }
+  // Offscreen: the memory surface keeps what was drawn on it.
+  bool HoldsLastFrame() const override;
+  void BeginPatch(RectInt area, RectInt touched) override;
+  void EndPatch() override;
   // The window's render targets were lost (the GPU was reset): the kept picture is gone.
   void ForgetLayer() { layerKept_ = false; }
 
@@ -50,6 +55,14 @@ class SdlRenderDevice : public RenderDevice, public LayerTarget {
   SDL_Texture* layerTexture_ = nullptr;
   int layerWidth_ = 0, layerHeight_ = 0;
   bool layerKept_ = false;
+  int presented_ = 0;
+  // The clip asked for (a patch narrows it for fills).
+  bool clipped_ = false;
+  SDL_Rect clip_{};
+  bool patching_ = false;
+  // The patch in hand: the output's pixels under `patchTouched_` before it.
+  RectInt patchArea_, patchTouched_;
+  std::vector<uint8_t> patchSaved_;
   TextureId next_ = 1;
 };
 
