@@ -140,9 +140,38 @@ void Batcher::Patch(int same) {
     Depart(same);
     return;
   }
-  ++cache.stats().framesPatched;
   const LayerCache::Recording& rec = cache.current();
   const int kept = cache.keptCount(), recorded = static_cast<int>(rec.commands.size());
+  // Each area puts back and redraws whole every piece over it that is not a plain fill, so
+  // many small areas under one big textured piece (a window's rows popping in one after
+  // another under its panel) can cost more than the frame: then the frame is drawn from the
+  // kept picture instead (the pixels are the same either way).
+  auto pixels = [](const RectInt& r) { return double(r.width) * double(r.height); };
+  // Copying a pixel of the kept picture costs about a tenth of drawing one.
+  constexpr double kCopyCost = 0.1;
+  double whole = kCopyCost * rec.width * rec.height, patched = 0;
+  for (int i = kept; i < recorded; ++i) whole += pixels(rec.commands[i].bounds);
+  for (const RectInt& area : g_areas) {
+    RectInt touched = area;
+    double drawn = 0;
+    for (int i = kept; i < recorded; ++i) {
+      const LayerCommand& c = rec.commands[i];
+      if (!RectsOverlap(c.bounds, area)) continue;
+      if (c.fillsOnly) {
+        drawn += std::min(pixels(c.bounds), pixels(area));
+      } else {
+        touched = RectUnion(touched, c.bounds);
+        drawn += pixels(c.bounds);
+      }
+    }
+    patched += 2 * kCopyCost * pixels(touched) + drawn;
+    if (patched >= whole) break;
+  }
+  if (patched >= whole) {
+    Depart(same);
+    return;
+  }
+  ++cache.stats().framesPatched;
   for (const RectInt& area : g_areas) {
     RectInt touched = area;
     // Fills are clipped to the area on the device; anything else is drawn whole.
