@@ -41,6 +41,25 @@ using platform::Vector3;
 class LinePopupRenderTest : public scene_testing::PlaySceneTest {
  protected:
   LinePopupRenderTest() : PlaySceneTest(Content::Shipped) {}
+
+  // Draws offscreen in a window of width × height and loads map `mapId` past its tutorial, the
+  // HUD's bouncing marketing arrow hidden (it would change pixels from one frame to the next
+  // whatever the panels do); `viewport` is where the frame lies in the window.
+  void StartOffscreen(int width, int height, int mapId, platform::RectInt& viewport) {
+    std::string error;
+    platform::Graphics::Reset();
+    ASSERT_TRUE(platform::sdl::InstallOffscreen(width, height, &error)) << error;
+    viewport = platform::LetterboxViewport(width, height);
+    platform::Screen::SetSize(viewport.width, viewport.height);
+    platform::Graphics::SetViewport(viewport);
+    RegisterGamePlayScene();
+    Data().MapGroupThemeData().isSelectTheme = true;
+    Data().mapCurrentId = mapId;
+    Data().GetLevelData(mapId).tutorialStage = 100;
+    Data().GetLevelData(mapId).isFirstStart = false;
+    ASSERT_NE(LoadUntilStarted(1200), nullptr);
+    MainUI::Instance()->marketingBtn->SetActive(false);
+  }
 };
 
 // The share of the panel's pixels (its outer tenth left out: the rounded corners show what
@@ -80,21 +99,9 @@ TEST_F(LinePopupRenderTest, TheLineNearestEachEdgeShowsItsWholePopup) {
     const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
     SCOPED_TRACE(size);
     std::string error;
-    platform::Graphics::Reset();
-    ASSERT_TRUE(platform::sdl::InstallOffscreen(w.width, w.height, &error)) << error;
-    const platform::RectInt viewport = platform::LetterboxViewport(w.width, w.height);
-    platform::Screen::SetSize(viewport.width, viewport.height);
-    platform::Graphics::SetViewport(viewport);
-    RegisterGamePlayScene();
-    Data().MapGroupThemeData().isSelectTheme = true;
-    Data().mapCurrentId = 6;
-    Data().GetLevelData(6).tutorialStage = 100;
-    Data().GetLevelData(6).isFirstStart = false;
-    ASSERT_NE(LoadUntilStarted(1200), nullptr);
-    // The HUD's marketing arrow bounces in front of the left edge's popup: it would change
-    // pixels from one frame to the next whatever the lines behind the panel do.
-    MainUI::Instance()->marketingBtn->SetActive(false);
-    // So do the arrow and the typing guide of the new map's free-lock hint.
+    platform::RectInt viewport;
+    ASSERT_NO_FATAL_FAILURE(StartOffscreen(w.width, w.height, 6, viewport));
+    // The arrow and the typing guide of the new map's free-lock hint move from frame to frame too.
     TutorialGuide::Instance()->Hide();
     StepSeconds(1);
 
@@ -152,18 +159,8 @@ TEST_F(LinePopupRenderTest, TheLineNearestEachEdgeShowsItsWholePopup) {
 // A line's star row drawn: earned stars in the gold of the open look, and every star of a full
 // line in the deeper max look.
 TEST_F(LinePopupRenderTest, AFullLinesStarsTurnFromTheOpenGoldToTheDeeperMaxLook) {
-  std::string error;
-  platform::Graphics::Reset();
-  ASSERT_TRUE(platform::sdl::InstallOffscreen(540, 960, &error)) << error;
-  const platform::RectInt viewport = platform::LetterboxViewport(540, 960);
-  platform::Screen::SetSize(viewport.width, viewport.height);
-  platform::Graphics::SetViewport(viewport);
-  RegisterGamePlayScene();
-  Data().MapGroupThemeData().isSelectTheme = true;
-  Data().GetLevelData(0).tutorialStage = 100;
-  Data().GetLevelData(0).isFirstStart = false;
-  ASSERT_NE(LoadUntilStarted(1200), nullptr);
-  MainUI::Instance()->marketingBtn->SetActive(false);
+  platform::RectInt viewport;
+  ASSERT_NO_FATAL_FAILURE(StartOffscreen(540, 960, 0, viewport));
   StepSeconds(1);
   auto firstLine = [] {
     auto lines =
@@ -216,6 +213,7 @@ TEST_F(LinePopupRenderTest, AFullLinesStarsTurnFromTheOpenGoldToTheDeeperMaxLook
     platform::PixelImage frame;
     ASSERT_TRUE(platform::Graphics::device()->ReadPixels(frame));
     if (dir) {
+      std::string error;
       EXPECT_TRUE(platform::sdl::SavePng(frame, std::string(dir) + "/" + c.file, &error));
     }
     const platform::Color32 colour = starColour(frame);
@@ -226,18 +224,8 @@ TEST_F(LinePopupRenderTest, AFullLinesStarsTurnFromTheOpenGoldToTheDeeperMaxLook
 // The panel's rows keep apart: the next level's gain is read between the revenue row and the
 // progress bar, its letters touching neither. Each element's ink is what drawing it changes.
 TEST_F(LinePopupRenderTest, TheNextLevelsGainSitsClearOfTheRevenueAndTheBar) {
-  std::string error;
-  platform::Graphics::Reset();
-  ASSERT_TRUE(platform::sdl::InstallOffscreen(540, 960, &error)) << error;
-  const platform::RectInt viewport = platform::LetterboxViewport(540, 960);
-  platform::Screen::SetSize(viewport.width, viewport.height);
-  platform::Graphics::SetViewport(viewport);
-  RegisterGamePlayScene();
-  Data().MapGroupThemeData().isSelectTheme = true;
-  Data().GetLevelData(0).tutorialStage = 100;
-  Data().GetLevelData(0).isFirstStart = false;
-  ASSERT_NE(LoadUntilStarted(1200), nullptr);
-  MainUI::Instance()->marketingBtn->SetActive(false);
+  platform::RectInt viewport;
+  ASSERT_NO_FATAL_FAILURE(StartOffscreen(540, 960, 0, viewport));
   StepSeconds(1);
   auto lines = platform::Engine::Instance().activeScene().FindObjectsOfType<ProductMachineLevel>();
   ASSERT_FALSE(lines.empty());
