@@ -272,23 +272,40 @@ class LayerPixelsTest : public testing_support::GraphicsTest {
     o->transform().SetLocalScale({4, 4, 1});
     return o;
   }
+  // A small street: a camera, a floor, a wall, a walker, a tree and a line of text.
+  struct Street {
+    platform::Camera* cam;
+    GameObject *floor, *wall, *walker, *tree, *canvas;
+    platform::Text* text;
+    std::vector<GameObject*> Objects() const {
+      return {cam->gameObject(), floor, wall, walker, tree, canvas};
+    }
+  };
+  Street BuildStreet() {
+    Street street{};
+    street.cam = platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
+    street.cam->orthographicSize = 5;
+    street.cam->backgroundColor = {0.2f, 0.4f, 0.8f, 1};
+    street.floor = Square("Floor", {0, -1}, {0.9f, 0.8f, 0.6f, 1}, 0, "Background");
+    street.wall = Square("Wall", {1, 2}, {0.5f, 0.3f, 0.2f, 0.8f}, 0, "Default");
+    street.walker = Square("Walker", {-2, 0}, {0, 1, 0, 0.6f}, 5, "Default");
+    street.tree = Square("Tree", {2, -2}, {0.1f, 0.6f, 0.2f, 1}, 9, "Default");
+    street.canvas = platform::ui::ScreenCanvas("Canvas");
+    GameObject* label = platform::ui::Place(platform::ui::Object("Label", street.canvas), {0.5f, 1},
+                                            {0, -100}, {900, 200});
+    street.text = platform::ui::AddText(label, "Gold 12", 90, {1, 1, 1, 1});
+    return street;
+  }
   // Steps a scene through still and changing frames, each drawn with the cache and then again
   // without it on the installed device.
   void ExpectCachedFramesMatchFramesDrawnWhole();
 };
 
 void LayerPixelsTest::ExpectCachedFramesMatchFramesDrawnWhole() {
-  auto* cam = platform::CreateGameObject("Camera")->AddComponent<platform::Camera>();
-  cam->orthographicSize = 5;
-  cam->backgroundColor = {0.2f, 0.4f, 0.8f, 1};
-  GameObject* floor = Square("Floor", {0, -1}, {0.9f, 0.8f, 0.6f, 1}, 0, "Background");
-  Square("Wall", {1, 2}, {0.5f, 0.3f, 0.2f, 0.8f}, 0, "Default");
-  GameObject* walker = Square("Walker", {-2, 0}, {0, 1, 0, 0.6f}, 5, "Default");
-  Square("Tree", {2, -2}, {0.1f, 0.6f, 0.2f, 1}, 9, "Default");
-  GameObject* canvas = platform::ui::ScreenCanvas("Canvas");
-  GameObject* label =
-      platform::ui::Place(platform::ui::Object("Label", canvas), {0.5f, 1}, {0, -100}, {900, 200});
-  auto* text = platform::ui::AddText(label, "Gold 12", 90, {1, 1, 1, 1});
+  const Street street = BuildStreet();
+  platform::Camera* cam = street.cam;
+  GameObject *floor = street.floor, *walker = street.walker;
+  platform::Text* text = street.text;
 
   struct Step {
     const char* what;
@@ -347,22 +364,13 @@ TEST_F(LayerPixelsTest, OffscreenPatchedFramesMatchFramesDrawnWhole) {
   std::vector<platform::PixelImage> played[2];
   for (bool cached : {true, false}) {
     platform::LayerCache::SetEnabled(cached);
-    auto* camObj = platform::CreateGameObject("Camera");
-    auto* cam = camObj->AddComponent<platform::Camera>();
-    cam->orthographicSize = 5;
-    cam->backgroundColor = {0.2f, 0.4f, 0.8f, 1};
-    std::vector<GameObject*> made = {camObj};
-    made.push_back(Square("Floor", {0, -1}, {0.9f, 0.8f, 0.6f, 1}, 0, "Background"));
-    made.push_back(Square("Wall", {1, 2}, {0.5f, 0.3f, 0.2f, 0.8f}, 0, "Default"));
-    GameObject* walker = Square("Walker", {-2, 0}, {0, 1, 0, 0.6f}, 5, "Default");
-    GameObject* tree = Square("Tree", {2, -2}, {0.1f, 0.6f, 0.2f, 1}, 9, "Default");
+    const Street street = BuildStreet();
+    GameObject *walker = street.walker, *tree = street.tree;
+    platform::Text* text = street.text;
     GameObject* bird = Square("Bird", {-3, 3}, {1, 1, 1, 0.5f}, 20, "Default");
     bird->transform().SetLocalScale({1, 1, 1});
-    GameObject* canvas = platform::ui::ScreenCanvas("Canvas");
-    GameObject* label = platform::ui::Place(platform::ui::Object("Label", canvas), {0.5f, 1},
-                                            {0, -100}, {900, 200});
-    auto* text = platform::ui::AddText(label, "Gold 12", 90, {1, 1, 1, 1});
-    made.insert(made.end(), {walker, tree, bird, canvas});
+    std::vector<GameObject*> made = street.Objects();
+    made.push_back(bird);
 
     struct Step {
       const char* what;
