@@ -29,22 +29,16 @@ namespace {
 using std::chrono::minutes;
 using std::chrono::seconds;
 
-class ShopTest : public upgrade_test::UpgradeTest {
+class ShopTest : public testing_support::WithScriptedAds<upgrade_test::UpgradeTest> {
  protected:
   void SetUp() override {
-    UpgradeTest::SetUp();
+    WithScriptedAds::SetUp();
     testing_support::SetUpLocalization();
-    RewardedAds::Install(&ads_);
     // Local time seven hours ahead of UTC: the day turns at 17:00 UTC.
     clock_->SetUtcOffsetMinutes(7 * 60);
     clock_->SetNow(platform::Clock::TimePoint(seconds(1709312370)));  // 2024-03-01 23:59:30 local
     Data().shopData = ShopData();
   }
-  void TearDown() override {
-    RewardedAds::Install(nullptr);
-    UpgradeTest::TearDown();
-  }
-
   // The shop and the short-of-gems window on map index `mapIndex`, started as the load does.
   void Open(int mapIndex, RewardFly fly = nullptr) {
     BindCatalogue(0, mapIndex);
@@ -82,7 +76,6 @@ class ShopTest : public upgrade_test::UpgradeTest {
     Raise(EventNameType::MAP_LOAD_UPDATE);
   }
 
-  testing_support::ScriptedRewardedAds ads_;
   platform::GameObject* canvas_ = nullptr;
   ShopUI* shop_ = nullptr;
   InsufficientGemsUI* gems_ = nullptr;

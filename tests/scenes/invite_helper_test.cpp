@@ -44,17 +44,9 @@ bool Shown(const platform::Component* c) {
   return c && Shown(c->gameObject());
 }
 
-class InviteHelperTest : public scene_testing::PlaySceneTest {
+class InviteHelperTest : public testing_support::WithScriptedAds<scene_testing::PlaySceneTest> {
  protected:
-  InviteHelperTest() : PlaySceneTest(Content::Shipped) {}
-  void SetUp() override {
-    PlaySceneTest::SetUp();
-    RewardedAds::Install(&ads_);
-  }
-  void TearDown() override {
-    RewardedAds::Install(nullptr);
-    PlaySceneTest::TearDown();
-  }
+  InviteHelperTest() : WithScriptedAds(Content::Shipped) {}
 
   void Load() {
     LocalDataCustom& data = Data();
@@ -109,8 +101,6 @@ class InviteHelperTest : public scene_testing::PlaySceneTest {
     Tap(Row(type)->inviteButton);
     StepFrames(5);
   }
-
-  testing_support::ScriptedRewardedAds ads_;
 };
 
 TEST_F(InviteHelperTest, TheListInvitesASpecialistAtOnceAndTheAllRounderForAWatchedVideo) {

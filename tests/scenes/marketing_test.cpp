@@ -32,17 +32,8 @@ namespace {
 
 using std::chrono::seconds;
 
-class MarketingTest : public scene_testing::ThirdMapTest {
+class MarketingTest : public testing_support::WithScriptedAds<scene_testing::ThirdMapTest> {
  protected:
-  void SetUp() override {
-    ThirdMapTest::SetUp();
-    RewardedAds::Install(&ads_);
-  }
-  void TearDown() override {
-    RewardedAds::Install(nullptr);
-    ThirdMapTest::TearDown();
-  }
-
   // Loads the map with every line open, so each has a row.
   void Load() {
     ASSERT_NE(LoadUntilStarted(), nullptr);
@@ -70,8 +61,6 @@ class MarketingTest : public scene_testing::ThirdMapTest {
   MarketingData& Campaign() {
     return MapLoadManager::Instance()->MapStats()->levelData->marketingData;
   }
-
-  testing_support::ScriptedRewardedAds ads_;
 };
 
 TEST_F(MarketingTest, ACampaignShowsOnTheIndicatorDimsTheOtherRowsAndStopsIntoTheWait) {

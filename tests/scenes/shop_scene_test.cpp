@@ -36,17 +36,9 @@ T* FindInScene() {
   return found.empty() ? nullptr : found.front();
 }
 
-class ShopSceneTest : public scene_testing::PlaySceneTest {
+class ShopSceneTest : public testing_support::WithScriptedAds<scene_testing::PlaySceneTest> {
  protected:
-  ShopSceneTest() : PlaySceneTest(Content::Shipped) {}
-  void SetUp() override {
-    PlaySceneTest::SetUp();
-    RewardedAds::Install(&ads_);
-  }
-  void TearDown() override {
-    RewardedAds::Install(nullptr);
-    PlaySceneTest::TearDown();
-  }
+  ShopSceneTest() : WithScriptedAds(Content::Shipped) {}
 
   // Starts on map index `map`, its tutorial done and its greeting seen.
   void LoadMap(int map) {
@@ -64,8 +56,6 @@ class ShopSceneTest : public scene_testing::PlaySceneTest {
     }
     return nullptr;
   }
-
-  testing_support::ScriptedRewardedAds ads_;
 };
 
 TEST_F(ShopSceneTest, TheShopButtonOpensTheShopAndClaimedGemsAreSavedAndKeptOnRelaunch) {

@@ -32,4 +32,22 @@ class ScriptedRewardedAds : public RewardedAds {
   std::vector<AdsLocation> requests;
 };
 
+// A fixture `Base` whose tests answer every video through `ads_`: installed once the base has
+// set the game up (its reset clears the installed flow) and taken out before it tears down.
+template <class Base>
+class WithScriptedAds : public Base {
+ protected:
+  using Base::Base;
+  void SetUp() override {
+    Base::SetUp();
+    RewardedAds::Install(&ads_);
+  }
+  void TearDown() override {
+    RewardedAds::Install(nullptr);
+    Base::TearDown();
+  }
+
+  ScriptedRewardedAds ads_;
+};
+
 }  // namespace testing_support
