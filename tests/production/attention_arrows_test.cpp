@@ -46,16 +46,26 @@ TEST(ArrowsShownTest, PointsAtTheFewBestAffordableSteps) {
   EXPECT_EQ(ArrowsShown({cheap, dear, middle}, 1), (Flags{false, true, false}));
 }
 
-class LineArrowsTest : public production_test::ProductionTest {};
+class LineArrowsTest : public production_test::ProductionTest {
+ protected:
+  // The fixture map's three lines, started and open.
+  std::vector<ProductMachineLevel*> OpenLines() {
+    map_ = &BindMap("maps/town_0", 1);
+    std::vector<ProductMachineLevel*> lines = SpawnLines(*map_, &zone_);
+    StartGame();
+    for (ProductMachineLevel* line : lines) line->productMachineData->SetLevel(0);
+    return lines;
+  }
+
+  MapStats* map_ = nullptr;
+  production_test::RecordingZone zone_;
+};
 
 // The fixture map's three lines, all open and all affordable at once.
 TEST_F(LineArrowsTest, OnlyTheBestLinesOfTheMapShowTheirArrow) {
-  MapStats& map = BindMap("maps/town_0", 1);
-  production_test::RecordingZone zone;
-  std::vector<ProductMachineLevel*> lines = SpawnLines(map, &zone);
+  std::vector<ProductMachineLevel*> lines = OpenLines();
   ASSERT_EQ(lines.size(), 3u);
-  StartGame();
-  for (ProductMachineLevel* line : lines) line->productMachineData->SetLevel(0);
+  MapStats& map = *map_;
   auto arrows = [&] {
     Flags shown;
     for (ProductMachineLevel* line : lines)
@@ -82,12 +92,9 @@ TEST_F(LineArrowsTest, OnlyTheBestLinesOfTheMapShowTheirArrow) {
 // A line at its top level whose stars lag behind (a built-out start's record) has no step to
 // take: it points no arrow however rich the map, and leaves the best two to the others.
 TEST_F(LineArrowsTest, ALineAtItsTopLevelWithStarsToComePointsNoArrow) {
-  MapStats& map = BindMap("maps/town_0", 1);
-  production_test::RecordingZone zone;
-  std::vector<ProductMachineLevel*> lines = SpawnLines(map, &zone);
+  std::vector<ProductMachineLevel*> lines = OpenLines();
   ASSERT_EQ(lines.size(), 3u);
-  StartGame();
-  for (ProductMachineLevel* line : lines) line->productMachineData->SetLevel(0);
+  MapStats& map = *map_;
   ProductMachineLevel* top = lines[0];
   ASSERT_GT(top->productStats->productMaxStar, 0);
   top->productMachineData->SetExp(top->productStats->MaxLevel());
